@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Intrusive reference count. A new object holds one reference owned by its creator; `autorelease`
+// hands that reference to the pool, which drops it at the end of the current frame.
+class Ref {
+public:
+    Ref() = default;
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref() = default;
+
+    void retain() { ++referenceCount_; }
+    // Deletes the object when the last reference goes.
+    void release();
+    Ref* autorelease();
+    uint32_t getReferenceCount() const { return referenceCount_; }
+
+private:
+    uint32_t referenceCount_ = 1;
+};
+
+// Objects whose creator's reference is dropped at the next drain (once per frame, main thread).
+class AutoreleasePool {
+public:
+    static AutoreleasePool& instance();
+    void add(Ref* object);
+    void drain();
+    bool contains(const Ref* object) const;
+    size_t size() const { return objects_.size(); }
+
+private:
+    std::vector<Ref*> objects_;
+};
+
+// Typed autorelease for factories: `return engine::autoreleased(new Node())`.
+template <typename T>
+T* autoreleased(T* object) {
+    if (object != nullptr) {
+        object->autorelease();
+    }
+    return object;
+}
+
+template <typename T>
+void safeRelease(T*& object) {
+    if (object != nullptr) {
+        object->release();
+        object = nullptr;
+    }
+}
+
+}  // namespace engine
