@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/bridge/HostValue.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class TaskGroupEntity;
 
 // Small exact helpers on texts, numbers, clock texts, encodings and paths. Texts are byte strings;
 // only ASCII letters take part in case rules.
@@ -39,4 +43,29 @@ public:
 
     // Paths
     static std::string getFileName(const std::string& pathOrUrl);
+
+    // The writable path followed directly by the argument, through the engine's file utilities;
+    // reports nothing. A path that is absolute or climbs out with ".." is not created.
+    static void createDirectoryInPath(const std::string& relativePath);
+
+    // Host calls through the engine's bridge; a host method that cannot be found gives "", 0 or
+    // nothing (FunctionsHost.cpp).
+    static std::string getWriteablePathExternal();
+    static std::string getPackageNameJava();
+    static void closeActivity();
+    static void showBanner(bool show);
+    static void requestPermission(int code);
+    static std::string getUUID();
+    // Opens only http and https links.
+    static void openURL(const std::string& url);
+    // Only the (class, method) pairs of a fixed allow-list are called; any other gives 0.
+    static int32_t getIntegerWithParamJava(const std::string& className, const std::string& methodName,
+                                           const std::string& text);
+    // A host string into `out`; anything that is not a host string (null) empties it.
+    static void GetJStringContent(const engine::HostValue& hostString, std::string& out);
+
+    // Reading plans: the wrapper document {"taskGroupAll":[...]} of a list of groups, and back.
+    // The caller owns the groups returned (one reference each).
+    static std::string taskGroupToJsonString(const std::vector<TaskGroupEntity*>& groups);
+    static std::vector<TaskGroupEntity*> stringToTaskGroup(const std::string& text);
 };

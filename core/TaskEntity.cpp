@@ -1,0 +1,152 @@
+#include "core/TaskEntity.h"
+
+#include "core/Functions.h"
+#include "core/JsonText.h"
+
+#include "engine/base/Log.h"
+
+TaskEntity::TaskEntity(const std::string& taskType, int fromSurah, int fromAyah, int toSurah, int toAyah, bool finish,
+                       const std::string& taskKey, int dayNumber, int groupId)
+    : taskType(taskType),
+      fromSurah(fromSurah),
+      fromAyah(fromAyah),
+      toSurah(toSurah),
+      toAyah(toAyah),
+      lastSurah(fromSurah),
+      lastAyah(fromAyah),
+      finish(finish),
+      dayNumber(dayNumber),
+      taskKey(taskKey),
+      groupId(groupId) {}
+
+std::string TaskEntity::toString() const {
+    return JsonObjectText()
+        .addString("taskType", taskType)
+        .addInt("fromSurah", fromSurah)
+        .addInt("fromAyah", fromAyah)
+        .addInt("toSurah", toSurah)
+        .addInt("toAyah", toAyah)
+        .addFlag("finish", finish)
+        .addInt("lastSurah", lastSurah)
+        .addInt("lastAyah", lastAyah)
+        .addInt("dayNumber", dayNumber)
+        .addInt("groupId", groupId)
+        .addString("taskKey", taskKey)
+        .str();
+}
+
+TaskGroupEntity::TaskGroupEntity(int groupId, const std::string& taskGroupType, const std::string& taskGroupName)
+    : groupId(groupId), taskGroupType(taskGroupType), taskGroupName(taskGroupName) {}
+
+std::string TaskGroupEntity::toString() const {
+    std::string tasks = "[";
+    for (size_t i = 0; i < entityList.size(); ++i) {
+        if (i > 0) {
+            tasks.push_back(',');
+        }
+        tasks += entityList[i]->toString();
+    }
+    tasks.push_back(']');
+    return JsonObjectText()
+        .addInt("groupId", groupId)
+        .addString("taskGroupType", taskGroupType)
+        .addString("taskGroupName", taskGroupName)
+        .addRaw("entityList", tasks)
+        .str();
+}
+
+TaskEntity* TaskGroupEntity::getLastEntity() const {
+    for (TaskEntity* task : entityList) {
+        if (!task->finish) {
+            return task;
+        }
+    }
+    return nullptr;
+}
+
+std::string Functions::taskGroupToJsonString(const std::vector<TaskGroupEntity*>& groups) {
+    std::string text = "{\"taskGroupAll\":[";
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (i > 0) {
+            text.push_back(',');
+        }
+        text += groups[i]->toString();
+    }
+    text += " ]}";
+    return text;
+}
+
+namespace {
+
+bool isSurahNumber(int surah) { return surah >= 1 && surah <= 114; }
+
+TaskEntity* readTask(const rapidjson::Value& element, int index) {
+    std::string taskType;
+    int fromSurah = 0;
+    int fromAyah = 0;
+    int toSurah = 0;
+    int toAyah = 0;
+    int finishValue = 0;
+    json_read::stringMember(element, "taskType", taskType);
+    json_read::intMember(element, "fromSurah", fromSurah);
+    json_read::intMember(element, "fromAyah", fromAyah);
+    json_read::intMember(element, "toSurah", toSurah);
+    json_read::intMember(element, "toAyah", toAyah);
+    json_read::intMember(element, "finish", finishValue);
+    // Keys are positions, not identities: the plan screens give every task a fresh key on load.
+    auto* task = new TaskEntity(taskType, fromSurah, fromAyah, toSurah, toAyah, finishValue == 1,
+                                "finishing-" + std::to_string(index), 0, 0);
+    json_read::intMember(element, "dayNumber", task->dayNumber);
+    json_read::intMember(element, "lastSurah", task->lastSurah);
+    json_read::intMember(element, "lastAyah", task->lastAyah);
+    return task;
+}
+
+}  // namespace
+
+std::vector<TaskGroupEntity*> Functions::stringToTaskGroup(const std::string& text) {
+    engine::log("=== Functions::stringToTaskGroup %s", text.c_str());
+    std::vector<TaskGroupEntity*> groups;
+    if (text.empty()) {
+        return groups;
+    }
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError()) {
+        engine::log("=== error parse document");
+        return groups;
+    }
+    if (!document.IsObject()) {
+        return groups;
+    }
+    const auto all = document.FindMember("taskGroupAll");
+    if (all == document.MemberEnd() || !all->value.IsArray()) {
+        return groups;
+    }
+    int groupIndex = 0;
+    for (const auto& element : all->value.GetArray()) {
+        int groupId = 0;
+        std::string type;
+        std::string name;
+        json_read::intMember(element, "groupId", groupId);
+        json_read::stringMember(element, "taskGroupType", type);
+        json_read::stringMember(element, "taskGroupName", name);
+        auto* group = new TaskGroupEntity(groupId, type, name);
+        engine::log("=== KHATAM %d = %s", groupIndex++, name.c_str());
+        if (element.IsObject()) {
+            const auto list = element.FindMember("entityList");
+            if (list != element.MemberEnd() && list->value.IsArray()) {
+                int taskIndex = 0;
+                for (const auto& taskElement : list->value.GetArray()) {
+                    TaskEntity* task = readTask(taskElement, taskIndex++);
+                    if (isSurahNumber(task->fromSurah) && isSurahNumber(task->toSurah)) {
+                        group->entityList.pushBack(task);
+                    }
+                    task->release();
+                }
+            }
+        }
+        groups.push_back(group);
+    }
+    return groups;
+}
