@@ -1,0 +1,218 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileUtils.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/writer.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr unsigned kParseFlags = rapidjson::kParseNanAndInfFlag;
+constexpr unsigned kWriteFlags = rapidjson::kWriteNanAndInfFlag;
+
+}  // namespace
+
+PreferenceStore& PreferenceStore::getInstance() {
+    static PreferenceStore instance;
+    return instance;
+}
+
+std::string PreferenceStore::filePath() {
+    std::lock_guard lock(mutex_);
+    ensureLoadedLocked();
+    return path_;
+}
+
+void PreferenceStore::reload() {
+    std::lock_guard lock(mutex_);
+    loaded_ = false;
+    values_.clear();
+}
+
+void PreferenceStore::ensureLoadedLocked() {
+    if (!loaded_) {
+        loaded_ = true;
+        loadLocked();
+    }
+}
+
+void PreferenceStore::loadLocked() {
+    path_ = FileUtils::getInstance().writablePath() + kFileName;
+    values_.clear();
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) {
+        return;  // no store yet: every read gives its default
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+
+    rapidjson::Document document;
+    document.Parse<kParseFlags>(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        const std::string aside = path_ + ".corrupt";
+        const char* reason = document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
+                                                      : "not a JSON object";
+        if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+            log("PreferenceStore: %s is unreadable (%s), kept as %s", path_.c_str(), reason, aside.c_str());
+        } else {
+            log("PreferenceStore: %s is unreadable (%s) and could not be moved aside", path_.c_str(), reason);
+        }
+        return;
+    }
+    for (const auto& member : document.GetObject()) {
+        const std::string key(member.name.GetString(), member.name.GetStringLength());
+        const auto& value = member.value;
+        if (value.IsBool()) {
+            values_[key] = value.GetBool();
+        } else if (value.IsInt64()) {
+            values_[key] = value.GetInt64();
+        } else if (value.IsNumber()) {
+            values_[key] = value.GetDouble();
+        } else if (value.IsString()) {
+            values_[key] = std::string(value.GetString(), value.GetStringLength());
+        } else {
+            log("PreferenceStore: skipped key %s of an unsupported kind", key.c_str());
+        }
+    }
+}
+
+const PreferenceStore::Value* PreferenceStore::findLocked(const std::string& key) {
+    ensureLoadedLocked();
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+bool PreferenceStore::getBool(const std::string& key, bool defaultValue) {
+    std::lock_guard lock(mutex_);
+    const Value* value = findLocked(key);
+    const bool* stored = value ? std::get_if<bool>(value) : nullptr;
+    return stored ? *stored : defaultValue;
+}
+
+int PreferenceStore::getInt(const std::string& key, int defaultValue) {
+    std::lock_guard lock(mutex_);
+    const Value* value = findLocked(key);
+    const int64_t* stored = value ? std::get_if<int64_t>(value) : nullptr;
+    if (stored == nullptr || *stored < std::numeric_limits<int>::min() || *stored > std::numeric_limits<int>::max()) {
+        return defaultValue;
+    }
+    return static_cast<int>(*stored);
+}
+
+double PreferenceStore::getDouble(const std::string& key, double defaultValue) {
+    std::lock_guard lock(mutex_);
+    const Value* value = findLocked(key);
+    if (value == nullptr) {
+        return defaultValue;
+    }
+    if (const double* stored = std::get_if<double>(value)) {
+        return *stored;
+    }
+    if (const int64_t* stored = std::get_if<int64_t>(value)) {
+        return static_cast<double>(*stored);
+    }
+    return defaultValue;
+}
+
+float PreferenceStore::getFloat(const std::string& key, float defaultValue) {
+    return static_cast<float>(getDouble(key, defaultValue));
+}
+
+std::string PreferenceStore::getString(const std::string& key, const std::string& defaultValue) {
+    std::lock_guard lock(mutex_);
+    const Value* value = findLocked(key);
+    const std::string* stored = value ? std::get_if<std::string>(value) : nullptr;
+    return stored ? *stored : defaultValue;
+}
+
+void PreferenceStore::setBool(const std::string& key, bool value) {
+    std::lock_guard lock(mutex_);
+    ensureLoadedLocked();
+    values_[key] = value;
+}
+
+void PreferenceStore::setInt(const std::string& key, int value) {
+    std::lock_guard lock(mutex_);
+    ensureLoadedLocked();
+    values_[key] = int64_t{value};
+}
+
+void PreferenceStore::setFloat(const std::string& key, float value) {
+    // A float widens to double exactly, so it reads back as the same float.
+    setDouble(key, static_cast<double>(value));
+}
+
+void PreferenceStore::setDouble(const std::string& key, double value) {
+    std::lock_guard lock(mutex_);
+    ensureLoadedLocked();
+    values_[key] = value;
+}
+
+void PreferenceStore::setString(const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    ensureLoadedLocked();
+    values_[key] = value;
+}
+
+bool PreferenceStore::hasKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    return findLocked(key) != nullptr;
+}
+
+void PreferenceStore::removeKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    ensureLoadedLocked();
+    values_.erase(key);
+}
+
+void PreferenceStore::purge() {
+    std::lock_guard lock(mutex_);
+    ensureLoadedLocked();
+    values_.clear();
+}
+
+bool PreferenceStore::flush() {
+    std::lock_guard lock(mutex_);
+    ensureLoadedLocked();
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator, kWriteFlags>
+        writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : values_) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        if (const bool* flag = std::get_if<bool>(&value)) {
+            writer.Bool(*flag);
+        } else if (const int64_t* number = std::get_if<int64_t>(&value)) {
+            writer.Int64(*number);
+        } else if (const double* real = std::get_if<double>(&value)) {
+            writer.Double(*real);
+        } else {
+            const auto& text = std::get<std::string>(value);
+            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+        }
+    }
+    writer.EndObject();
+    std::string document(buffer.GetString(), buffer.GetSize());
+    document += '\n';
+    // The folder may have been removed since the store was loaded.
+    FileUtils::getInstance().createDirectory(std::filesystem::path(path_).parent_path().string());
+    if (!writeFileAtomically(path_, std::span(reinterpret_cast<const uint8_t*>(document.data()), document.size()))) {
+        log("PreferenceStore: flush to %s failed; values kept in memory", path_.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

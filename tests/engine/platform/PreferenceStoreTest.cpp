@@ -1,0 +1,210 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "TempFolder.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <csignal>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using engine::PreferenceStore;
+
+// Every test gets its own data folder and an empty store.
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { useFolder(data); }
+    void TearDown() override {
+        engine::FileUtils::getInstance().reset();
+        store.reload();
+    }
+    void useFolder(const TempFolder& folder) {
+        engine::FileUtils::getInstance().setWritablePath(folder.path().string());
+        store.reload();
+    }
+
+    PreferenceStore& store = PreferenceStore::getInstance();
+    TempFolder data;
+};
+
+TEST_F(PreferenceStoreTest, MissingKeysGiveTheDefaults) {
+    EXPECT_TRUE(store.getBool("is_navigasi_check_first_time", true));
+    EXPECT_FALSE(store.getBool("TAMPILKAN_NAVIGASI"));
+    EXPECT_EQ(store.getInt("NAVIGASI_HEIGHT"), 0);
+    EXPECT_EQ(store.getInt("maxBookmark", 5), 5);
+    EXPECT_FLOAT_EQ(store.getFloat("arabiczoom", 0.7f), 0.7f);
+    EXPECT_DOUBLE_EQ(store.getDouble("latitude", -6.122312), -6.122312);
+    EXPECT_EQ(store.getString("banner_scene_show", "1,1,0"), "1,1,0");
+    EXPECT_FALSE(store.hasKey("language"));
+    // Reading never creates the file.
+    EXPECT_FALSE(std::filesystem::exists(data / PreferenceStore::kFileName));
+}
+
+TEST_F(PreferenceStoreTest, EveryTypeSurvivesFlushAndReload) {
+    const std::string awkward = std::string("Al-F\xC4\x81tihah \"quoted\" back\\slash\nline\ttab ") +
+                                std::string(1, '\0') + "after zero \xD8\xA7\xD9\x84\xD9\x84\xD9\x87";
+    store.setBool("tajweed", true);
+    store.setBool("madd2", false);
+    store.setInt("language", 1);
+    store.setInt("timeZone", -5);
+    store.setInt("minInt", std::numeric_limits<int>::min());
+    store.setInt("maxInt", std::numeric_limits<int>::max());
+    store.setFloat("arabiczoom", 0.7f);
+    store.setFloat("latinzoom", 25.0f);  // integral floats must stay floats
+    store.setFloat("tiny", 1.0e-38f);
+    store.setDouble("latitude", -6.122312);
+    store.setDouble("pi", 3.141592653589793);
+    store.setString("countryId", "ID");
+    store.setString("locationName", awkward);
+    store.setString("empty", "");
+    ASSERT_TRUE(store.flush());
+
+    store.reload();
+    EXPECT_TRUE(store.getBool("tajweed", false));
+    EXPECT_FALSE(store.getBool("madd2", true));
+    EXPECT_EQ(store.getInt("language", -1), 1);
+    EXPECT_EQ(store.getInt("timeZone"), -5);
+    EXPECT_EQ(store.getInt("minInt"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.getInt("maxInt"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getFloat("arabiczoom"), 0.7f);
+    EXPECT_EQ(store.getFloat("latinzoom"), 25.0f);
+    EXPECT_EQ(store.getInt("latinzoom", -1), -1);
+    EXPECT_EQ(store.getFloat("tiny"), 1.0e-38f);
+    EXPECT_EQ(store.getDouble("latitude"), -6.122312);
+    EXPECT_EQ(store.getDouble("pi"), 3.141592653589793);
+    EXPECT_EQ(store.getString("countryId"), "ID");
+    EXPECT_EQ(store.getString("locationName"), awkward);
+    EXPECT_EQ(store.getString("empty", "default"), "");
+}
+
+TEST_F(PreferenceStoreTest, ReadsOfAnotherTypeGiveTheDefault) {
+    store.setBool("flag", true);
+    store.setInt("count", 3);
+    store.setString("text", "12");
+    store.setDouble("real", 2.5);
+    ASSERT_TRUE(store.flush());
+    store.reload();
+
+    EXPECT_EQ(store.getInt("flag", 7), 7);
+    EXPECT_EQ(store.getString("flag", "d"), "d");
+    EXPECT_FALSE(store.getBool("count", false));
+    EXPECT_EQ(store.getInt("text", 7), 7);
+    EXPECT_EQ(store.getInt("real", 7), 7);
+    // An int widens to a real: the host may write a whole number where the app reads a float.
+    EXPECT_EQ(store.getFloat("count"), 3.0f);
+    EXPECT_EQ(store.getDouble("count"), 3.0);
+}
+
+TEST_F(PreferenceStoreTest, ChangesReachTheFileOnlyAtFlush) {
+    store.setInt("read_count", 1);
+    ASSERT_TRUE(store.flush());
+    store.setInt("read_count", 2);
+    store.setString("lost", "never flushed");
+    store.reload();  // as a crash before the flush would
+    EXPECT_EQ(store.getInt("read_count"), 1);
+    EXPECT_FALSE(store.hasKey("lost"));
+
+    store.removeKey("read_count");
+    store.setInt("kept", 9);
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_FALSE(store.hasKey("read_count"));
+    EXPECT_EQ(store.getInt("kept"), 9);
+
+    store.purge();
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_FALSE(store.hasKey("kept"));
+}
+
+TEST_F(PreferenceStoreTest, FlushLeavesOnlyTheStoreFile) {
+    store.setString("a", "1");
+    ASSERT_TRUE(store.flush());
+    store.setString("a", "2");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(data.entries(), std::vector<std::string>{PreferenceStore::kFileName});
+}
+
+TEST_F(PreferenceStoreTest, FailedFlushKeepsTheOldFileAndTheValues) {
+    store.setString("note", "old");
+    ASSERT_TRUE(store.flush());
+    const std::string before = data.read(PreferenceStore::kFileName);
+
+    store.setString("note", std::string(64 * 1024, 'n'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    engine::LogCapture capture;
+    const bool flushed = store.flush();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_TRUE(capture.contains("flush"));
+    EXPECT_EQ(data.read(PreferenceStore::kFileName), before);
+    EXPECT_EQ(data.entries(), std::vector<std::string>{PreferenceStore::kFileName});
+    EXPECT_EQ(store.getString("note").size(), 64u * 1024u);  // still in memory
+    ASSERT_TRUE(store.flush());                              // and written once it can be
+    store.reload();
+    EXPECT_EQ(store.getString("note").size(), 64u * 1024u);
+}
+
+TEST_F(PreferenceStoreTest, CorruptStoreGivesDefaultsIsKeptAsideAndIsRewritten) {
+    const char* corrupt[] = {
+        "{\"language\": 1,",       // cut short
+        "[1, 2, 3]",               // not an object
+        "\"text\"",                // not an object
+        "",                        // empty file
+        "{\"a\": 1} trailing",     // garbage after the document
+        "\x89PNG\r\n\x1a\n\0\0",  // not text at all
+    };
+    for (const char* content : corrupt) {
+        SCOPED_TRACE(content);
+        TempFolder folder;
+        folder.write(PreferenceStore::kFileName, content);
+        useFolder(folder);
+        engine::LogCapture capture;
+
+        EXPECT_EQ(store.getInt("language", 7), 7);
+        EXPECT_EQ(capture.count("PreferenceStore"), 1);
+        EXPECT_EQ(folder.read(std::string(PreferenceStore::kFileName) + ".corrupt"), content);
+
+        store.setInt("language", 0);
+        ASSERT_TRUE(store.flush());
+        store.reload();
+        EXPECT_EQ(store.getInt("language", 7), 0);
+        EXPECT_EQ(folder.read(std::string(PreferenceStore::kFileName) + ".corrupt"), content);
+    }
+}
+
+TEST_F(PreferenceStoreTest, MembersOfUnknownKindsAreSkippedAndTheRestKept) {
+    data.write(PreferenceStore::kFileName,
+               "{\"list\": [1], \"object\": {\"x\": 1}, \"nothing\": null, \"huge\": 1e300, \"big\": 9999999999,"
+               " \"ok\": true}");
+    store.reload();
+    EXPECT_TRUE(store.getBool("ok"));
+    EXPECT_FALSE(store.hasKey("list"));
+    EXPECT_FALSE(store.hasKey("nothing"));
+    EXPECT_EQ(store.getDouble("huge"), 1e300);
+    EXPECT_EQ(store.getInt("big", -1), -1);  // out of int range
+    EXPECT_FALSE(std::filesystem::exists(data / (std::string(PreferenceStore::kFileName) + ".corrupt")));
+}
+
+TEST_F(PreferenceStoreTest, NonFiniteRealsRoundTrip) {
+    store.setDouble("inf", std::numeric_limits<double>::infinity());
+    store.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_EQ(store.getDouble("inf"), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(store.getFloat("nan")));
+}
+
+}  // namespace
