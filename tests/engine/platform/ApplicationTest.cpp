@@ -102,3 +102,40 @@ TEST(ApplicationTest, RefusedLaunchAndSecondDelegate) {
 }
 
 }  // namespace
+
+#include "engine/platform/Device.h"
+
+#include <cstdlib>
+
+namespace {
+
+TEST(DeviceTest, LanguageCodeComesFromTheLocaleEnvironment) {
+    const char* saved[] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
+    const std::string savedValues[] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "", saved[2] ? saved[2] : ""};
+    const struct {
+        const char* lcAll;
+        const char* lang;
+        const char* code;
+    } cases[] = {{"", "id_ID.UTF-8", "id"}, {"en_GB.UTF-8", "id_ID.UTF-8", "en"}, {"C", "id_ID", "id"},
+                 {"", "", "en"}};
+    engine::Device::resetLanguageCode();
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.lcAll, 1);
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(engine::Device::languageCode(), c.code) << c.lcAll << " / " << c.lang;
+    }
+    engine::Device::setLanguageCode("id");
+    EXPECT_EQ(engine::Device::languageCode(), "id");
+    engine::Device::resetLanguageCode();
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i] != nullptr) {
+            setenv(names[i], savedValues[i].c_str(), 1);
+        } else {
+            unsetenv(names[i]);
+        }
+    }
+}
+
+}  // namespace

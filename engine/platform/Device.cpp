@@ -1,0 +1,45 @@
+#include "engine/platform/Device.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+namespace engine {
+
+namespace {
+std::optional<std::string>& fixedLanguage() {
+    static std::optional<std::string> code;
+    return code;
+}
+
+// "id_ID.UTF-8" -> "id"; "C" and "POSIX" carry no language.
+std::string languageOfLocale(const char* locale) {
+    std::string code;
+    for (const char* c = locale; *c != '\0' && std::isalpha(static_cast<unsigned char>(*c)); ++c) {
+        code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
+    }
+    return (code == "c" || code == "posix") ? std::string() : code;
+}
+}  // namespace
+
+std::string Device::languageCode() {
+    if (fixedLanguage()) {
+        return *fixedLanguage();
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            const std::string code = languageOfLocale(value);
+            if (!code.empty()) {
+                return code;
+            }
+        }
+    }
+    return "en";
+}
+
+void Device::setLanguageCode(const std::string& code) { fixedLanguage() = code; }
+
+void Device::resetLanguageCode() { fixedLanguage().reset(); }
+
+}  // namespace engine
