@@ -1,6 +1,6 @@
 #include "engine/platform/Plist.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
