@@ -1,0 +1,121 @@
+#include "qurandata/GlyphStream.h"
+
+#include "engine/base/Log.h"
+#include "qurandata/OwnedRef.h"
+
+using namespace glyphstream;
+
+namespace {
+
+// The walk's state: the record under construction, its current word and current letter.
+class GlyphWalk {
+public:
+    GlyphWalk(std::span<const uint8_t> data, const GlyphWalkHooks& hooks) : data_(data), hooks_(hooks) {}
+
+    AyatList run() {
+        int32_t ayahEndsToSkip = hooks_.skippedAyahs;
+        startAyah();
+        size_t position = 0;
+        while (position < data_.size()) {
+            if (hooks_.stopBefore && hooks_.stopBefore(*ayah_)) {
+                break;
+            }
+            const uint8_t operation = data_[position];
+            const size_t remaining = data_.size() - position;
+            if (operation == kLetter || operation == kMark) {
+                const size_t length = operation == kLetter ? kLetterLength : kMarkLength;
+                if (remaining < length) {
+                    break;  // truncated item at the end of the data
+                }
+                if (ayahEndsToSkip <= 0) {
+                    const uint8_t* operands = data_.data() + position + 1;
+                    if (operation == kLetter) {
+                        letter(operands);
+                    } else {
+                        mark(operands);
+                    }
+                }
+                position += length;
+                continue;
+            }
+            if (operation == kAyahEnd) {
+                if (ayahEndsToSkip > 0) {
+                    --ayahEndsToSkip;
+                } else {
+                    endAyah();
+                }
+            } else if (operation == kWordEnd && ayahEndsToSkip <= 0) {
+                closeWord();
+            }
+            ++position;
+        }
+        return std::move(result_);
+    }
+
+private:
+    void startAyah() {
+        const auto appended = static_cast<int32_t>(result_.size());
+        ayah_ = adoptRef(hooks_.createAyah ? hooks_.createAyah(appended) : new NewAyat());
+        word_ = adoptRef(new NewWords());
+        letter_.reset();
+    }
+
+    void letter(const uint8_t* operands) {
+        closeLetter();
+        letter_ = adoptRef(new NewHuruf());
+        letter_->code = operands[0];
+        letter_->type = operands[1];
+    }
+
+    void mark(const uint8_t* operands) {
+        if (!letter_) {
+            engine::logText("HARUSNYA GAK MASUK SINI 1");
+            return;
+        }
+        auto mark = adoptRef(new NewTandaBaca());
+        mark->code = operands[0];
+        mark->type = operands[1];
+        mark->dx = operands[2] - kOffsetBias;
+        mark->dy = operands[3] - kOffsetBias;
+        letter_->marks.pushBack(mark.get());
+    }
+
+    // A letter joins its word only when the next letter begins or the word or ayah ends.
+    void closeLetter() {
+        if (letter_) {
+            word_->letters.pushBack(letter_.get());
+            letter_.reset();
+        }
+    }
+
+    // A word end with no letter since the last end adds nothing, so no word is ever empty.
+    void closeWord() {
+        if (letter_) {
+            closeLetter();
+            ayah_->words.pushBack(word_.get());
+        }
+        word_ = adoptRef(new NewWords());
+    }
+
+    void endAyah() {
+        closeWord();
+        if (hooks_.finishAyah) {
+            hooks_.finishAyah(*ayah_);
+        }
+        result_.pushBack(ayah_.get());
+        startAyah();
+    }
+
+    std::span<const uint8_t> data_;
+    const GlyphWalkHooks& hooks_;
+    AyatList result_;
+    OwnedRef<NewAyat> ayah_;
+    OwnedRef<NewWords> word_;
+    OwnedRef<NewHuruf> letter_;
+};
+
+}  // namespace
+
+AyatList parseGlyphStream(std::span<const uint8_t> data, const GlyphWalkHooks& hooks) {
+    return GlyphWalk(data, hooks).run();
+}

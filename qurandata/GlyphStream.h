@@ -1,0 +1,35 @@
+#pragma once
+
+#include "qurandata/TextModel.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+// The glyph-stream format: a flat byte sequence of operation codes, with no header or count.
+namespace glyphstream {
+inline constexpr uint8_t kLetter = 0x01;  // 0x01, code, type
+inline constexpr uint8_t kMark = 0x02;  // 0x02, code, type, dx + 150, dy + 150
+inline constexpr uint8_t kWordEnd = 0x20;
+inline constexpr uint8_t kAyahEnd = 0x0A;
+inline constexpr int32_t kOffsetBias = 150;
+inline constexpr size_t kLetterLength = 3;
+inline constexpr size_t kMarkLength = 5;
+}  // namespace glyphstream
+
+// How one walk builds its records; every member is optional.
+struct GlyphWalkHooks {
+    // Ayah ends passed over first: until then letters and marks are skipped unread.
+    int32_t skippedAyahs = 0;
+    // Makes the record of the next ayah (the first before the walk starts); `appended` counts the
+    // ayat already in the result. Default: a plain NewAyat.
+    std::function<NewAyat*(int32_t appended)> createAyah;
+    // Runs on a complete ayah just before it joins the result.
+    std::function<void(NewAyat& ayah)> finishAyah;
+    // Asked before each operation code; true ends the walk and drops the record under construction.
+    std::function<bool(const NewAyat& current)> stopBefore;
+};
+
+// Walks the stream once. The result holds one ayah per ayah-end code; whatever follows the last
+// one is dropped, and an item whose operands run past the end of the data ends the walk.
+AyatList parseGlyphStream(std::span<const uint8_t> data, const GlyphWalkHooks& hooks = {});

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Fixtures for the Quran text suites: glyph streams built byte by byte, and small asset folders
+// holding the streams and line files of chosen surahs. Nothing binary lives in the tree.
+namespace qurantest {
+
+// Builds a glyph stream; each call appends one item.
+class GlyphStreamWriter {
+public:
+    GlyphStreamWriter& letter(uint8_t code, uint8_t type = 0);
+    // Offsets are written biased by 150, as the format stores them.
+    GlyphStreamWriter& mark(uint8_t code, uint8_t type, int dx, int dy);
+    GlyphStreamWriter& wordEnd();
+    GlyphStreamWriter& ayahEnd();
+    GlyphStreamWriter& raw(std::initializer_list<uint8_t> bytes);
+
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    std::string text() const { return std::string(bytes_.begin(), bytes_.end()); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// The stream of a made-up surah in which every ayah can be told apart: ayah k has
+// wordCountOfAyah(k) words, and the first letter of its first word has code firstLetterCode(k).
+// The first word's first letter carries a mark; the last word has no word end before the ayah end.
+std::vector<uint8_t> surahStream(int32_t surah, int32_t ayahCount);
+int32_t wordCountOfAyah(int32_t ayah);
+uint8_t firstLetterCode(int32_t surah, int32_t ayah);
+
+// How a line file departs from one line per ayah.
+enum class LineFileShape {
+    Plain,  // "<prefix> S:A" for every ayah, LF ends
+    CrLf,  // the same with CR LF ends
+    BlankLine,  // an empty line in place of the second ayah's
+    Short,  // only the first half of the ayat
+};
+
+std::string lineFor(const std::string& prefix, int32_t surah, int32_t ayah);
+std::string lineFile(const std::string& prefix, int32_t surah, int32_t ayahCount, LineFileShape shape);
+
+// A fresh folder under the system's temporary folder, removed with its content at the end.
+class FixtureAssetFolder {
+public:
+    FixtureAssetFolder();
+    ~FixtureAssetFolder();
+    FixtureAssetFolder(const FixtureAssetFolder&) = delete;
+    FixtureAssetFolder& operator=(const FixtureAssetFolder&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    // Full path of an asset path inside the folder.
+    std::string pathOf(const std::string& assetPath) const;
+
+    void write(const std::string& assetPath, const std::string& content) const;
+    void write(const std::string& assetPath, const std::vector<uint8_t>& content) const;
+    void remove(const std::string& assetPath) const;
+
+    // "<glyphFolder><S>.res" with surahStream(S, ayahCount).
+    void writeSurahStream(const std::string& glyphFolder, int32_t surah, int32_t ayahCount) const;
+    // A line file of one surah at the asset path given.
+    void writeLineFile(const std::string& assetPath, const std::string& prefix, int32_t surah, int32_t ayahCount,
+                       LineFileShape shape = LineFileShape::Plain) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace qurantest
