@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QuranMetadata.h"
 #include "engine/base/RefContainers.h"
 #include "qurandata/AyahPosition.h"
 #include "qurandata/QuranEntities.h"
@@ -13,8 +14,13 @@
 // The Quran metadata tables and the translation and reciter catalogues with their lookups.
 // Built once from constants (no file access) and read-only afterwards; the state singleton holds
 // one instance. Lookups answer a miss with a value, never a message.
-class QuranTables {
+class QuranTables : public QuranMetadata {
 public:
+    // The state singleton's tables (built with it when registered, otherwise on first use here).
+    static QuranTables& shared();
+    // Lets the state singleton build the tables at its construction; the program calls it at start-up.
+    static void registerWithGlobalVariables();
+
     QuranTables();
     QuranTables(const QuranTables&) = delete;
     QuranTables& operator=(const QuranTables&) = delete;
@@ -52,6 +58,10 @@ public:
     static bool isLatinTransLation(int32_t currentTranslation);
     // Translation 103 marks its footnotes with ASCII digits inside the text.
     static bool isHaveFootNote(int32_t currentTranslation, const std::string& text);
+
+    std::string surahName(int surah) const override;
+    int ayahCount(int surah) const override;
+    bool hasTranslation(int translationId) const override;
 
 private:
     void buildSurahs();

@@ -1,0 +1,75 @@
+#include "core/DeploymentSettings.h"
+
+#include "core/JsonText.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Source {
+    const char* member;
+    const char* variable;
+    std::string DeploymentSettings::*field;
+};
+
+constexpr Source kSources[] = {
+    {"signatureSecret", "SARVONI_API_SIGNATURE_SECRET", &DeploymentSettings::signatureSecret},
+    {"requestKey", "SARVONI_API_REQUEST_KEY", &DeploymentSettings::requestKey},
+    {"bearerToken", "SARVONI_API_BEARER_TOKEN", &DeploymentSettings::bearerToken},
+    {"responseKey", "SARVONI_API_RESPONSE_KEY", &DeploymentSettings::responseKey},
+    {"apiBaseUrl", "SARVONI_API_BASE_URL", &DeploymentSettings::apiBaseUrl},
+    {"contentBaseUrl", "SARVONI_CONTENT_BASE_URL", &DeploymentSettings::contentBaseUrl},
+    {"packageName", "SARVONI_PACKAGE_NAME", &DeploymentSettings::packageName},
+};
+
+std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return "";
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+bool DeploymentSettings::hasApiSecrets() const {
+    return !signatureSecret.empty() && !requestKey.empty() && !bearerToken.empty() && !responseKey.empty();
+}
+
+DeploymentSettings DeploymentSettings::load(const std::string& dataFolder) {
+    DeploymentSettings settings;
+    std::string path = dataFolder;
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    path += kFileName;
+    const std::string text = readWholeFile(path);
+    rapidjson::Document document;
+    if (!text.empty()) {
+        if (json_read::parseObject(text, document)) {
+            for (const Source& source : kSources) {
+                json_read::stringMember(document, source.member, settings.*source.field);
+            }
+        } else {
+            // Only the file name: its content is secret.
+            engine::log("=== DeploymentSettings: %s is not a JSON object; ignored", kFileName);
+        }
+    }
+    for (const Source& source : kSources) {
+        const char* value = std::getenv(source.variable);
+        if (value != nullptr && *value != '\0') {
+            settings.*source.field = value;
+        }
+    }
+    return settings;
+}
+
+DeploymentSettings DeploymentSettings::loadFromWritablePath() {
+    return load(engine::FileUtils::getInstance().writablePath());
+}

@@ -1,0 +1,240 @@
+#pragma once
+
+#include "core/EnumSceneName.h"
+#include "core/QuranMetadata.h"
+#include "core/SceneHooks.h"
+#include "core/ThemeSelection.h"
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class i18n;
+class NewAyat;
+class TaskEntity;
+class TaskGroupEntity;
+class BookmarkEntity;
+
+// Indexes of `tajweedColours`, one per tajweed rule.
+enum TajweedColourIndex {
+    TAJWEED_QALQALAH = 0,
+    TAJWEED_MADD6,
+    TAJWEED_MADD2,
+    TAJWEED_IDGHAM,
+    TAJWEED_IQLAB,
+    TAJWEED_IKHFA,
+    TAJWEED_MADD5,
+    TAJWEED_MADD246,
+    TAJWEED_GHUNNAH,
+    TAJWEED_IDGHAMBILAGHUNNAH,
+    TAJWEED_COLOUR_COUNT
+};
+
+// The one process-wide state object: screen metrics, the reading state screens hand to each other,
+// every user setting (kept in the preference store under the key of the field's name), display
+// colours, location, limits and counters, and the Quran tables. Main thread only.
+class GlobalVariables {
+public:
+    static GlobalVariables* getInstance();
+    // Tests: forget the instance, so the next getInstance() constructs a fresh one.
+    static void destroyInstance();
+
+    // Registered by higher subsystems at start-up, before the first getInstance().
+    static void setQuranTablesFactory(std::function<std::unique_ptr<QuranMetadata>()> factory);
+    static void setThemeSelection(ThemeSelection* selection);
+    static ThemeSelection* themeSelection();
+    static StartupHooks& startupHooks();
+
+    virtual ~GlobalVariables();
+
+    void changeColorSet();
+    void refreshLanguage();
+    std::string getClassName() const { return "com/vesk/tevuq/Tevuq"; }
+
+    // Settings
+    void loadSetting();
+    void saveSetting(bool mirror);
+    void saveLastRead(int index, int surah, int ayah);
+    void reLoadPermission();
+    bool isBannerShow(EnumSceneName scene) const;
+    std::string settingToString() const;
+    void stringToSetting(const std::string& text);
+
+    // Bookmarks, kept by the host. loadBookmark's records belong to the caller.
+    void saveBookmark(const std::vector<BookmarkEntity*>& bookmarks);
+    std::vector<BookmarkEntity*> loadBookmark();
+    void addBookmark(int surah, int ayah);
+    void deleteBookmark(int surah, int ayah);
+    bool isInBookmark(int surah, int ayah);
+
+    // Reading plans
+    int getNewId(int kind);
+    bool saveAllTaskGroup(const std::string& key, const std::vector<TaskGroupEntity*>& groups);
+
+    // 1. Screen metrics
+    bool isNewGlyph = false;
+    bool isTallScreen = false;
+    engine::Size designSize{614, 1024};
+    engine::Size adjustedSize;
+    engine::Size orientedSize;
+    float frameRatio = 1.0f;
+    float doubleTapInterval = 0.2f;
+
+    // 2. Live-scene hooks (borrowed)
+    SceneReloadDelegate* menuReloadHook = nullptr;
+    SceneReloadDelegate* foregroundMenuHook = nullptr;
+
+    // 3.
+    i18n* localisation = nullptr;
+
+    // 4. Fonts
+    std::string titleFont = "fonts/GOTHAMROUNDEDBOOK.ttf";
+    std::string toastFont = "res/fonts/hiragino_gothic.fnt";
+
+    // 5.
+    int adsCounter = 0;
+
+    // 6. Reading state handed between screens. The ayah pointers are borrowed from the screen that
+    // owns the generated text and are cleared when it releases it.
+    bool returnedFromReading = false;
+    NewAyat* visitLastReadAyah = nullptr;
+    NewAyat* shareAyah = nullptr;
+    TaskEntity* currentTask = nullptr;
+    std::string nextSceneName;
+    int readingMode = 0;
+    int currentSurah = 1;
+    int currentAyah = 1;
+    int taskEndSurah = 0;
+    int taskEndAyah = 0;
+    int pageIndex = 0;
+    std::string searchText;
+    int selectedWidget = -1;
+    bool fromWidget = false;
+    bool fromSiblingApp = false;
+    bool openedFromOutside = false;
+
+    // 7. Fonts of the translation and transliteration lines
+    std::string arabicTtfFont = "fonts/arial.ttf";
+    std::string transTtfFont = "fonts/arialTrans.ttf";
+    std::string arabicFntFont = "fonts/arial.fnt";
+    std::string transFntFont = "fonts/arialTrans.fnt";
+
+    // 8.
+    std::array<engine::Color3B, TAJWEED_COLOUR_COUNT> tajweedColours{};
+
+    // 9. Tajweed rule switches
+    bool qalqalah = true;
+    bool madd6 = true;
+    bool madd2 = false;
+    bool idgham = true;
+    bool iqlab = true;
+    bool ikhfa = true;
+    bool madd5 = true;
+    bool madd246 = true;
+    bool ghunnah = true;
+    bool idghambilaghunnah = true;
+
+    // 10.
+    std::vector<int> glyphMarkCodes;
+
+    // 12. Settings of the reading screen
+    int selectedReciter = 0;
+    int translation = 103;
+    bool isTransliterationIna = true;
+    bool showtransliteration = true;
+    bool showtranslation = true;
+    bool tajweed = true;
+    int mushaf_type = 1;
+    int repeatmode = 2;
+    float arabiczoom = 0.7f;
+    float latinzoom = 25.0f;
+    int view_mode = 0;
+    int repeatAyyahCount = 1;
+    int repeatAllCount = 1;
+
+    // 13. 1 = the Indonesian data set (fall-back translation 103), 0 = the international one (27).
+    int editionType = 1;
+
+    // 14. Prayer location
+    float latitude = -6.122312f;
+    float longitude = 103.1216f;
+    int timeZone = 7;
+    int idxCountry = 82;
+    int idxProv = 12;
+    int idxCity = 0;
+    std::string countryId = "ID";
+    std::string locationName;
+
+    // 15. Prayer alerts
+    bool shubuhNotif = true;
+    bool dzuhurNotif = true;
+    bool asharNotif = true;
+    bool magribNotif = true;
+    bool isyaNotif = true;
+    bool prayTimeFirst = true;
+    bool isNextSholatBar = false;
+    bool imsakNotif = true;
+
+    // 16.
+    bool firebase_login = false;
+
+    // 17. Limits and counters
+    int maxKhatam = 1;
+    int maxBookmark = 5;
+    int maxMemorizing = 5;
+    int groupKhatamCounter = 0;
+    int read_count = 1;
+    int notifStatus = 0;
+    int notifDelay = 20;
+    int screenMode = 1;
+
+    // 11, 18, 23. The Quran tables (surah map, pages, sajdah ayat, translations, reciters, ruku ends,
+    // search keys), built by the registered factory; null when none is registered.
+    std::unique_ptr<QuranMetadata> quranTables;
+
+    // 19.
+    int randomAyahSurah = 1;
+    int randomAyahAyah = 1;
+
+    // 20.
+    std::string callerScreen;
+
+    // 21.
+    bool isScreenLandScape = false;
+    int language = 1;
+
+    // 22.
+    bool isStorageAllow = false;
+    bool isLocationAllow = false;
+    bool isPhoneStateAllow = false;
+
+    // 24. Borrowed from the khatam screen.
+    TaskGroupEntity* currentTaskGroup = nullptr;
+
+    // 25.
+    bool isWordView = false;
+
+    // 26. Dictionary keys of the Gregorian ("gmonth1".."gmonth12") then Hijri ("month1".."month12") months.
+    std::vector<std::string> monthKeys;
+
+    // 27. One switch per screen index, from "banner_scene_show".
+    std::vector<int> bannerScenes;
+
+    // The number of bookmarks read at the last load.
+    int bookmarkSize = 0;
+
+private:
+    GlobalVariables();
+
+    void applyEditionDefaults();
+    int defaultLanguage() const;
+    bool isIndonesianEdition() const;
+    void rebuildBannerScenes(const std::string& switches);
+    void mirrorSettings() const;
+};
