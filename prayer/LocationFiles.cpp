@@ -1,0 +1,44 @@
+#include "prayer/LocationFiles.h"
+
+#include "prayer/TextFields.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "prayer/LocationEntities.h"
+
+namespace LocationFiles {
+
+std::vector<std::vector<std::string>> readLines(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    for (std::string line : TextFields::split(text, '\n')) {
+        // Files edited on other systems may end lines with CR LF.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            continue;
+        }
+        lines.push_back(TextFields::split(line, ','));
+    }
+    return lines;
+}
+
+const std::string& field(const std::vector<std::string>& line, size_t index) {
+    static const std::string empty;
+    return index < line.size() ? line[index] : empty;
+}
+
+}  // namespace LocationFiles
+
+AssetReader folderAssetReader(std::string rootFolder) {
+    return [root = std::move(rootFolder)](const std::string& path) {
+        std::ifstream file(root + "/" + path, std::ios::binary);
+        if (!file) {
+            return std::string();
+        }
+        std::ostringstream content;
+        content << file.rdbuf();
+        return content.str();
+    };
+}
