@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cctype>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,7 +50,30 @@ struct Family {
 
 const Family kSurahNames{"suraharabic/sa_", 1, 114, "Sarvoni5Image.plist"};
 const Family kNames{"asma-", 1, 100, "TextureAsma.plist"};
-const Family kGlyphFamilies[] = {{"glyph/", 32, 287, "Sarvoni5Image.plist"}, {"Ngliyph/", 32, 287, "Sarvoni5Image.plist"}};
+const char* const kGlyphPrefixes[] = {"glyph/", "Ngliyph/"};
+
+// The glyph codes that have a picture, from the content tool's code table.
+struct GlyphCodes {
+  std::set<int> pictured;
+  std::set<int> blank;  // drawn on purpose with no ink (the blank carrier of marks)
+};
+
+GlyphCodes readGlyphCodes() {
+  GlyphCodes codes;
+  std::istringstream rows(testfiles::read(std::filesystem::path(SARVONI_SOURCE_DIR) / "tools/content/codes.tsv"));
+  std::string row;
+  while (std::getline(rows, row)) {
+    if (row.empty() || row[0] == '#' || !std::isdigit(static_cast<unsigned char>(row[0]))) continue;
+    std::vector<std::string> fields;
+    std::istringstream cells(row);
+    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+    if (fields.size() < 5 || fields[4].find("nopic") != std::string::npos) continue;
+    const int code = std::stoi(fields[0]);
+    codes.pictured.insert(code);
+    if (fields[2] == "U+2009") codes.blank.insert(code);
+  }
+  return codes;
+}
 
 void expectFamily(const Family& family) {
   const testfiles::PlistSheet sheet = testfiles::readPlist((kRes / family.sheet).string());
@@ -70,7 +97,16 @@ TEST(BuiltSheets, EveryNameHasItsPictureInTheNamesSheet) { expectFamily(kNames);
 
 TEST(BuiltSheets, GlyphSetsAreInTheSharedSheet) {
   if (!SARVONI_HAVE_GLYPH_PICTURES) GTEST_SKIP() << "this build has no glyph pictures from the content tool";
-  for (const Family& family : kGlyphFamilies) expectFamily(family);
+  const GlyphCodes codes = readGlyphCodes();
+  ASSERT_GT(codes.pictured.size(), 100u) << "the code table could not be read";
+  const testfiles::PlistSheet sheet = testfiles::readPlist((kRes / "Sarvoni5Image.plist").string());
+  ASSERT_TRUE(sheet.ok);
+  for (const char* prefix : kGlyphPrefixes) {
+    for (int code : codes.pictured) {
+      const std::string name = std::string(prefix) + std::to_string(code) + ".png";
+      EXPECT_EQ(sheet.frames.count(name), 1u) << name << " missing from Sarvoni5Image.plist";
+    }
+  }
 }
 
 TEST(BuiltSheets, PagesMatchTheirPropertyLists) {
@@ -85,13 +121,22 @@ TEST(BuiltSheets, PagesMatchTheirPropertyLists) {
     EXPECT_EQ(page.height, sheet.height);
     EXPECT_LE(page.width, 4096);
     EXPECT_LE(page.height, 4096);
+    const std::set<int> blank = readGlyphCodes().blank;
+    const auto isBlankGlyph = [&](const std::string& name) {
+      for (const char* prefix : kGlyphPrefixes) {
+        for (int code : blank) {
+          if (name == std::string(prefix) + std::to_string(code) + ".png") return true;
+        }
+      }
+      return false;
+    };
     for (const auto& [name, f] : sheet.frames) {
       EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.x + f.w <= page.width && f.y + f.h <= page.height) << name;
       // A frame with no visible pixel would be a drawing that failed quietly.
       bool visible = false;
       for (int y = f.y; y < f.y + f.h && !visible; ++y)
         for (int x = f.x; x < f.x + f.w && !visible; ++x) visible = page.pixel(x, y)[3] > 0;
-      EXPECT_TRUE(visible) << name;
+      EXPECT_EQ(visible, !isBlankGlyph(name)) << name;
     }
   }
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Glyph-stream bytes: 01 code class per letter, 02 code class dx+150 dy+150 per mark,
+// 0x20 after each word and 0x0A after each ayah.
+
+#include "tools/content/Glyphs.h"
+#include "tools/content/Letters.h"
+
+#include <string>
+
+namespace content {
+
+// Where a mark picture is hung from: its centre (mushaf type 0) or its bottom centre (type 1).
+enum class MarkAnchor { Centre, BottomCentre };
+
+struct OffsetRange {
+  int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0;
+  bool any = false;
+  void add(int dx, int dy);
+};
+
+inline constexpr int kOffsetMin = -150;
+inline constexpr int kOffsetMax = 105;
+
+// The offset of a mark from its letter's top-right corner, in letter picture pixels, y up.
+// Fails (never clamps) when it leaves -150..105.
+bool markOffset(const GlyphSet& set, int letterCode, int markCode, const PointPx& origin, MarkAnchor anchor,
+                int& dx, int& dy, std::string& error);
+
+bool appendAyah(const Ayah& ayah, GlyphSet& set, MarkAnchor anchor, std::string& bytes, OffsetRange& range,
+                std::string& error);
+
+}  // namespace content
