@@ -1,19 +1,20 @@
 #include "qurandata/QuranGenerator.h"
 
+#include "core/GlobalVariables.h"
+#include "engine/platform/FileUtils.h"
 #include "qurandata/GlyphStream.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
-std::vector<uint8_t> readPlainFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {};
-    }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+std::vector<uint8_t> readThroughFileUtils(const std::string& name) {
+    return engine::FileUtils::getInstance().readBytes(name).value_or(std::vector<uint8_t>());
+}
+
+std::string glyphFolderOfSettings() {
+    const GlobalVariables* state = GlobalVariables::getInstance();
+    return QuranGenerator::getChapsFolder(state->mushaf_type, state->isNewGlyph);
 }
 
 // Glyph codes after which the renderer may insert a kashida; one flag per code.
@@ -33,17 +34,19 @@ constexpr std::array<bool, 256> kKashidaCodes = makeKashidaCodes();
 }  // namespace
 
 QuranGenerator::QuranGenerator()
-    : readAsset_(readPlainFile), glyphFolder_([] { return getChapsFolder(1, false); }) {}
+    : readAsset_(readThroughFileUtils), glyphFolder_(glyphFolderOfSettings), random_(std::random_device{}()) {}
 
 QuranGenerator* QuranGenerator::getInstance() {
     static QuranGenerator* const instance = new QuranGenerator();  // lives until the process ends
     return instance;
 }
 
-void QuranGenerator::setAssetReader(AssetReader reader) { readAsset_ = reader ? std::move(reader) : readPlainFile; }
+void QuranGenerator::setAssetReader(AssetReader reader) {
+    readAsset_ = reader ? std::move(reader) : readThroughFileUtils;
+}
 
 void QuranGenerator::setGlyphFolderSource(GlyphFolderSource source) {
-    glyphFolder_ = source ? std::move(source) : [] { return getChapsFolder(1, false); };
+    glyphFolder_ = source ? std::move(source) : glyphFolderOfSettings;
 }
 
 AyatList QuranGenerator::generateDoa(const std::string& name) const { return generateNumbered(glyphFolder_() + name); }

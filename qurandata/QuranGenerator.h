@@ -1,25 +1,32 @@
 #pragma once
 
+#include "core/BookmarkEntity.h"
+#include "qurandata/AyahPosition.h"
+#include "qurandata/LineFiles.h"
+#include "qurandata/OwnedRef.h"
 #include "qurandata/TextModel.h"
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
-// Reads the glyph streams that come with the app into the text model. A process-wide singleton;
-// the caller of each generator owns the list it gets.
+class TaskEntity;
+
+// Reads the glyph streams and line files that come with the app into the text model. A
+// process-wide singleton on the main thread; the caller of each generator owns the list it gets.
 class QuranGenerator {
 public:
-    // Reads an asset whole; empty when it is missing or unreadable.
+    // Reads a file whole by asset name (or by full path); empty when it is missing or unreadable.
     using AssetReader = std::function<std::vector<uint8_t>(const std::string& assetPath)>;
-    // The current glyph folder, from the "mushaf_type" and "isNewGlyph" settings.
+    // The current glyph folder.
     using GlyphFolderSource = std::function<std::string()>;
 
     static QuranGenerator* getInstance();
 
-    // Start-up installs the engine's file utilities and the settings here; until then assets are
-    // read as plain files and the default settings' folder is used.
+    // By default files come through the engine's file utilities and the glyph folder follows the
+    // "mushaf_type" and "isNewGlyph" settings; tests may put their own in (null restores these).
     void setAssetReader(AssetReader reader);
     void setGlyphFolderSource(GlyphFolderSource source);
 
@@ -29,6 +36,43 @@ public:
     // The same numbering for a stream at `path` as given (the dzikir texts).
     AyatList generateQuran(const std::string& path) const;
 
+    // The three ways of reading: each empties the bookmark cache, runs its reader and marks the
+    // prostration verses. Out-of-range arguments give an empty list.
+    AyatList generateSurah(int32_t surah);
+    // `pageIndex` is the page number minus 1.
+    AyatList generateSurahByPage(int32_t pageIndex);
+    // From (fromSurah, fromAyah) to (toSurah, toAyah), both included; toAyah -1 reads to the surah's end.
+    AyatList generateSurahByTaskEntity(const TaskEntity* task);
+
+    // The readers alone: no cache emptying, `sajdah` stays false.
+    AyatList generateSurahBrutal(int32_t surah);
+    AyatList generateSurahByPageBrutal(int32_t pageIndex);
+    AyatList generateSurahByTaskEntityBrutal(const TaskEntity* task);
+
+    // 0-based index of the page holding the ayah; the last index for anything past the last page start.
+    int32_t getSurahPageIndex(int32_t surah, int32_t ayah) const;
+    // Asks the bookmark store once per generation, even when it holds nothing.
+    bool isInBookmark(int32_t surah, int32_t ayah);
+
+    // Gives the ayat the lines of the current translation again; nothing else changes. A surah
+    // whose file has no lines keeps its old texts; the surahs after it are still reloaded.
+    void generateTranslation(const AyatList& ayat);
+
+    // The plain-text line of the ayah (for copying); empty when there is none.
+    std::string getRealQuranText(int32_t surah, int32_t ayah) const;
+    std::string getRealQuranTextBrutal(int32_t surah, int32_t ayah) const;
+
+    // The translation line of an ayah drawn evenly from surahs 78..114, then its reference
+    // " (surah.name:ayah)"; records the draw in randomAyahSurah and randomAyahAyah.
+    std::string getRandomAyyah(std::mt19937& random);
+    // The same with the generator's own engine, seeded once.
+    std::string getRandomAyyah();
+
+    // The translation file of the surah under the current setting. A downloaded translation
+    // without that file (or an id the catalogue lacks) falls back to the edition's default id,
+    // which is stored and saved.
+    std::string getTranslationFile(int32_t surah, bool logPaths = false);
+
     static std::string getChapsFolder(int32_t mushafType, bool isNewGlyph);
     // Whether a stretching line (kashida) may follow a letter with this glyph code.
     static bool isLetterCanAddLine(int32_t code);
@@ -37,6 +81,17 @@ private:
     QuranGenerator();
     AyatList generateNumbered(const std::string& path) const;
 
+    std::vector<std::string> readLines(const std::string& path) const;
+    linefiles::SurahLines readSurahLines(int32_t surah);
+    std::vector<uint8_t> readSurahStream(int32_t surah) const;
+    // A record with its position, bookmark flag and juz values.
+    NewAyat* newRecord(int32_t surah, int32_t ayah);
+    void emptyBookmarkCache();
+    static void markSajdah(const AyatList& ayat);
+
     AssetReader readAsset_;
     GlyphFolderSource glyphFolder_;
+    std::vector<OwnedRef<BookmarkEntity>> bookmarkCache_;
+    bool bookmarksLoaded_ = false;
+    std::mt19937 random_;
 };

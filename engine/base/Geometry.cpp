@@ -55,9 +55,12 @@ Rect AffineTransform::apply(const Rect& rect) const {
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& then) const {
-    return {a * then.a + b * then.c,           a * then.b + b * then.d,
-            c * then.a + d * then.c,           c * then.b + d * then.d,
-            tx * then.a + ty * then.c + then.tx, tx * then.b + ty * then.d + then.ty};
+    return {a * then.a + b * then.c,
+            a * then.b + b * then.d,
+            c * then.a + d * then.c,
+            c * then.b + d * then.d,
+            tx * then.a + ty * then.c + then.tx,
+            tx * then.b + ty * then.d + then.ty};
 }
 
 AffineTransform AffineTransform::inverse() const {

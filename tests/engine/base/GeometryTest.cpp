@@ -26,7 +26,7 @@ TEST(GeometryTest, RectContainsPointEdgesIncluded) {
         bool inside;
     };
     const Case cases[] = {
-        {{10, 20}, true},  {{40, 60}, true},    {{25, 40}, true},   {{9.99f, 40}, false},
+        {{10, 20}, true},      {{40, 60}, true},      {{25, 40}, true},      {{9.99f, 40}, false},
         {{25, 60.01f}, false}, {{40.01f, 20}, false}, {{25, 19.99f}, false},
     };
     for (const Case& item : cases) {

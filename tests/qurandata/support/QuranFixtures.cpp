@@ -63,6 +63,36 @@ std::string lineFile(const std::string& prefix, int32_t surah, int32_t ayahCount
     return text;
 }
 
+std::vector<uint8_t> realisticSurahStream(int32_t ayahCount, int32_t lettersPerAyah) {
+    GlyphStreamWriter writer;
+    for (int32_t ayah = 1; ayah <= ayahCount; ++ayah) {
+        for (int32_t letter = 0; letter < lettersPerAyah; ++letter) {
+            writer.letter(static_cast<uint8_t>(40 + (ayah + letter) % 180), static_cast<uint8_t>(letter % 5));
+            writer.mark(64, 0, 0, -10);
+            if (letter % 2 == 1) {
+                writer.mark(71, 1, 4, 12);
+            }
+            if (letter % 4 == 3 && letter + 1 < lettersPerAyah) {
+                writer.wordEnd();
+            }
+        }
+        writer.ayahEnd();
+    }
+    return writer.bytes();
+}
+
+std::string realisticLineFile(int32_t ayahCount, size_t lineBytes) {
+    std::string text;
+    text.reserve(static_cast<size_t>(ayahCount) * (lineBytes + 1));
+    for (int32_t ayah = 1; ayah <= ayahCount; ++ayah) {
+        std::string line = std::to_string(ayah) + " ";
+        line.resize(lineBytes, 'a');
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
 FixtureAssetFolder::FixtureAssetFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-qurandata-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -102,6 +132,20 @@ void FixtureAssetFolder::writeSurahStream(const std::string& glyphFolder, int32_
 void FixtureAssetFolder::writeLineFile(const std::string& assetPath, const std::string& prefix, int32_t surah,
                                        int32_t ayahCount, LineFileShape shape) const {
     write(assetPath, lineFile(prefix, surah, ayahCount, shape));
+}
+
+void FixtureAssetFolder::writeSurah(int32_t surah, int32_t ayahCount, const SurahFiles& files,
+                                    LineFileShape shape) const {
+    const std::string number = std::to_string(surah);
+    const std::string padded = std::string(surah < 10 ? "00" : surah < 100 ? "0" : "") + number;
+    writeSurahStream(files.glyphFolder, surah, ayahCount);
+    writeLineFile((files.transliterationIna ? "inatransliteration/" : "transliteration/") + number + ".dat",
+                  SurahFiles::kTransliterationPrefix, surah, ayahCount, shape);
+    writeLineFile("translations/" + std::to_string(files.translationId) + "/" + padded + ".dat",
+                  files.translationPrefix(), surah, ayahCount, shape);
+    if (files.wordView) {
+        writeLineFile("ina_word/" + number + ".txt", SurahFiles::kWordPrefix, surah, ayahCount, shape);
+    }
 }
 
 }  // namespace qurantest

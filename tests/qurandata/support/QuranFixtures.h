@@ -44,6 +44,26 @@ enum class LineFileShape {
 std::string lineFor(const std::string& prefix, int32_t surah, int32_t ayah);
 std::string lineFile(const std::string& prefix, int32_t surah, int32_t ayahCount, LineFileShape shape);
 
+// Where a surah's files go and what they hold; the line prefixes tell the families apart.
+struct SurahFiles {
+    static constexpr const char* kTransliterationPrefix = "tl";
+    static constexpr const char* kWordPrefix = "w";
+
+    std::string glyphFolder = "chapsInaNew/";
+    int32_t translationId = 103;
+    bool transliterationIna = true;
+    bool wordView = false;
+
+    // "tr" and the id, so lines of two translations differ.
+    std::string translationPrefix() const { return "tr" + std::to_string(translationId); }
+};
+
+// The stream of realistic size for benchmarks: `lettersPerAyah` letters of about ten bytes each
+// (a letter, its mark and every other one a second mark), a word end after every fourth.
+std::vector<uint8_t> realisticSurahStream(int32_t ayahCount, int32_t lettersPerAyah);
+// One line of `lineBytes` bytes per ayah (before the line feed).
+std::string realisticLineFile(int32_t ayahCount, size_t lineBytes);
+
 // A fresh folder under the system's temporary folder, removed with its content at the end.
 class FixtureAssetFolder {
 public:
@@ -65,6 +85,10 @@ public:
     // A line file of one surah at the asset path given.
     void writeLineFile(const std::string& assetPath, const std::string& prefix, int32_t surah, int32_t ayahCount,
                        LineFileShape shape = LineFileShape::Plain) const;
+    // The glyph stream, transliteration and translation files of one surah (and its word-by-word
+    // file in word view), all cut to `shape`, where `files` says.
+    void writeSurah(int32_t surah, int32_t ayahCount, const SurahFiles& files = {},
+                    LineFileShape shape = LineFileShape::Plain) const;
 
 private:
     std::filesystem::path root_;

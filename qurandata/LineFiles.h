@@ -1,0 +1,40 @@
+#pragma once
+
+#include "qurandata/TextModel.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// Per-surah line files: one line per ayah, line k for ayah k.
+namespace linefiles {
+
+// Cuts at every line feed. An inner blank line stays in place, so it keeps its ayah and the
+// lines after it stay on theirs; only the piece after a final line feed is dropped. Carriage
+// returns are left as they are.
+std::vector<std::string> splitLines(std::span<const uint8_t> bytes);
+
+// The surah number in three digits with leading zeros (1 -> "001"), as translation files name it.
+std::string surahFileNumber(int32_t surah);
+
+std::string assetTranslationPath(int32_t translationId, int32_t surah);
+std::string transliterationPath(int32_t surah, bool isTransliterationIna);
+std::string wordByWordPath(int32_t surah);
+std::string plainTextPath(int32_t surah);
+
+// Line k of the list, or null when the ayah number has no line.
+const std::string* lineOfAyah(const std::vector<std::string>& lines, int32_t ayah);
+
+// The three line lists of one surah, read before its glyph stream is walked.
+struct SurahLines {
+    std::vector<std::string> transliteration;
+    std::vector<std::string> wordByWord;  // read only in word view
+    std::vector<std::string> translation;
+    bool wordView = false;
+
+    // An ayah without a line keeps the value it was built with.
+    void attachTo(NewAyat& ayah) const;
+};
+
+}  // namespace linefiles

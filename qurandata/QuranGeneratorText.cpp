@@ -1,0 +1,157 @@
+#include "qurandata/QuranGenerator.h"
+
+#include "core/Functions.h"
+#include "core/GlobalVariables.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "qurandata/QuranTables.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr int32_t kFirstRandomSurah = 78;
+constexpr const char* kOpeningFormulaIna = "Dengan menyebut nama Allah Yang Maha Pemurah lagi Maha Penyayang.";
+constexpr const char* kOpeningFormulaEn = "In the name of Allah, the Entirely Merciful, the Especially Merciful.";
+
+// Folder of a downloaded translation under the external root, or empty when there is no usable root.
+std::string downloadFolder(int32_t translationId) {
+    std::string root = Functions::getWriteablePathExternal();
+    if (root.empty() || !std::filesystem::path(root).is_absolute()) {
+        return {};  // a relative root would be looked up among the app's own assets
+    }
+    if (root.back() != '/') {
+        root += '/';
+    }
+    return root + "Sarvoni/trans/" + std::to_string(translationId);
+}
+
+}  // namespace
+
+std::vector<std::string> QuranGenerator::readLines(const std::string& path) const {
+    return linefiles::splitLines(readAsset_(path));
+}
+
+linefiles::SurahLines QuranGenerator::readSurahLines(int32_t surah) {
+    const GlobalVariables* state = GlobalVariables::getInstance();
+    linefiles::SurahLines lines;
+    lines.transliteration = readLines(linefiles::transliterationPath(surah, state->isTransliterationIna));
+    lines.wordView = state->isWordView;
+    if (lines.wordView) {
+        lines.wordByWord = readLines(linefiles::wordByWordPath(surah));
+    }
+    lines.translation = readLines(getTranslationFile(surah, true));
+    return lines;
+}
+
+std::string QuranGenerator::getTranslationFile(int32_t surah, bool logPaths) {
+    GlobalVariables* state = GlobalVariables::getInstance();
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    const int32_t id = state->translation;
+    if (QuranTables::isTranslationInAsset(id)) {
+        const std::string name = linefiles::assetTranslationPath(id, surah);
+        if (logPaths) {
+            const std::string full = files.fullPathForFilename(name);
+            engine::log("TRANSLASTION File exists %s : %s", "TRUE", (full.empty() ? name : full).c_str());
+        }
+        return name;
+    }
+    // An id the catalogue does not know (a stale or outside value) has no download: fall back.
+    const TranslationEntity* entry = QuranTables::shared().getTranslation(id);
+    const std::string folder = entry != nullptr ? downloadFolder(entry->id) : std::string();
+    if (!folder.empty()) {
+        if (logPaths) {
+            engine::log("TRANSLASTION FOLDER : %s", folder.c_str());
+        }
+        if (!files.isDirectoryExist(folder) && !files.isFileExist(folder)) {
+            files.createDirectory(folder);  // under the external root, where the downloads go
+        }
+        const std::string file = folder + "/" + linefiles::surahFileNumber(surah) + ".dat";
+        const bool exists = files.isFileExist(file);
+        if (logPaths) {
+            engine::log("TRANSLASTION File exists %s : %s", exists ? "TRUE" : "FALSE", file.c_str());
+        }
+        if (exists) {
+            return file;
+        }
+    }
+    if (state->editionType == 0) {
+        state->translation = 27;
+    } else if (state->editionType == 1) {
+        state->translation = 103;
+    }
+    state->saveSetting(true);
+    return linefiles::assetTranslationPath(state->translation, surah);
+}
+
+void QuranGenerator::generateTranslation(const AyatList& ayat) {
+    if (ayat.empty() || ayat.back()->surah < ayat.front()->surah) {
+        return;
+    }
+    const int32_t lastSurah = ayat.back()->surah;
+    int32_t previousSurah = 0;
+    size_t position = 0;
+    while (position < ayat.size()) {
+        const int32_t surah = ayat[position]->surah;
+        size_t runEnd = position;
+        while (runEnd < ayat.size() && ayat[runEnd]->surah == surah) {
+            ++runEnd;
+        }
+        if (surah <= previousSurah || surah > lastSurah) {
+            break;  // out of reading order: the rest keeps its texts
+        }
+        if (surah >= 1 && surah <= static_cast<int32_t>(QuranTables::shared().surahMap.size())) {
+            const std::vector<std::string> lines = readLines(getTranslationFile(surah));
+            // A file without lines leaves this surah as it was; the walk still moves past it.
+            if (!lines.empty()) {
+                for (size_t i = position; i < runEnd; ++i) {
+                    const std::string* line = linefiles::lineOfAyah(lines, ayat[i]->ayah);
+                    ayat[i]->translation = line != nullptr ? *line : std::string(".");
+                }
+            }
+        }
+        previousSurah = surah;
+        position = runEnd;
+    }
+}
+
+std::string QuranGenerator::getRealQuranText(int32_t surah, int32_t ayah) const {
+    return getRealQuranTextBrutal(surah, ayah);
+}
+
+std::string QuranGenerator::getRealQuranTextBrutal(int32_t surah, int32_t ayah) const {
+    if (surah < 1 || surah > static_cast<int32_t>(QuranTables::shared().surahMap.size())) {
+        return {};
+    }
+    const std::vector<std::string> lines = readLines(linefiles::plainTextPath(surah));
+    const std::string* line = linefiles::lineOfAyah(lines, ayah);
+    return line != nullptr ? *line : std::string();
+}
+
+std::string QuranGenerator::getRandomAyyah() { return getRandomAyyah(random_); }
+
+std::string QuranGenerator::getRandomAyyah(std::mt19937& random) {
+    const QuranTables& tables = QuranTables::shared();
+    const auto lastSurah = static_cast<int32_t>(tables.surahMap.size());
+    const int32_t surah = std::uniform_int_distribution<int32_t>(kFirstRandomSurah, lastSurah)(random);
+    const std::vector<std::string> lines = readLines(getTranslationFile(surah));
+    // Lines past the surah's last ayah would give a reference to an ayah that does not exist.
+    const auto drawable =
+        static_cast<int32_t>(std::min<size_t>(lines.size(), static_cast<size_t>(tables.ayahCount(surah))));
+    GlobalVariables* state = GlobalVariables::getInstance();
+    if (drawable == 0) {
+        // The opening formula belongs to 1:1; the random-reading button opens the reader there.
+        state->randomAyahSurah = 1;
+        state->randomAyahAyah = 1;
+        return state->editionType != 0 ? kOpeningFormulaIna : kOpeningFormulaEn;
+    }
+    const int32_t index = std::uniform_int_distribution<int32_t>(0, drawable - 1)(random);
+    std::string line = lines[static_cast<size_t>(index)];
+    std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
+    const int32_t ayah = index + 1;
+    state->randomAyahSurah = surah;
+    state->randomAyahAyah = ayah;
+    return line + " (" + std::to_string(surah) + "." + tables.surahMap.at(surah)->name + ":" + std::to_string(ayah) +
+           ")";
+}

@@ -1,0 +1,192 @@
+#include "GeneratorTestSetup.h"
+
+#include "core/TaskEntity.h"
+
+#include <filesystem>
+
+namespace {
+
+using qurantest::lineFor;
+
+class TranslationLinesTest : public GeneratorTest {
+protected:
+    // A downloaded translation's file of one surah under the external root.
+    void writeDownload(int32_t translationId, int32_t surah) const {
+        qurantest::SurahFiles download;
+        download.translationId = translationId;
+        external.write("Sarvoni/trans/" + std::to_string(translationId) + "/" + linefiles::surahFileNumber(surah) +
+                           ".dat",
+                       qurantest::lineFile(download.translationPrefix(), surah, ayahCount(surah),
+                                           qurantest::LineFileShape::Plain));
+    }
+
+    static AyatList task(int32_t fromSurah, int32_t fromAyah, int32_t toSurah, int32_t toAyah) {
+        TaskEntity entity("khatam", fromSurah, fromAyah, toSurah, toAyah, false, "finishing-1", 1);
+        return generator()->generateSurahByTaskEntity(&entity);
+    }
+
+    static void expectTranslation(const AyatList& ayat, const std::string& prefix) {
+        for (const NewAyat* record : ayat) {
+            ASSERT_EQ(record->translation, lineFor(prefix, record->surah, record->ayah))
+                << record->surah << ":" << record->ayah;
+        }
+    }
+};
+
+TEST_F(TranslationLinesTest, ShippedTranslationsComeFromTheAssets) {
+    for (int32_t id : {27, 40, 41, 102, 103}) {
+        state->translation = id;
+        files.translationId = id;
+        writeSurahs({114});
+        reads.clear();
+        const AyatList ayat = generator()->generateSurah(114);
+        ASSERT_EQ(ayat.size(), 6u) << id;
+        expectTranslation(ayat, "tr" + std::to_string(id));
+        EXPECT_EQ(reads.back(), "translations/" + std::to_string(id) + "/114.dat");
+        EXPECT_EQ(state->translation, id);
+    }
+}
+
+TEST_F(TranslationLinesTest, DownloadedTranslationIsReadFromTheExternalFolder) {
+    writeSurahs({36});
+    writeDownload(5, 36);
+    state->translation = 5;
+    engine::LogCapture log;
+    const AyatList ayat = generator()->generateSurah(36);
+    ASSERT_EQ(ayat.size(), 83u);
+    expectTranslation(ayat, "tr5");
+    const std::string file = external.path().string() + "/Sarvoni/trans/5/036.dat";
+    EXPECT_EQ(reads.back(), file);
+    EXPECT_TRUE(log.contains("TRANSLASTION FOLDER : " + external.path().string() + "/Sarvoni/trans/5"));
+    EXPECT_TRUE(log.contains("TRANSLASTION File exists TRUE : " + file));
+    EXPECT_EQ(state->translation, 5);
+    EXPECT_FALSE(environment.store().hasKey("translation"));
+}
+
+TEST_F(TranslationLinesTest, MissingDownloadFallsBackToTheEditionDefault) {
+    struct Case {
+        int32_t editionType;
+        int32_t startId;
+        int32_t fallbackId;
+    };
+    const Case cases[] = {
+        {1, 5, 103},
+        {0, 5, 27},
+        {1, 9999, 103},  // not in the catalogue
+        {0, -1, 27},
+    };
+    for (const Case& c : cases) {
+        state = environment.restart();
+        state->editionType = c.editionType;
+        files.translationId = c.fallbackId;
+        writeSurahs({1, 2});
+        state->translation = c.startId;
+        engine::LogCapture log;
+        const AyatList ayat = task(1, 7, 2, 2);
+        ASSERT_EQ(ayat.size(), 3u) << c.startId;
+        expectTranslation(ayat, "tr" + std::to_string(c.fallbackId));
+        EXPECT_EQ(state->translation, c.fallbackId);
+        EXPECT_EQ(environment.store().getInt("translation", 0), c.fallbackId) << "saved at once";
+        if (c.startId == 5) {
+            EXPECT_TRUE(log.contains("TRANSLASTION File exists FALSE : " + external.path().string() +
+                                     "/Sarvoni/trans/5/001.dat"));
+            // The folder is made where downloads go, not in the app's data folder.
+            EXPECT_TRUE(std::filesystem::is_directory(external.path() / "Sarvoni/trans/5"));
+            EXPECT_FALSE(std::filesystem::exists(environment.data.path() / "Sarvoni"));
+        }
+    }
+}
+
+TEST_F(TranslationLinesTest, OtherEditionKeepsTheSettingAndReadsNothingBroken) {
+    writeSurahs({1});
+    state->editionType = 2;
+    state->translation = 9999;
+    const AyatList ayat = generator()->generateSurah(1);
+    ASSERT_EQ(ayat.size(), 7u);
+    EXPECT_EQ(state->translation, 9999);
+    EXPECT_EQ(ayat[0]->translation, ".");
+    EXPECT_EQ(ayat[0]->transliteration, qurantest::lineFor(qurantest::SurahFiles::kTransliterationPrefix, 1, 1));
+}
+
+TEST_F(TranslationLinesTest, NoExternalRootFallsBack) {
+    writeSurahs({1});
+    writeDownload(5, 1);
+    for (const std::string& root : {std::string(), std::string("relative/root/")}) {
+        environment.host.answer(host_classes::kHostActivity, "getWriteablePathExternal",
+                                host_classes::kReturnsString, root);
+        state->translation = 5;
+        const AyatList ayat = generator()->generateSurah(1);
+        expectTranslation(ayat, "tr103");
+        EXPECT_EQ(state->translation, 103);
+    }
+}
+
+TEST_F(TranslationLinesTest, ReloaderGivesEveryAyahItsOwnLine) {
+    writeSurahs({2, 3});
+    const AyatList ayat = task(2, 250, 3, 10);
+    ASSERT_EQ(ayat.size(), 47u);
+    expectTranslation(ayat, "tr103");
+    const std::string transliteration = ayat[5]->transliteration;
+
+    files.translationId = 102;
+    writeSurahs({2, 3});
+    state->translation = 102;
+    reads.clear();
+    generator()->generateTranslation(ayat);
+    EXPECT_EQ(reads, (std::vector<std::string>{"translations/102/002.dat", "translations/102/003.dat"}));
+    expectTranslation(ayat, "tr102");
+    EXPECT_EQ(ayat[5]->transliteration, transliteration);
+    EXPECT_EQ(ayat[0]->surah, 2);
+    EXPECT_EQ(ayat[0]->ayah, 250);
+}
+
+TEST_F(TranslationLinesTest, ReloaderMovesPastASurahWithoutLines) {
+    writeSurahs({112, 113, 114});
+    const AyatList ayat = generator()->generateSurahByPage(603);
+    ASSERT_EQ(ayat.size(), 15u);
+    files.translationId = 102;
+    writeSurahs({112, 114});
+    state->translation = 102;
+    generator()->generateTranslation(ayat);
+    for (const NewAyat* record : ayat) {
+        const std::string prefix = record->surah == 113 ? "tr103" : "tr102";
+        EXPECT_EQ(record->translation, lineFor(prefix, record->surah, record->ayah));
+    }
+}
+
+TEST_F(TranslationLinesTest, ReloaderLeavesListsOutOfOrderAlone) {
+    writeSurahs({1, 2});
+    AyatList empty;
+    generator()->generateTranslation(empty);
+    EXPECT_TRUE(reads.empty());
+
+    AyatList backwards;
+    for (NewAyat* record : generator()->generateSurah(2)) {
+        backwards.pushBack(record);
+    }
+    for (NewAyat* record : generator()->generateSurah(1)) {
+        backwards.pushBack(record);
+    }
+    files.translationId = 102;
+    writeSurahs({1, 2});
+    state->translation = 102;
+    reads.clear();
+    generator()->generateTranslation(backwards);
+    EXPECT_TRUE(reads.empty());
+    expectTranslation(backwards, "tr103");
+}
+
+TEST_F(TranslationLinesTest, ReloaderBoundsShortFiles) {
+    writeSurahs({1});
+    const AyatList ayat = generator()->generateSurah(1);
+    state->translation = 102;
+    assets.write("translations/102/001.dat", std::string("a\nb\n"));
+    generator()->generateTranslation(ayat);
+    EXPECT_EQ(ayat[0]->translation, "a");
+    EXPECT_EQ(ayat[1]->translation, "b");
+    for (size_t i = 2; i < ayat.size(); ++i) {
+        EXPECT_EQ(ayat[i]->translation, ".");  // no line of this translation, not the old one
+    }
+}
+
+}  // namespace
