@@ -45,8 +45,8 @@ bool staysInside(const std::string& relativePath) {
     if (relativePath.empty() || relativePath.front() == '/') {
         return false;
     }
-    for (const std::string& piece : Functions::splitString(relativePath, '/')) {
-        if (piece == "..") {
+    for (const std::string& segment : Functions::splitString(relativePath, '/')) {
+        if (segment == "..") {
             return false;
         }
     }

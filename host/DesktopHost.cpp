@@ -1,0 +1,183 @@
+#include "host/DesktopHost.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace host {
+
+namespace {
+
+using engine::HostValue;
+using Arguments = std::vector<HostValue>;
+
+constexpr const char* kActivity = "HostActivity";
+constexpr const char* kEngineActivity = "EngineActivity";
+constexpr const char* kHelper = "EngineHelper";
+
+std::string text(const Arguments& arguments, size_t index) {
+    const auto* value = index < arguments.size() ? std::get_if<std::string>(&arguments[index]) : nullptr;
+    return value ? *value : std::string();
+}
+
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Options options)
+    : options_{withSlash(std::move(options.dataFolder)), std::move(options.packageName)},
+      store_(options_.dataFolder) {}
+
+DesktopHost::~DesktopHost() {
+    auto& bridge = engine::HostBridge::getInstance();
+    for (const auto& [className, methodName, signature] : registered_) {
+        bridge.unregisterStaticMethod(className, methodName, signature);
+    }
+}
+
+void DesktopHost::registerMethod(const char* className, const char* methodName, const char* signature,
+                                 engine::HostMethod method) {
+    if (engine::HostBridge::getInstance().registerStaticMethod(className, methodName, signature, std::move(method))) {
+        registered_.emplace_back(className, methodName, signature);
+    }
+}
+
+std::string DesktopHost::makeUuid() {
+    std::random_device source;
+    std::uniform_int_distribution<int> byte(0, 255);
+    unsigned char bytes[16];
+    for (unsigned char& b : bytes) {
+        b = static_cast<unsigned char>(byte(source));
+    }
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4: random
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    char out[37];
+    std::snprintf(out, sizeof out, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
+                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return out;
+}
+
+void DesktopHost::addNotice(Notice notice) {
+    NoticeListener listener;
+    {
+        std::lock_guard lock(mutex_);
+        notices_.push_back(notice);
+        listener = listener_;
+    }
+    if (listener) {
+        listener(notice);
+    }
+}
+
+void DesktopHost::install() {
+    registerMethod(kActivity, "getWriteablePathExternal", "()Ljava/lang/String;", [this](const Arguments&) {
+        const std::string folder = options_.dataFolder + "external/";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return HostValue{folder};
+    });
+    registerMethod(kActivity, "getPackageNameJava", "()Ljava/lang/String;",
+                   [this](const Arguments&) { return HostValue{options_.packageName}; });
+    registerMethod(kActivity, "closeActivity", "()V", [this](const Arguments&) {
+        engine::log("DesktopHost: close requested");
+        std::lock_guard lock(mutex_);
+        closeRequested_ = true;
+        return HostValue{};
+    });
+    registerMethod(kActivity, "showBanner", "(Z)V", [this](const Arguments& arguments) {
+        const bool show = std::get<bool>(arguments[0]);
+        engine::log("DesktopHost: banner %s", show ? "shown" : "hidden");
+        std::lock_guard lock(mutex_);
+        bannerVisible_ = show;
+        return HostValue{};
+    });
+    registerMethod(kActivity, "shareDialog", "(Ljava/lang/String;Ljava/lang/String;)V",
+                   [this](const Arguments& arguments) {
+                       engine::logText("DesktopHost: share sheet: " + text(arguments, 0));
+                       addNotice({Notice::Kind::Share, text(arguments, 0), text(arguments, 1)});
+                       return HostValue{};
+                   });
+    registerMethod(kEngineActivity, "requestPermission", "(I)V", [this](const Arguments& arguments) {
+        const int code = std::get<int32_t>(arguments[0]);
+        // A desktop has nothing to ask the user: the permission counts as granted.
+        engine::log("DesktopHost: permission %d granted", code);
+        std::lock_guard lock(mutex_);
+        permissions_.push_back(code);
+        return HostValue{};
+    });
+    registerMethod(kHelper, "getUUID", "()Ljava/lang/String;", [](const Arguments&) { return HostValue{makeUuid()}; });
+    registerMethod(kHelper, "openUrl", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        engine::logText("DesktopHost: open link " + text(arguments, 0));
+        addNotice({Notice::Kind::Link, text(arguments, 0), ""});
+        return HostValue{};
+    });
+
+    registerMethod(kActivity, "setStringFbs", "(Ljava/lang/String;Ljava/lang/String;)V",
+                   [this](const Arguments& arguments) {
+                       store_.setCloudValue(text(arguments, 0), text(arguments, 1));
+                       return HostValue{};
+                   });
+    registerMethod(kActivity, "deleteStringFbs", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        store_.deleteCloudValue(text(arguments, 0));
+        return HostValue{};
+    });
+    registerMethod(kActivity, "getStringFBs", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        const std::string key = text(arguments, 0);
+        // Answered on a later frame, as the phone's cloud store would; a missing key gives "".
+        engine::HostBridge::getInstance().invokeExport("getStringFinished",
+                                                       {key, store_.cloudValue(key).value_or("")});
+        return HostValue{};
+    });
+    registerMethod(kActivity, "setAnalyticProperties", "(Ljava/lang/String;Ljava/lang/String;)V",
+                   [this](const Arguments& arguments) {
+                       store_.appendAnalytics("property " + text(arguments, 0) + "=" + text(arguments, 1));
+                       return HostValue{};
+                   });
+    registerMethod(kActivity, "setAnalyticsEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                   [this](const Arguments& arguments) {
+                       store_.appendAnalytics("event " + text(arguments, 0) + "|" + text(arguments, 1) + "|" +
+                                              text(arguments, 2));
+                       return HostValue{};
+                   });
+    registerMethod(kActivity, "saveBookmark", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        store_.saveBookmarks(std::get<std::vector<std::string>>(arguments[0]));
+        return HostValue{};
+    });
+    registerMethod(kActivity, "getBookmark", "()[Ljava/lang/String;",
+                   [this](const Arguments&) { return HostValue{store_.bookmarks()}; });
+}
+
+void DesktopHost::setNoticeListener(NoticeListener listener) {
+    std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+std::vector<DesktopHost::Notice> DesktopHost::notices() const {
+    std::lock_guard lock(mutex_);
+    return notices_;
+}
+
+bool DesktopHost::closeRequested() const {
+    std::lock_guard lock(mutex_);
+    return closeRequested_;
+}
+
+bool DesktopHost::bannerVisible() const {
+    std::lock_guard lock(mutex_);
+    return bannerVisible_;
+}
+
+std::vector<int> DesktopHost::requestedPermissions() const {
+    std::lock_guard lock(mutex_);
+    return permissions_;
+}
+
+}  // namespace host

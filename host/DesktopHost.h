@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/bridge/HostBridge.h"
+#include "host/DesktopHostStore.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace host {
+
+// The host of the desktop program. install() registers the host's static methods on the engine's
+// bridge; they answer as a desktop host would: the external folder is "external/" under the data
+// folder, the package name comes from the deployment, UUIDs are random (version 4), the share sheet
+// and opened links become notices (shown by the program, logged), the cloud store, bookmarks and
+// analytics are files in the data folder. Cloud reads answer through the export
+// "getStringFinished". The destructor takes every registration off the bridge.
+class DesktopHost {
+public:
+    struct Options {
+        std::string dataFolder;  // the app's data folder; "/" is added when missing
+        std::string packageName;
+    };
+
+    // Something the desktop shows in place of a native sheet or browser.
+    struct Notice {
+        enum class Kind { Share, Link };
+        Kind kind;
+        std::string title;  // share subject, or the link
+        std::string text;   // share text
+    };
+    using NoticeListener = std::function<void(const Notice&)>;
+
+    explicit DesktopHost(Options options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    void install();
+
+    // The program draws notices as overlays; the listener runs on the calling (main) thread.
+    void setNoticeListener(NoticeListener listener);
+    std::vector<Notice> notices() const;
+    bool closeRequested() const;
+    bool bannerVisible() const;
+    std::vector<int> requestedPermissions() const;
+    DesktopHostStore& store() { return store_; }
+
+    static std::string makeUuid();
+
+private:
+    void registerMethod(const char* className, const char* methodName, const char* signature,
+                        engine::HostMethod method);
+    void addNotice(Notice notice);
+
+    Options options_;
+    DesktopHostStore store_;
+    mutable std::mutex mutex_;
+    std::vector<Notice> notices_;
+    NoticeListener listener_;
+    bool closeRequested_ = false;
+    bool bannerVisible_ = false;
+    std::vector<int> permissions_;
+    std::vector<std::tuple<std::string, std::string, std::string>> registered_;
+};
+
+}  // namespace host

@@ -1,0 +1,156 @@
+#include "host/DesktopHost.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <stdlib.h>
+
+#include "core/FirebaseUtils.h"
+#include "core/Functions.h"
+#include "core/HostExports.h"
+#include "core/MultiPlatformFunction.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+
+namespace {
+
+using host::DesktopHost;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-host-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dataFolder = pattern + "/";
+        engine::MainThreadQueue::instance().discard();
+        registerCoreHostExports();
+        host = std::make_unique<DesktopHost>(DesktopHost::Options{pattern, "id.example.desktop"});
+        host->install();
+    }
+    void TearDown() override {
+        host.reset();
+        engine::HostBridge::getInstance().unregisterExport("getStringFinished");
+        engine::HostBridge::getInstance().unregisterExport("setDictionaryLanguage");
+        engine::MainThreadQueue::instance().discard();
+        std::error_code error;
+        std::filesystem::remove_all(dataFolder, error);
+    }
+
+    std::string dataFolder;
+    std::unique_ptr<DesktopHost> host;
+};
+
+TEST_F(DesktopHostTest, AnswersTheAppsQueriesAsADesktop) {
+    const std::string external = Functions::getWriteablePathExternal();
+    EXPECT_EQ(external, dataFolder + "external/");
+    EXPECT_TRUE(std::filesystem::is_directory(external));
+    EXPECT_EQ(Functions::getPackageNameJava(), "id.example.desktop");
+
+    const std::regex uuidV4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) {
+        const std::string uuid = Functions::getUUID();
+        EXPECT_TRUE(std::regex_match(uuid, uuidV4)) << uuid;
+        seen.insert(uuid);
+    }
+    EXPECT_EQ(seen.size(), 20u);
+
+    Functions::showBanner(true);
+    EXPECT_TRUE(host->bannerVisible());
+    Functions::showBanner(false);
+    EXPECT_FALSE(host->bannerVisible());
+    Functions::requestPermission(4);
+    EXPECT_EQ(host->requestedPermissions(), std::vector<int>{4});
+    EXPECT_FALSE(host->closeRequested());
+    Functions::closeActivity();
+    EXPECT_TRUE(host->closeRequested());
+}
+
+TEST_F(DesktopHostTest, ShareSheetAndLinksBecomeLoggedNotices) {
+    std::vector<DesktopHost::Notice> shown;
+    host->setNoticeListener([&](const DesktopHost::Notice& notice) { shown.push_back(notice); });
+    engine::LogCapture log;
+    MultiPlatformFunction::getInstance()->showShareDialog("QS Al-Ikhlas 1", "Qul huwa Allahu ahad");
+    Functions::openURL("https://example.org/campaign?id=3");
+    Functions::openURL("javascript:alert(1)");  // refused before the host sees it
+
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, DesktopHost::Notice::Kind::Share);
+    EXPECT_EQ(shown[0].title, "QS Al-Ikhlas 1");
+    EXPECT_EQ(shown[0].text, "Qul huwa Allahu ahad");
+    EXPECT_EQ(shown[1].kind, DesktopHost::Notice::Kind::Link);
+    EXPECT_EQ(shown[1].title, "https://example.org/campaign?id=3");
+    EXPECT_EQ(host->notices().size(), 2u);
+    EXPECT_TRUE(log.contains("DesktopHost: share sheet: QS Al-Ikhlas 1"));
+    EXPECT_TRUE(log.contains("DesktopHost: open link https://example.org/campaign?id=3"));
+}
+
+class RecordingDelegate : public FirebaseUtilDelegate {
+public:
+    void getDataRequestSuccess(std::string key, std::string value) override { received.emplace_back(key, value); }
+    std::vector<std::pair<std::string, std::string>> received;
+};
+
+TEST_F(DesktopHostTest, CloudStoreKeepsValuesInAFileAndAnswersOnALaterFrame) {
+    FirebaseUtils* cloud = FirebaseUtils::getInstance();
+    const std::string settings = "{\"language\": 1,\"note\": \"a \\\"quoted\\\" \\\\ text\"}";
+    cloud->setData("fbs_setting", settings);
+    cloud->setData("KHATAM_KEY", "{}");
+    cloud->removeData("KHATAM_KEY");
+
+    RecordingDelegate delegate;
+    cloud->getData("fbs_setting", &delegate);
+    cloud->getData("KHATAM_KEY", &delegate);
+    EXPECT_TRUE(delegate.received.empty());
+    engine::MainThreadQueue::instance().drain();
+    ASSERT_EQ(delegate.received.size(), 2u);
+    EXPECT_EQ(delegate.received[0].second, settings);
+    EXPECT_EQ(delegate.received[1], (std::pair<std::string, std::string>{"KHATAM_KEY", ""}));
+
+    // A restarted host reads the same store.
+    host.reset();
+    host = std::make_unique<DesktopHost>(DesktopHost::Options{dataFolder, "id.example.desktop"});
+    host->install();
+    EXPECT_EQ(host->store().cloudValue("fbs_setting"), settings);
+    cloud->forgetDelegate(&delegate);
+}
+
+TEST_F(DesktopHostTest, DamagedCloudFileReadsEmptyAndIsReplacedByTheNextWrite) {
+    std::ofstream(dataFolder + host::DesktopHostStore::kCloudFile) << "{\"fbs_setting\": \"trunc";
+    EXPECT_EQ(host->store().cloudValue("fbs_setting"), std::nullopt);
+    FirebaseUtils::getInstance()->setData("k", "v");
+    EXPECT_EQ(host->store().cloudValue("k"), "v");
+    EXPECT_EQ(readFile(dataFolder + host::DesktopHostStore::kCloudFile), "{\"k\":\"v\"}");
+}
+
+TEST_F(DesktopHostTest, AnalyticsAreAppendedOneLineEach) {
+    FirebaseUtils::getInstance()->setAnalyticsProperties("openAppCount", "-1");
+    FirebaseUtils::getInstance()->setAnalyticsEvent("open_menu", "doa_menu", "Doa\nScene");
+    EXPECT_EQ(readFile(dataFolder + host::DesktopHostStore::kAnalyticsFile),
+              "property openAppCount=-1\nevent open_menu|doa_menu|Doa Scene\n");
+}
+
+TEST_F(DesktopHostTest, BookmarksReadBackExactly) {
+    const std::vector<std::string> bookmarks = {"{\"surah\": 2,\"note\": \"say \\\"amin\\\"\"}", "back\\slash\nline",
+                                                ""};
+    EXPECT_TRUE(engine::callStaticVoid("HostActivity", "saveBookmark", "([Ljava/lang/String;)V", bookmarks));
+    EXPECT_EQ(engine::callStaticStringArray("HostActivity", "getBookmark", "()[Ljava/lang/String;"), bookmarks);
+}
+
+TEST_F(DesktopHostTest, DestroyedHostLeavesNothingOnTheBridge) {
+    host.reset();
+    EXPECT_EQ(Functions::getPackageNameJava(), "");
+    EXPECT_EQ(Functions::getUUID(), "");
+    EXPECT_FALSE(engine::HostBridge::getInstance().hasStaticMethod("HostActivity", "setStringFbs",
+                                                                   "(Ljava/lang/String;Ljava/lang/String;)V"));
+}
+
+}  // namespace
