@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <chrono>
 #include <thread>
 
 namespace testsupport {
@@ -195,6 +196,12 @@ void StandInServer::startServer() {
     }
     // The socket already listens, so requests sent before the loop runs wait in its backlog.
     state.thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop that came before the loop runs would be missed and the join would hang, so the
+    // server is handed out only once its loop is running.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server.is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 StandInServer::~StandInServer() { stop(); }
