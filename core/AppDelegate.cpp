@@ -1,6 +1,7 @@
 #include "core/AppDelegate.h"
 
 #include "core/GlobalVariables.h"
+#include "core/HostExports.h"
 #include "core/ScreenMetrics.h"
 
 #include "engine/base/Log.h"
@@ -81,6 +82,7 @@ void AppDelegate::runNavigationBarTest(float frameWidth, float frameHeight) {
 }
 
 bool AppDelegate::onLaunch() {
+    registerCoreHostExports();
     engine::Director* director = engine::Director::getInstance();
     if (director->getOpenGLView() == nullptr) {
         director->setOpenGLView(engine::GLView::create("Sarvoni5"));
