@@ -1,6 +1,6 @@
 #include "prayer/FunctionDaily.h"
 
-#include "prayer/TextFields.h"
+#include "core/Functions.h"
 #include "engine/base/Log.h"
 #include "prayer/PrayerTimes.h"
 #include "prayer/ZoneOffset.h"
@@ -15,18 +15,14 @@ int64_t placeInstantMillis(int offsetSeconds) {
     return engine::Clock::nowMillis() + static_cast<int64_t>(offsetSeconds) * 1000;
 }
 
-using TextFields::leadingInt;
-
 // Minutes of the day of an "HH:MM" text; -1 when the text is not a clock time.
 int clockMinutes(const std::string& text) {
     const size_t colon = text.find(':');
     if (text.empty() || colon == std::string::npos || colon == 0) {
         return -1;
     }
-    return leadingInt(text.substr(0, colon)) * 60 + leadingInt(text.substr(colon + 1));
+    return std::atoi(text.substr(0, colon).c_str()) * 60 + std::atoi(text.substr(colon + 1).c_str());
 }
-
-using TextFields::twoDigits;
 
 }  // namespace
 
@@ -137,7 +133,7 @@ std::string FunctionDaily::countDownPrayerAt(const std::string& times, int nowSe
         remaining = firstSeconds - nowSeconds + 86400;
         index = firstIndex;
     }
-    return twoDigits(remaining / 3600) + ":" + twoDigits(remaining % 3600 / 60) + ":" + twoDigits(remaining % 60) +
+    return Functions::zeroPad(remaining / 3600, 2) + ":" + Functions::zeroPad(remaining % 3600 / 60, 2) + ":" + Functions::zeroPad(remaining % 60, 2) +
            "," + std::to_string(index);
 }
 
@@ -147,7 +143,7 @@ std::string FunctionDaily::imsakTime(const std::string& fajr) {
         return std::string();
     }
     const int imsak = ((minutes - 10) % 1440 + 1440) % 1440;
-    return twoDigits(imsak / 60) + ":" + twoDigits(imsak % 60);
+    return Functions::zeroPad(imsak / 60, 2) + ":" + Functions::zeroPad(imsak % 60, 2);
 }
 
 double FunctionDaily::qibla(double latitude, double longitude) {
@@ -173,7 +169,7 @@ double FunctionDaily::qibla(double latitude, double longitude) {
 
 std::string FunctionDaily::getTodayDateForFile(int days, const PrayerPlace& place) {
     const engine::LocalDateTime date = placeNow(place, days * 86400);
-    return std::to_string(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+    return std::to_string(date.year) + "-" + Functions::zeroPad(date.month, 2) + "-" + Functions::zeroPad(date.day, 2);
 }
 
 std::string FunctionDaily::getDateDay(int days, const PrayerPlace& place, const TextLookup& text) {
@@ -195,7 +191,7 @@ double FunctionDaily::dateDiff(std::tm* a, std::tm* b) {
 
 std::string FunctionDaily::minutesDiff(int hours, int minutes, int lessMinutes) {
     const int total = hours * 60 + minutes - lessMinutes;
-    return twoDigits(total / 60) + ":" + twoDigits(total % 60);
+    return Functions::zeroPad(total / 60, 2) + ":" + Functions::zeroPad(total % 60, 2);
 }
 
 std::string FunctionDaily::getPercentageString(int part, int whole) {

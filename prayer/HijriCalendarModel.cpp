@@ -1,9 +1,10 @@
 #include "prayer/HijriCalendarModel.h"
 
-#include "prayer/TextFields.h"
+#include "core/Functions.h"
 #include "prayer/KalenderMasehi.h"
 #include "prayer/UmmAlQura.h"
 
+#include <cstdlib>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,7 +30,7 @@ std::optional<pairInt> parseItem(const std::string& item) {
 
 std::optional<std::vector<pairInt>> parseStrict(const std::string& text) {
     std::vector<pairInt> items;
-    for (const std::string& piece : TextFields::split(text, ',')) {
+    for (const std::string& piece : Functions::splitString(text, ',')) {
         const auto item = parseItem(piece);
         if (!item) {
             return std::nullopt;
@@ -149,7 +150,7 @@ HijriCalendarModel::HijriCalendarModel(const TextLookup& text) : text_(text) {
 
 std::vector<pairInt> HijriCalendarModel::generatePairValue(const std::string& text) {
     std::vector<pairInt> items;
-    for (const std::string& piece : TextFields::split(text, ',')) {
+    for (const std::string& piece : Functions::splitString(text, ',')) {
         pairInt item;
         if (std::sscanf(piece.c_str(), "%d-%d", &item.first, &item.second) != 2) {
             item = pairInt{};
@@ -227,8 +228,8 @@ void HijriCalendarModel::initMonthGreg(const HijriCalendarSettings& settings) {
     correction_ = std::clamp(settings.hijriCorrection, -kMaxCorrectionDays, kMaxCorrectionDays);
     const auto readYears = [](const std::string& text) {
         std::vector<int> numbers;
-        for (const std::string& piece : TextFields::split(text, ',')) {
-            numbers.push_back(TextFields::leadingInt(piece));
+        for (const std::string& piece : Functions::splitString(text, ',')) {
+            numbers.push_back(std::atoi(piece.c_str()));
         }
         return numbers;
     };

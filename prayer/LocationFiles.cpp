@@ -1,6 +1,6 @@
 #include "prayer/LocationFiles.h"
 
-#include "prayer/TextFields.h"
+#include "core/Functions.h"
 
 #include <fstream>
 #include <sstream>
@@ -11,7 +11,7 @@ namespace LocationFiles {
 
 std::vector<std::vector<std::string>> readLines(const std::string& text) {
     std::vector<std::vector<std::string>> lines;
-    for (std::string line : TextFields::split(text, '\n')) {
+    for (std::string line : Functions::splitString(text, '\n')) {
         // Files edited on other systems may end lines with CR LF.
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
@@ -19,7 +19,7 @@ std::vector<std::vector<std::string>> readLines(const std::string& text) {
         if (line.empty()) {
             continue;
         }
-        lines.push_back(TextFields::split(line, ','));
+        lines.push_back(Functions::splitString(line, ','));
     }
     return lines;
 }

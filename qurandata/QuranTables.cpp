@@ -1,38 +1,11 @@
 #include "qurandata/QuranTables.h"
 
+#include "core/Functions.h"
+
 #include <algorithm>
 #include <cstddef>
 
-namespace {
-
 using namespace qurandata::data;
-
-// Same rules as the core string helpers (splitting keeps inner empty pieces but none after a
-// final separator; comparison ignores ASCII case only); local so this library needs no core.
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t found = text.find(separator, start);
-        if (found == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            break;
-        }
-        pieces.push_back(text.substr(start, found - start));
-        start = found + 1;
-    }
-    return pieces;
-}
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(const std::string& left, const std::string& right) {
-    return left.size() == right.size() &&
-           std::equal(left.begin(), left.end(), right.begin(),
-                      [](char a, char b) { return asciiLower(a) == asciiLower(b); });
-}
-
-}  // namespace
 
 QuranTables::QuranTables() {
     buildSurahs();
@@ -144,14 +117,14 @@ bool QuranTables::isAyatSajdah(int32_t surah, int32_t ayah) const {
 int32_t QuranTables::getSurahIndexFromKey(std::string key) const {
     std::string working = key;
     if (key.find(' ') != std::string::npos) {
-        const auto pieces = splitAt(key, ' ');
+        const auto pieces = Functions::splitString(key, ' ');
         if (pieces.size() > 1) {
             working = pieces[1];
         }
     }
     // Split the key itself again: a hyphenated name wins over the space rule ("surah Al-Kahf").
     if (key.find('-') != std::string::npos) {
-        const auto pieces = splitAt(key, '-');
+        const auto pieces = Functions::splitString(key, '-');
         if (pieces.size() > 1) {
             working = pieces[1];
         }
@@ -160,7 +133,7 @@ int32_t QuranTables::getSurahIndexFromKey(std::string key) const {
         return 0;
     }
     for (size_t i = 0; i < surahSearchKeys.size(); ++i) {
-        if (equalsIgnoringCase(working, surahSearchKeys[i])) {
+        if (Functions::stringEquals(working, surahSearchKeys[i])) {
             return static_cast<int32_t>(i + 1);
         }
     }
