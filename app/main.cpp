@@ -1,19 +1,45 @@
-#include "engine/base/Log.h"
-#include "engine/base/MainThreadQueue.h"
+#include "app/DesktopRunner.h"
+#include "core/AppDelegate.h"
+#include "core/DeploymentSettings.h"
+#include "host/DesktopHost.h"
+#include "qurandata/QuranTables.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "engine/platform/FileUtils.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The desktop build runs the Indonesian edition unless the deployment names another package.
+constexpr const char* kDefaultPackageName = "id.sarvoni.quran";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 120;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        }
+    std::string error;
+    const auto options = sarvoni::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options || options->help) {
+        std::cerr << (options ? "" : error + "\n") << sarvoni::desktopUsage(argv[0]);
+        return options ? 0 : 2;
     }
-    for (int frame = 0; frame < frames; ++frame) {
-        engine::MainThreadQueue::instance().drain();
+
+    auto& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(SARVONI_SOURCE_DIR);
+    // What the build generates (sheets, content, compiled layouts) is found before the shipped res/.
+    files.addSearchPath(SARVONI_GENERATED_RES_DIR, true);
+    if (!options->dataDir.empty()) {
+        files.setWritablePath(options->dataDir);
     }
-    engine::log("===== sarvoni ran %d frames", frames);
-    return 0;
+
+    const DeploymentSettings deployment = DeploymentSettings::loadFromWritablePath();
+    host::DesktopHost desktopHost(
+        {files.writablePath(), deployment.packageName.empty() ? kDefaultPackageName : deployment.packageName});
+    desktopHost.install();
+    QuranTables::registerWithGlobalVariables();
+
+    AppDelegate delegate;
+    sarvoni::DesktopRunner runner(*options);
+    return runner.run(delegate);
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Node.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+
+namespace engine {
+
+// The CPU renderer: an image surface that a scene tree is drawn into. Walks the tree through the
+// nodes' visit, so z-order, visibility and transforms are the tree's own; nodes that draw are
+// Drawables, colour layers are filled directly. The same tree always gives the same bytes.
+class Canvas : public NodeVisitor, public Painter {
+public:
+    // A transparent surface of whole pixels (at least one each way).
+    Canvas(int width, int height);
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    cairo_surface_t* surface() const { return surface_; }
+    // Starts again with a new transparent surface of another size.
+    void resize(int width, int height);
+
+    // Design points (y up) to surface pixels (y down). The default puts one point on one pixel with
+    // the origin at the lower-left corner.
+    void setWorldToDevice(const AffineTransform& worldToDevice) { worldToDevice_ = worldToDevice; }
+    const AffineTransform& worldToDevice() const { return worldToDevice_; }
+    static AffineTransform flipped(float surfaceHeight) { return AffineTransform{1, 0, 0, -1, 0, surfaceHeight}; }
+
+    void clear(const Color4B& colour);
+    // Draws the subtree as if its parent's world transform were the one given.
+    void drawTree(Node* root, const AffineTransform& parentToWorld = AffineTransform::IDENTITY);
+
+    // The pixel at (x, y) counted from the lower-left corner, with straight alpha.
+    Color4B pixel(int x, int y) const;
+    // PNG bytes of the surface; without alpha the picture is flattened onto black.
+    std::vector<uint8_t> encodePng(bool withAlpha = true) const;
+    // Written atomically (temporary file, then rename); false when it cannot be.
+    bool savePng(const std::string& path, bool withAlpha = true) const;
+
+    // NodeVisitor
+    void drawNode(Node& node, const AffineTransform& nodeToWorld) override;
+    void beforeChildren(Node& node, const AffineTransform& nodeToWorld) override;
+    void afterChildren(Node& node) override;
+
+    // Painter
+    void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& colour) override;
+    void drawTexture(const AffineTransform& nodeToWorld, const TextureRegion& region, const Rect& destination,
+                     const Color4B& colour) override;
+    void drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight, const Color4B& colour) override;
+    void pushClip(const AffineTransform& nodeToWorld, const Rect& rect) override;
+    void popClip() override;
+
+private:
+    void createSurface(int width, int height);
+    void setTransform(const AffineTransform& nodeToWorld);
+
+    int width_ = 0;
+    int height_ = 0;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    AffineTransform worldToDevice_;
+    std::vector<const Node*> clipOwners_;
+    int openClips_ = 0;
+};
+
+}  // namespace engine

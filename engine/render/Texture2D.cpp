@@ -1,0 +1,159 @@
+#include "engine/render/Texture2D.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+// A few tints per picture are normal (states of a button); more means a caller animates a tint.
+constexpr size_t kMaxTintedCopies = 8;
+
+uint32_t colourKey(const Color3B& colour) { return (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b; }
+
+}  // namespace
+
+Texture2D* Texture2D::createWithSurface(cairo_surface_t* surface) {
+    if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+        if (surface != nullptr) {
+            cairo_surface_destroy(surface);
+        }
+        return nullptr;
+    }
+    return autoreleased(new Texture2D(surface));
+}
+
+Texture2D* Texture2D::createWithPngFile(const std::string& path) {
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(png);
+        return nullptr;
+    }
+    // Pictures without alpha load as RGB24; one format keeps the drawing paths simple.
+    if (cairo_image_surface_get_format(png) != CAIRO_FORMAT_ARGB32) {
+        cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(png),
+                                                           cairo_image_surface_get_height(png));
+        cairo_t* cr = cairo_create(argb);
+        cairo_set_source_surface(cr, png, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(png);
+        png = argb;
+    }
+    return createWithSurface(png);
+}
+
+Texture2D::Texture2D(cairo_surface_t* surface)
+    : surface_(surface), width_(cairo_image_surface_get_width(surface)), height_(cairo_image_surface_get_height(surface)) {
+    analyseColours();
+}
+
+Texture2D::~Texture2D() {
+    for (auto& [key, region] : regions_) {
+        cairo_surface_destroy(region);
+    }
+    for (auto& [key, copy] : tinted_) {
+        cairo_surface_destroy(copy);
+    }
+    cairo_surface_destroy(surface_);
+}
+
+cairo_surface_t* Texture2D::regionSurface(const Rect& rect) {
+    const auto whole = [](float value) { return std::fabs(value - std::round(value)) < 1e-3f; };
+    if (!whole(rect.origin.x) || !whole(rect.origin.y) || !whole(rect.size.width) || !whole(rect.size.height)) {
+        return nullptr;
+    }
+    const std::array<int, 4> key{static_cast<int>(std::lround(rect.origin.x)), static_cast<int>(std::lround(rect.origin.y)),
+                                 static_cast<int>(std::lround(rect.size.width)), static_cast<int>(std::lround(rect.size.height))};
+    if (key[0] < 0 || key[1] < 0 || key[2] <= 0 || key[3] <= 0 || key[0] + key[2] > width_ || key[1] + key[3] > height_) {
+        return nullptr;
+    }
+    if (auto found = regions_.find(key); found != regions_.end()) {
+        return found->second;
+    }
+    cairo_surface_t* region = cairo_surface_create_for_rectangle(surface_, key[0], key[1], key[2], key[3]);
+    regions_[key] = region;
+    return region;
+}
+
+void Texture2D::contentChanged() {
+    for (auto& [key, copy] : tinted_) {
+        cairo_surface_destroy(copy);
+    }
+    tinted_.clear();
+    analyseColours();
+}
+
+void Texture2D::analyseColours() {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    bool found = false;
+    bool single = true;
+    uint8_t inkR = 255, inkG = 255, inkB = 255;
+    for (int y = 0; y < height_ && single; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width_; ++x) {
+            const uint32_t pixel = row[x];
+            const uint32_t alpha = pixel >> 24;
+            if (alpha == 0) {
+                continue;
+            }
+            // Un-premultiply; edge pixels of antialiased ink round a little, so allow a small error.
+            const auto channel = [alpha](uint32_t value) { return static_cast<uint8_t>((value * 255 + alpha / 2) / alpha); };
+            const uint8_t r = channel((pixel >> 16) & 0xff), g = channel((pixel >> 8) & 0xff), b = channel(pixel & 0xff);
+            if (!found) {
+                inkR = r;
+                inkG = g;
+                inkB = b;
+                found = true;
+                continue;
+            }
+            const int tolerance = alpha >= 128 ? 2 : 24;
+            if (std::abs(r - inkR) > tolerance || std::abs(g - inkG) > tolerance || std::abs(b - inkB) > tolerance) {
+                single = false;
+                break;
+            }
+        }
+    }
+    singleColour_ = single;
+    ink_ = Color3B(inkR, inkG, inkB);
+}
+
+cairo_surface_t* Texture2D::tintedSurface(const Color3B& colour) {
+    const uint32_t key = colourKey(colour);
+    if (auto found = tinted_.find(key); found != tinted_.end()) {
+        return found->second;
+    }
+    if (tinted_.size() >= kMaxTintedCopies) {
+        cairo_surface_destroy(tinted_.begin()->second);
+        tinted_.erase(tinted_.begin());
+    }
+    cairo_surface_flush(surface_);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    const unsigned char* from = cairo_image_surface_get_data(surface_);
+    unsigned char* to = cairo_image_surface_get_data(copy);
+    const int fromStride = cairo_image_surface_get_stride(surface_);
+    const int toStride = cairo_image_surface_get_stride(copy);
+    for (int y = 0; y < height_; ++y) {
+        const auto* source = reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(y) * fromStride);
+        auto* target = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * toStride);
+        for (int x = 0; x < width_; ++x) {
+            const uint32_t pixel = source[x];
+            // Premultiplied channels times a colour stay premultiplied.
+            const uint32_t r = multiplyChannel(static_cast<uint8_t>(pixel >> 16), colour.r);
+            const uint32_t g = multiplyChannel(static_cast<uint8_t>(pixel >> 8), colour.g);
+            const uint32_t b = multiplyChannel(static_cast<uint8_t>(pixel), colour.b);
+            target[x] = (pixel & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(copy);
+    tinted_[key] = copy;
+    return copy;
+}
+
+}  // namespace engine
