@@ -1,5 +1,7 @@
 #include "app/DesktopRunner.h"
 
+#include "engine/ui/TextInput.h"
+
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -137,6 +139,9 @@ std::string desktopUsage(const std::string& program) {
 DesktopRunner::DesktopRunner(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopRunner::~DesktopRunner() {
+    if (window_ != nullptr) {
+        engine::ui::TextInput::getInstance().setKeyboardObserver(nullptr);
+    }
     touchInput_.reset();
     renderer_.detach();
     if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
@@ -206,12 +211,14 @@ int DesktopRunner::run(engine::Application& application) {
             }
         };
         events.backKey = [this](bool pressed) { deliverBackKey(pressed); };
-        events.resized = [this](int width, int height) {
-            if (engine::GLView* current = engine::Director::getInstance()->getOpenGLView()) {
-                current->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-            }
-            application_->changeScreenSize(width, height);
-        };
+        // The delegate sets the view's new frame itself (and ignores a size it already has).
+        events.resized = [this](int width, int height) { application_->changeScreenSize(width, height); };
+        events.text = [](const std::string& utf8) { engine::ui::TextInput::getInstance().insertText(utf8); };
+        events.deleteBackward = [] { engine::ui::TextInput::getInstance().deleteBackward(); };
+        events.enter = [] { engine::ui::TextInput::getInstance().pressReturn(); };
+        engine::ui::TextInput::getInstance().setKeyboardObserver([this](bool shown) {
+            if (window_ != nullptr) window_->setTextEntry(shown);
+        });
         events.hidden = [this] {
             if (touchInput_ != nullptr) {
                 touchInput_->cancelAll();

@@ -91,6 +91,16 @@ bool Window::windowToFrame(int windowX, int windowY, float& frameX, float& frame
     return frameX >= 0 && frameY >= 0 && frameX <= frameWidth_ && frameY <= frameHeight_;
 }
 
+void Window::setTextEntry(bool active) {
+    if (active == textEntry_) return;
+    textEntry_ = active;
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 void Window::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -122,13 +132,25 @@ void Window::pollEvents() {
                 if (events_.touch) events_.touch(TouchPhase::Ended, x, y);
             }
             break;
+        case SDL_TEXTINPUT:
+            if (textEntry_ && events_.text) events_.text(event.text.text);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE) && event.key.repeat == 0 &&
-                events_.backKey) {
+        case SDL_KEYUP: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (textEntry_ && key == SDLK_BACKSPACE) {
+                if (event.type == SDL_KEYDOWN && events_.deleteBackward) events_.deleteBackward();
+                break;
+            }
+            if (textEntry_ && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && events_.enter) events_.enter();
+                break;
+            }
+            if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE) && event.key.repeat == 0 && events_.backKey) {
                 events_.backKey(event.type == SDL_KEYDOWN);
             }
             break;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 // The frame grows with the window at the scale the window opened with.

@@ -24,6 +24,10 @@ struct WindowEvents {
     std::function<void()> hidden;
     std::function<void()> shown;
     std::function<void()> closed;
+    // While text entry is on: typed text (UTF-8), Backspace and Return go here instead.
+    std::function<void(const std::string& utf8)> text;
+    std::function<void()> deleteBackward;
+    std::function<void()> enter;
 };
 
 // The desktop window (SDL2): shows each frame scaled to fit, turns the mouse into one touch
@@ -41,6 +45,8 @@ public:
 
     void setEvents(WindowEvents events) { events_ = std::move(events); }
     void pollEvents();
+    // On while a text field or edit box has the keyboard.
+    void setTextEntry(bool active);
     // Shows a frame of 32-bit premultiplied pixels with the alpha in the top byte.
     void present(const uint8_t* pixels, int width, int height, int stride);
 
@@ -60,6 +66,7 @@ private:
     float openScale_ = 1.0f;
     int placeX_ = 0, placeY_ = 0, placeWidth_ = 1, placeHeight_ = 1;
     bool pressed_ = false;
+    bool textEntry_ = false;
     float lastX_ = 0, lastY_ = 0;
     WindowEvents events_;
 };
