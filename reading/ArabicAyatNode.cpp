@@ -1,0 +1,296 @@
+#include "reading/ArabicAyatNode.h"
+
+#include "reading/ArabicWordNode.h"
+#include "reading/AyatOrnaments.h"
+
+#include "core/GlobalVariables.h"
+#include "qurandata/TextModel.h"
+#include "ui/SarvoniColors.h"
+
+#include "engine/actions/IntervalActions.h"
+#include "engine/render/Scale9Sprite.h"
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr float kWrapX = 30;
+
+std::vector<std::string> splitAtBar(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream stream(text);
+    while (std::getline(stream, part, '|')) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+void link(LinkedListNode* before, LinkedListNode* node) {
+    if (before != nullptr) {
+        before->next = node;
+        node->prev = before;
+    }
+}
+
+}  // namespace
+
+ArabicAyatNode* ArabicAyatNode::create(bool landscape, float width) {
+    auto* node = new ArabicAyatNode();
+    node->init();
+    GlobalVariables* g = GlobalVariables::getInstance();
+    node->landscape = landscape;
+    node->width = 130;
+    node->startX = width > 0 ? width - 15 : (landscape ? 924.0f : 599.0f);
+    node->lineStartX = node->startX - (g->isWordView ? 20.0f : 0.0f);
+    node->lineHeight = g->isWordView ? 221.0f : 130.0f;
+    node->sajdahNode = AyatSajdahNode::create();
+    node->sajdahNode->retain();
+    node->sajdahNode->setVisible(false);
+    node->sajdahNode->onTap = [node] { node->buttonSajdahClicked(); };
+    node->numberNode = AyatNumberNode::create();
+    node->numberNode->retain();
+    node->numberNode->setVisible(false);
+    node->numberNode->onTap = [node] { node->buttonAyatClicked(); };
+    node->addChild(node->sajdahNode);
+    node->addChild(node->numberNode);
+    return engine::autoreleased(node);
+}
+
+ArabicAyatNode::~ArabicAyatNode() {
+    engine::safeRelease(sajdahNode);
+    engine::safeRelease(numberNode);
+}
+
+void ArabicAyatNode::setAyat(NewAyat* ayah, bool showNumber) {
+    ayat = ayah;
+    createAyat(showNumber);
+}
+
+void ArabicAyatNode::createAyat(bool showNumber) {
+    GlobalVariables* g = GlobalVariables::getInstance();
+    const float scale = g->arabiczoom;
+    const bool wordView = g->isWordView;
+    lineHeight = wordView ? 221.0f : 130.0f;
+    const float lineStep = scale * lineHeight;
+    showNumber_ = showNumber;
+    float x = wordView ? startX - 20 : startX;
+    float y = -40;
+    firstWord = nullptr;
+    lastWord = nullptr;
+    lineTails.clear();
+    // The ornaments survive re-layouts; they must not keep the links of the last one.
+    for (LinkedListNode* ornament : {static_cast<LinkedListNode*>(sajdahNode), static_cast<LinkedListNode*>(numberNode)}) {
+        ornament->prev = nullptr;
+        ornament->next = nullptr;
+        ornament->justifyRounds = 0;
+        ornament->setVisible(false);
+    }
+    LinkedListNode* before = previousNode;
+    if (ayat == nullptr) {
+        return;
+    }
+    const std::vector<std::string> translations = splitAtBar(ayat->wordTranslations);
+    for (size_t i = 0; i < ayat->words.size(); ++i) {
+        NewWords* word = ayat->words[i];
+        word->wordTranslation = i < translations.size() ? translations[i] : "";
+        ArabicWordNode* node = ArabicWordNode::create();
+        node->tajweedEnabled = true;
+        if (firstWord == nullptr) firstWord = node;
+        node->setWord(word);
+        node->setAnchorPoint(engine::Vec2(1, 1));
+        if (wordView && node->width < scale * 200) node->width = scale * 200;
+        node->setPosition(x, y);
+        addChild(node);
+        x -= node->width;
+        if (x < kWrapX) {
+            x = lineStartX;
+            y -= lineStep;
+            node->setPosition(x, y);
+            x -= node->width;
+            if (i > 0) {
+                lineTails.push_back(before);
+            } else if (auto* number = dynamic_cast<AyatNumberNode*>(before)) {
+                if (auto* owner = dynamic_cast<ArabicAyatNode*>(number->getParent())) {
+                    owner->lineTails.push_back(number);
+                }
+            }
+        } else {
+            link(before, node);
+        }
+        before = node;
+        lastWord = node;
+    }
+    if (ayat->sajdah) {
+        x += scale * 10;
+        sajdahNode->setPosition(x, y);
+        sajdahNode->setScale(scale);
+        sajdahNode->setVisible(true);
+        x -= scale * 60;
+        if (x < kWrapX) {
+            x = lineStartX;
+            y -= lineStep;
+            sajdahNode->setPosition(x, y);
+            x -= scale * 60;
+            if (before != nullptr) lineTails.push_back(before);
+            // A wrapped marker starts a chain of its own, like a wrapped word.
+        } else {
+            link(before, sajdahNode);
+        }
+        before = sajdahNode;
+    }
+    if (showNumber) {
+        numberNode->setNumber(ayat->ayah);
+        numberNode->setVisible(true);
+        numberNode->setPosition(x, y);
+        numberNode->setScale(scale);
+        link(before, numberNode);
+        x -= scale * 120;
+        if (x < kWrapX) {
+            x = lineStartX;
+            y -= lineStep;
+            numberNode->setPosition(x, y);
+            if (before != nullptr) {
+                before->next = nullptr;
+                numberNode->prev = nullptr;
+                lineTails.push_back(before);
+            }
+            x -= scale * 130;
+        }
+    }
+    endX = x;
+    endY = y;
+    textHeight = lineStep - y;
+}
+
+void ArabicAyatNode::justify(float) {
+    for (ArabicAyatNode* node = this; node != nullptr; node = dynamic_cast<ArabicAyatNode*>(node->next)) {
+        for (LinkedListNode* tail : node->lineTails) {
+            tail->justify(0);
+            for (LinkedListNode* n = tail; n != nullptr; n = n->prev) {
+                if (auto* word = dynamic_cast<ArabicWordNode*>(n)) word->generateWordTranslation();
+            }
+        }
+        if (GlobalVariables::getInstance()->isWordView) {
+            for (LinkedListNode* n = node->lastWord; n != nullptr; n = n->prev) {
+                if (auto* word = dynamic_cast<ArabicWordNode*>(n)) word->generateWordTranslation();
+            }
+        }
+    }
+}
+
+void ArabicAyatNode::createHighlight() {
+    for (ArabicAyatNode* node = this; node != nullptr; node = dynamic_cast<ArabicAyatNode*>(node->next)) {
+        for (size_t i = 0; i < node->lineTails.size(); ++i) {
+            LinkedListNode* tail = node->lineTails[i];
+            node->createHighLightSprite(i == 0 && node->firstWord != nullptr ? node->firstWord : tail->getFirstNode(), tail);
+        }
+        LinkedListNode* end = node->numberNode->isVisible() ? static_cast<LinkedListNode*>(node->numberNode)
+                              : node->sajdahNode->isVisible() ? static_cast<LinkedListNode*>(node->sajdahNode)
+                                                               : node->lastWord;
+        // A number that closed a line is boxed with that line already.
+        const bool closed = !node->lineTails.empty() && node->lineTails.back() == end;
+        if (end != nullptr && !closed) {
+            node->createHighLightSprite(end->getFirstNode(), end);
+        }
+    }
+}
+
+void ArabicAyatNode::createHighLightSprite(LinkedListNode* from, LinkedListNode* to) {
+    const float scale = GlobalVariables::getInstance()->arabiczoom;
+    // A chain start may belong to the ayah before; box only what this node holds.
+    if (from->getParent() != this) from = to;
+    engine::Scale9Sprite* box = engine::Scale9Sprite::createWithSpriteFrameName("whitebox.png", engine::Rect(30, 30, 30, 30));
+    box->setAnchorPoint(engine::Vec2(0, 1));
+    const float left = to->getPositionX() - to->width;
+    box->setContentSize(engine::Size(from->getPositionX() + 10 - left, scale * lineHeight));
+    box->setPosition(left, to->getPositionY() + scale * 27);
+    box->setColor(engine::Color3B(198, 196, 253));
+    box->setOpacity(0);
+    addChild(box, -1);
+    highlights.push_back(box);
+}
+
+void ArabicAyatNode::setHighlightLook(bool visible, const engine::Color3B* colour) {
+    for (engine::Scale9Sprite* box : highlights) {
+        box->stopAllActions();
+        box->setOpacity(visible ? 255 : 0);
+        if (colour != nullptr) box->setColor(*colour);
+    }
+}
+
+void ArabicAyatNode::showHighlights() {
+    const engine::Color3B colour = SarvoniColors::getInstance()->getColor(ColorBackgroundSelected);
+    setHighlightLook(true, &colour);
+}
+
+void ArabicAyatNode::showBookmarks() {
+    const engine::Color3B colour = SarvoniColors::getInstance()->getColor(ColorBackgroundBookmark);
+    setHighlightLook(true, &colour);
+}
+
+void ArabicAyatNode::hideHighlights() { setHighlightLook(false, nullptr); }
+
+void ArabicAyatNode::animateHighlights() {
+    setHighlightLook(true, nullptr);
+    for (engine::Scale9Sprite* box : highlights) {
+        box->runAction(engine::FadeOut::create(1.0f));
+    }
+}
+
+float ArabicAyatNode::getLastBottomHighlights() const {
+    if (highlights.empty()) return 0;
+    return highlights.back()->getPositionY() - highlights.back()->getContentSize().height;
+}
+
+ArabicAyatNode* ArabicAyatNode::getClicked(const engine::Vec2& worldPoint) {
+    for (ArabicAyatNode* node = this; node != nullptr; node = dynamic_cast<ArabicAyatNode*>(node->next)) {
+        for (engine::Scale9Sprite* box : node->highlights) {
+            const engine::Rect bounds = box->getBoundingBox();
+            const engine::Vec2 origin = node->convertToWorldSpace(engine::Vec2(bounds.getMinX(), bounds.getMinY()));
+            const engine::Rect rect(origin.x, origin.y, box->getContentSize().width, box->getContentSize().height);
+            if (rect.containsPoint(worldPoint)) return node;
+        }
+    }
+    return nullptr;
+}
+
+ArabicAyatNode* ArabicAyatNode::getSelected(NewAyat* ayah) {
+    for (ArabicAyatNode* node = this; node != nullptr; node = dynamic_cast<ArabicAyatNode*>(node->next)) {
+        if (node->ayat == ayah) return node;
+    }
+    return nullptr;
+}
+
+void ArabicAyatNode::buttonAyatClicked() {
+    if (onAyatClicked) onAyatClicked(this, ayat);
+}
+
+void ArabicAyatNode::buttonSajdahClicked() {
+    if (onSajdahClicked) onSajdahClicked(this, ayat);
+}
+
+void ArabicAyatNode::remove() {
+    LinkedListNode* following = next;
+    next = nullptr;
+    prev = nullptr;
+    if (following != nullptr) following->remove();
+    numberNode->remove();
+    sajdahNode->remove();
+    for (LinkedListNode* tail : lineTails) tail->remove();
+    lineTails.clear();
+    highlights.clear();
+    // Words left unlinked (a wrapped first word's line was closed elsewhere) still hold sprites.
+    std::vector<ArabicWordNode*> words;
+    for (engine::Node* child : getChildren()) {
+        if (auto* word = dynamic_cast<ArabicWordNode*>(child)) words.push_back(word);
+    }
+    for (ArabicWordNode* word : words) word->remove();
+    firstWord = lastWord = previousNode = nullptr;
+    removeAllChildren();
+    addChild(sajdahNode);
+    addChild(numberNode);
+    sajdahNode->setVisible(false);
+    numberNode->setVisible(false);
+}

@@ -1,0 +1,138 @@
+#include "ReadingFixture.h"
+
+#include "reading/ArabicAyatNode.h"
+#include "reading/ArabicWordNode.h"
+#include "reading/AyatOrnaments.h"
+#include "reading/NodeSurahNameBismillah.h"
+
+#include "engine/render/Scale9Sprite.h"
+#include "engine/ui/TextWidgets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Words of two 89 letters are 100 + 20 = 120 wide at zoom 1; a 614 line starts at 599.
+class ArabicAyatNodeTest : public ReadingFixture {
+protected:
+    ArabicAyatNode* layout(NewAyat* ayah, LinkedListNode* after = nullptr, float startX = 0) {
+        ArabicAyatNode* node = ArabicAyatNode::create(false, 614);
+        if (after != nullptr) {
+            node->previousNode = after;
+            node->startX = startX;
+        }
+        scene->addChild(node);
+        node->setAyat(ayah, true);
+        return node;
+    }
+};
+
+TEST_F(ArabicAyatNodeTest, LineTable) {
+    struct Case {
+        const char* name;
+        int words;
+        bool sajdah;
+        size_t tails;
+        float endX;
+        float endY;
+    };
+    // 599 - 4 x 120 = 119 leaves no room for the number (119 - 120 < 30).
+    const Case cases[] = {
+        {"two words and the number", 2, false, 0, 599 - 240 - 120, -40},
+        {"number alone on the next line", 4, false, 1, 599 - 130, -170},
+        {"fifth word wraps", 5, false, 1, 599 - 120 - 120, -170},
+        {"sajdah marker before the number", 2, true, 0, 599 - 240 + 10 - 60 - 120, -40},
+        {"wordless ayah", 0, false, 0, 599 - 120, -40},
+        {"wordless sajdah ayah", 0, true, 0, 599 + 10 - 60 - 120, -40},
+    };
+    for (const Case& c : cases) {
+        NewAyat* ayah = makeAyat(2, 3, c.words);
+        ayah->sajdah = c.sajdah;
+        ArabicAyatNode* node = layout(ayah);
+        EXPECT_EQ(node->lineTails.size(), c.tails) << c.name;
+        EXPECT_FLOAT_EQ(node->endX, c.endX) << c.name;
+        EXPECT_FLOAT_EQ(node->endY, c.endY) << c.name;
+        EXPECT_FLOAT_EQ(node->textHeight, 130 - c.endY) << c.name;
+        node->justify(0);  // must end for a chain of ornaments too
+        node->createHighlight();
+        node->remove();
+    }
+}
+
+TEST_F(ArabicAyatNodeTest, ShortAyahContinuesAfterThePreviousNumber) {
+    ArabicAyatNode* first = layout(makeAyat(2, 1, 1));
+    ArabicAyatNode* second = layout(makeAyat(2, 2, 1), first->numberNode, first->endX);
+    first->next = second;
+    second->prev = first;
+    EXPECT_EQ(second->firstWord->prev, first->numberNode);
+    EXPECT_FLOAT_EQ(second->firstWord->getPositionX(), 599 - 240);
+    EXPECT_FLOAT_EQ(second->endY, -40);
+    first->createHighlight();
+    ASSERT_EQ(second->highlights.size(), 1u);
+    // The box starts at this ayah's own first word, not at the previous ayah's text.
+    EXPECT_FLOAT_EQ(second->highlights[0]->getContentSize().width, 599 - 240 + 10 - (second->numberNode->getPositionX() - 130));
+    first->remove();
+}
+
+TEST_F(ArabicAyatNodeTest, FirstWordThatDoesNotFitClosesThePreviousAyahLine) {
+    ArabicAyatNode* first = layout(makeAyat(2, 1, 3));  // ends at 599 - 360 - 120 = 119
+    ArabicAyatNode* second = layout(makeAyat(2, 2, 1), first->numberNode, first->endX);
+    ASSERT_EQ(first->lineTails.size(), 1u);
+    EXPECT_EQ(first->lineTails[0], first->numberNode);
+    EXPECT_EQ(second->firstWord->prev, nullptr);
+    EXPECT_FLOAT_EQ(second->firstWord->getPositionX(), 599);
+    EXPECT_FLOAT_EQ(second->firstWord->getPositionY(), -170);
+    first->next = second;
+    second->prev = first;
+    first->remove();
+}
+
+TEST_F(ArabicAyatNodeTest, WordViewWidensWordsAndLines) {
+    g->isWordView = true;
+    NewAyat* ayah = makeAyat(2, 3, 3, 1, 40);
+    ayah->wordTranslations = "one|two";
+    ArabicAyatNode* node = layout(ayah);
+    EXPECT_FLOAT_EQ(node->lineHeight, 221);
+    EXPECT_FLOAT_EQ(node->firstWord->width, 200);
+    EXPECT_EQ(ayah->words[1]->wordTranslation, "two");
+    EXPECT_EQ(ayah->words[2]->wordTranslation, "");
+    // 579 - 3 x 200 < 30: the third word wraps to 579 at one word-view line below.
+    EXPECT_FLOAT_EQ(node->lastWord->getPositionY(), -40 - 221);
+    EXPECT_FLOAT_EQ(node->lastWord->getPositionX(), 579);
+    node->justify(0);
+    EXPECT_NE(static_cast<ArabicWordNode*>(node->lastWord)->translationLabel, nullptr);
+    node->remove();
+}
+
+TEST_F(ArabicAyatNodeTest, ClickHitsTheBoxOfALineAndNotTheGapBetweenAyat) {
+    ArabicAyatNode* node = layout(makeAyat(2, 3, 5));
+    node->createHighlight();
+    ASSERT_EQ(node->highlights.size(), 2u);
+    EXPECT_EQ(node->getClicked(engine::Vec2(500, -60)), node);
+    EXPECT_EQ(node->getClicked(engine::Vec2(500, -190)), node);
+    EXPECT_EQ(node->getClicked(engine::Vec2(500, -400)), nullptr);
+    EXPECT_EQ(node->getClicked(engine::Vec2(10, -60)), nullptr);
+    node->remove();
+}
+
+TEST_F(ArabicAyatNodeTest, HeaderHeightAndBismillah) {
+    struct Case { int surah; int ayah; bool juz; float height; bool bismillah; };
+    const Case cases[] = {
+        {2, 1, false, 171, true}, {1, 1, true, 231, false}, {9, 1, false, 171, false}, {2, 142, true, 231, false},
+    };
+    for (const Case& c : cases) {
+        NewAyat* ayah = makeAyat(c.surah, c.ayah, 1);
+        ayah->firstInJuz = c.juz;
+        ayah->juz = 2;
+        NodeSurahNameBismillah* header = NodeSurahNameBismillah::create(false);
+        header->setAyat(ayah);
+        EXPECT_FLOAT_EQ(header->height, c.height) << c.surah << ":" << c.ayah;
+        ASSERT_NE(header->bismillah, nullptr);
+        EXPECT_EQ(header->bismillah->isVisible(), c.bismillah) << c.surah << ":" << c.ayah;
+        EXPECT_EQ(header->juzLabel->isVisible(), c.juz);
+        EXPECT_EQ(header->surahNameNode->getChildrenCount(), 1u);
+    }
+    EXPECT_TRUE(misses.empty()) << misses.front();
+}
+
+}  // namespace

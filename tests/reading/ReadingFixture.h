@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/CoreTestEnvironment.h"
+#include "ui/SarvoniColors.h"
+
+#include "engine/base/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "reading/ArabicSpritePool.h"
+
+#include "core/GlobalVariables.h"
+#include "qurandata/TextModel.h"
+
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/FileUtils.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// A running scene with the project's layouts, a theme whose Arabic text is black, and glyph
+// pictures of known sizes made in code:
+//   40 plain letter 40 wide, 89 letter that takes a kashida 50 wide, 175 letter 45 wide,
+//   212 kashida 30 wide, 250 and 244 marks 10 by 10. Letters are 130 high.
+class ReadingFixture : public testing::Test {
+protected:
+    struct FrameSpec {
+        std::string name;
+        int width;
+        int height;
+    };
+
+    void SetUp() override {
+        engine::FileUtils::getInstance().setResourceRoot(assets.path().string());
+        engine::FileUtils::getInstance().addSearchPath(SARVONI_PROJECT_RES);
+        SarvoniColors::destroyInstance();
+        director()->reset();
+        view = engine::GLView::create("test", engine::Size(614, 1024));
+        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
+        director()->setOpenGLView(view);
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        director()->tick(0);
+        engine::Clock::setNowMillis(1'700'000'000'000);
+        engine::setLayoutMissHandler([this](const std::string& message) { misses.push_back(message); });
+        assets.write(SarvoniColors::kThemeFile, R"([{"index": 0, "name": "plain", "ColorArabicText": "#000000"}])");
+        SarvoniColors::getInstance()->setCurrentTheme(0);
+        g = GlobalVariables::getInstance();
+        g->arabiczoom = 1.0f;
+        g->isWordView = false;
+        g->isNewGlyph = false;
+        g->mushaf_type = 1;
+        std::vector<FrameSpec> specs;
+        for (const char* set : {"glyph/", "Ngliyph/"}) {
+            const std::string prefix = set;
+            specs.push_back({prefix + "40.png", 40, 130});
+            specs.push_back({prefix + "89.png", 50, 130});
+            specs.push_back({prefix + "175.png", 45, 130});
+            specs.push_back({prefix + "212.png", 30, 130});
+            specs.push_back({prefix + "250.png", 10, 10});
+            specs.push_back({prefix + "244.png", 10, 10});
+        }
+        specs.push_back({"whitebox.png", 64, 64});
+        addFrames(specs);
+    }
+    void TearDown() override {
+        engine::setLayoutMissHandler(nullptr);
+        director()->reset();
+        for (NewAyat* ayah : owned) ayah->release();
+        for (const std::string& name : frames_) engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
+        engine::AutoreleasePool::instance().drain();
+        engine::Clock::reset();
+        SarvoniColors::destroyInstance();
+    }
+
+    // White pictures of the given sizes under the given frame names.
+    void addFrames(const std::vector<FrameSpec>& specs) {
+        for (const FrameSpec& spec : specs) {
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+            cairo_t* cr = cairo_create(surface);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
+            engine::Texture2D* texture = engine::Texture2D::createWithSurface(surface);
+            engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
+                texture, engine::Rect(0, 0, static_cast<float>(spec.width), static_cast<float>(spec.height)));
+            engine::SpriteFrameCache::getInstance().addSpriteFrame(frame, spec.name);
+            frames_.push_back(spec.name);
+        }
+    }
+    // Runs frames of 1/60 s, moving the clock along.
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::Clock::advanceMillis(16);
+            director()->tick(1.0f / 60.0f);
+        }
+    }
+    static engine::Director* director() { return engine::Director::getInstance(); }
+
+    // A word of letters given by glyph code; marks (code 250) on the letters listed.
+    static NewWords* makeWord(std::initializer_list<int> codes, std::initializer_list<int> markedLetters = {},
+                              int markDx = 0, int markDy = 0) {
+        auto* word = new NewWords();
+        int index = 0;
+        for (int code : codes) {
+            auto* letter = new NewHuruf();
+            letter->code = code;
+            for (int marked : markedLetters) {
+                if (marked == index) {
+                    auto* mark = new NewTandaBaca();
+                    mark->code = 250;
+                    mark->dx = markDx;
+                    mark->dy = markDy;
+                    letter->marks.pushBack(mark);
+                    mark->release();
+                }
+            }
+            word->letters.pushBack(letter);
+            letter->release();
+            ++index;
+        }
+        return word;
+    }
+    // An ayah of `words` words, each `lettersPerWord` letters of `code`; kept until TearDown.
+    NewAyat* makeAyat(int surah, int ayah, int words, int lettersPerWord = 2, int code = 89) {
+        auto* record = new NewAyat();
+        record->surah = surah;
+        record->ayah = ayah;
+        for (int i = 0; i < words; ++i) {
+            NewWords* word = new NewWords();
+            for (int j = 0; j < lettersPerWord; ++j) {
+                auto* letter = new NewHuruf();
+                letter->code = code;
+                word->letters.pushBack(letter);
+                letter->release();
+            }
+            record->words.pushBack(word);
+            word->release();
+        }
+        owned.push_back(record);
+        return record;
+    }
+
+    CoreTestEnvironment core;
+    TempFolder assets;
+    engine::GLView* view = nullptr;
+    engine::Scene* scene = nullptr;
+    std::vector<std::string> frames_;
+    GlobalVariables* g = nullptr;
+    std::vector<std::string> misses;
+    std::vector<NewAyat*> owned;
+};
