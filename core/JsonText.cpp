@@ -116,7 +116,7 @@ bool stringMember(const rapidjson::Value& object, const char* name, std::string&
 }
 
 bool parseObject(const std::string& text, rapidjson::Document& document) {
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     return !document.HasParseError() && document.IsObject();
 }
 

@@ -35,6 +35,7 @@ bool intMember(const rapidjson::Value& object, const char* name, int& out);
 bool boolMember(const rapidjson::Value& object, const char* name, bool& out);
 bool numberMember(const rapidjson::Value& object, const char* name, float& out);
 bool stringMember(const rapidjson::Value& object, const char* name, std::string& out);
-// Parses a whole text; false on a parse error or when the root is not an object.
+// Parses a whole text; false on a parse error or when the root is not an object. Texts from outside
+// are parsed iteratively everywhere, so deep nesting cannot exhaust the stack.
 bool parseObject(const std::string& text, rapidjson::Document& document);
 }  // namespace json_read

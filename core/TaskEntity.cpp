@@ -111,7 +111,7 @@ std::vector<TaskGroupEntity*> Functions::stringToTaskGroup(const std::string& te
         return groups;
     }
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError()) {
         engine::log("=== error parse document");
         return groups;

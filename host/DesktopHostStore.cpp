@@ -53,7 +53,7 @@ std::map<std::string, std::string> DesktopHostStore::readCloudLocked() const {
     std::map<std::string, std::string> values;
     const std::string text = readFile(path(kCloudFile));
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError() || !document.IsObject()) {
         return values;
     }
@@ -111,7 +111,7 @@ std::vector<std::string> DesktopHostStore::bookmarks() const {
     std::vector<std::string> entries;
     const std::string text = readFile(path(kBookmarkFile));
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError() || !document.IsArray()) {
         return entries;
     }

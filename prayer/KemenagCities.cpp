@@ -9,7 +9,7 @@
 namespace {
 
 bool parse(const std::string& text, rapidjson::Document& document) {
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError()) {
         std::printf("error\n%d\n", static_cast<int>(document.GetParseError()));
         return false;

@@ -22,7 +22,7 @@ engine::RefVector<SarvoniColors>& retiredInstances() {
 
 // The array of a theme text, or null when the text does not parse or is not an array.
 bool parseArray(const std::string& text, rapidjson::Document& document) {
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     return !document.HasParseError() && document.IsArray();
 }
 

@@ -15,6 +15,11 @@ namespace {
 
 using Value = rapidjson::Value;
 
+// A number a float member can hold; a larger one would silently turn into infinity.
+bool isFloatNumber(const Value& value) {
+    return value.IsNumber() && std::fabs(value.GetDouble()) <= std::numeric_limits<float>::max();
+}
+
 struct KindName {
     LayoutNodeKind kind;
     const char* name;
@@ -176,7 +181,7 @@ public:
 
     void readNumber(const char* key, float& out) {
         if (const Value* value = find(key)) {
-            if (!value->IsNumber() || !std::isfinite(value->GetDouble())) {
+            if (!isFloatNumber(*value)) {
                 return fail(std::string("member \"") + key + "\" must be a number");
             }
             out = static_cast<float>(value->GetDouble());
@@ -215,7 +220,7 @@ public:
         if (value == nullptr) {
             return false;
         }
-        if (allowScalar && value->IsNumber()) {
+        if (allowScalar && isFloatNumber(*value)) {
             first = second = static_cast<float>(value->GetDouble());
             return true;
         }
@@ -305,7 +310,7 @@ private:
         }
         for (size_t index = 0; index < count; ++index) {
             const Value& item = value[static_cast<rapidjson::SizeType>(index)];
-            if (!item.IsNumber() || !std::isfinite(item.GetDouble())) {
+            if (!isFloatNumber(item)) {
                 return false;
             }
             out[index] = static_cast<float>(item.GetDouble());
@@ -348,7 +353,7 @@ void readWidgetProps(ObjectReader& reader, LayoutNodeKind kind, LayoutWidgetProp
     if (const Value* insets = reader.find("capInsets")) {
         bool valid = insets->IsArray() && insets->Size() == 4;
         for (rapidjson::SizeType index = 0; valid && index < 4; ++index) {
-            valid = (*insets)[index].IsNumber() && (*insets)[index].GetDouble() >= 0;
+            valid = isFloatNumber((*insets)[index]) && (*insets)[index].GetDouble() >= 0;
             if (valid) {
                 props.capInsets[index] = static_cast<float>((*insets)[index].GetDouble());
             }
@@ -538,20 +543,19 @@ bool readKeyValue(const Value& value, TimelineProperty property, TimelineKey& ke
             key.value[0] = static_cast<float>(value.GetDouble());
             return true;
         case TimelineProperty::Rotation:
-            if (!value.IsNumber() || !std::isfinite(value.GetDouble())) {
+            if (!isFloatNumber(value)) {
                 return false;
             }
             key.value[0] = static_cast<float>(value.GetDouble());
             return true;
         case TimelineProperty::Scale:
-            if (value.IsNumber() && std::isfinite(value.GetDouble())) {
+            if (isFloatNumber(value)) {
                 key.value[0] = key.value[1] = static_cast<float>(value.GetDouble());
                 return true;
             }
             [[fallthrough]];
         case TimelineProperty::Position:
-            if (!value.IsArray() || value.Size() != 2 || !value[0].IsNumber() || !value[1].IsNumber() ||
-                !std::isfinite(value[0].GetDouble()) || !std::isfinite(value[1].GetDouble())) {
+            if (!value.IsArray() || value.Size() != 2 || !isFloatNumber(value[0]) || !isFloatNumber(value[1])) {
                 return false;
             }
             key.value[0] = static_cast<float>(value[0].GetDouble());

@@ -105,3 +105,15 @@ TEST_F(SettingsJsonTest, OwnTextAppliedChangesNothingButTheTheme) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsTextDepthTest, DeeplyNestedTextChangesNothing) {
+    CoreTestEnvironment environment;
+    GlobalVariables* state = GlobalVariables::getInstance();
+    state->stringToSetting("{\"language\": " + std::string(400000, '['));
+    EXPECT_EQ(state->language, 1);
+    EXPECT_FALSE(environment.store().hasKey("language"));
+}
+
+}  // namespace

@@ -132,3 +132,13 @@ TEST(TaskGroupTextTest, FinishedOnlyForTheNumberOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TaskGroupTextTest, DeeplyNestedTextIsRefusedWithoutExhaustingTheStack) {
+    const std::string nested = "{\"taskGroupAll\":" + std::string(400000, '[');
+    GroupList back(Functions::stringToTaskGroup(nested));
+    EXPECT_TRUE(back.groups.empty());
+}
+
+}  // namespace
