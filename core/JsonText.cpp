@@ -67,6 +67,14 @@ JsonObjectText& JsonObjectText::addRaw(std::string_view key, std::string_view js
 
 namespace json_read {
 
+const rapidjson::Value* findMember(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject()) {
+        return nullptr;
+    }
+    const auto member = object.FindMember(name);
+    return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
 bool intMember(const rapidjson::Value& object, const char* name, int& out) {
     if (!object.IsObject()) {
         return false;

@@ -31,6 +31,8 @@ void appendJsonString(std::string& out, std::string_view value);
 // Checked reads of members of a JSON object from outside: a missing member or one of another type
 // leaves `out` unchanged and gives false.
 namespace json_read {
+// The member of that name, or null (also when `object` is not an object).
+const rapidjson::Value* findMember(const rapidjson::Value& object, const char* name);
 bool intMember(const rapidjson::Value& object, const char* name, int& out);
 bool boolMember(const rapidjson::Value& object, const char* name, bool& out);
 bool numberMember(const rapidjson::Value& object, const char* name, float& out);

@@ -116,15 +116,12 @@ std::vector<TaskGroupEntity*> Functions::stringToTaskGroup(const std::string& te
         engine::log("=== error parse document");
         return groups;
     }
-    if (!document.IsObject()) {
-        return groups;
-    }
-    const auto all = document.FindMember("taskGroupAll");
-    if (all == document.MemberEnd() || !all->value.IsArray()) {
+    const rapidjson::Value* all = json_read::findMember(document, "taskGroupAll");
+    if (all == nullptr || !all->IsArray()) {
         return groups;
     }
     int groupIndex = 0;
-    for (const auto& element : all->value.GetArray()) {
+    for (const auto& element : all->GetArray()) {
         int groupId = 0;
         std::string type;
         std::string name;
@@ -133,17 +130,15 @@ std::vector<TaskGroupEntity*> Functions::stringToTaskGroup(const std::string& te
         json_read::stringMember(element, "taskGroupName", name);
         auto* group = new TaskGroupEntity(groupId, type, name);
         engine::log("=== KHATAM %d = %s", groupIndex++, name.c_str());
-        if (element.IsObject()) {
-            const auto list = element.FindMember("entityList");
-            if (list != element.MemberEnd() && list->value.IsArray()) {
-                int taskIndex = 0;
-                for (const auto& taskElement : list->value.GetArray()) {
-                    TaskEntity* task = readTask(taskElement, taskIndex++);
-                    if (isSurahNumber(task->fromSurah) && isSurahNumber(task->toSurah)) {
-                        group->entityList.pushBack(task);
-                    }
-                    task->release();
+        const rapidjson::Value* list = json_read::findMember(element, "entityList");
+        if (list != nullptr && list->IsArray()) {
+            int taskIndex = 0;
+            for (const auto& taskElement : list->GetArray()) {
+                TaskEntity* task = readTask(taskElement, taskIndex++);
+                if (isSurahNumber(task->fromSurah) && isSurahNumber(task->toSurah)) {
+                    group->entityList.pushBack(task);
                 }
+                task->release();
             }
         }
         groups.push_back(group);

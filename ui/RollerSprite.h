@@ -45,6 +45,7 @@ public:
     static RollerSprite* create(int x, int y, int maximum) { return create(x, y, maximum, 0, 1); }
     static RollerSprite* create(int x, int y, int maximum, int direction) { return create(x, y, maximum, direction, 1); }
     static RollerSprite* create(int x, int y, int maximum, int direction, int first);
+    using engine::Layer::init;
     bool init(int x, int y, int maximum, int direction, int first);
     ~RollerSprite() override;
 

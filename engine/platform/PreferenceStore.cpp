@@ -72,7 +72,8 @@ void PreferenceStore::loadLocked() {
         }
         return;
     }
-    for (const auto& member : document.GetObject()) {
+    const rapidjson::Document& parsed = document;
+    for (const auto& member : parsed.GetObject()) {
         const std::string key(member.name.GetString(), member.name.GetStringLength());
         const auto& value = member.value;
         if (value.IsBool()) {
