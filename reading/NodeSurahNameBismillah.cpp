@@ -43,6 +43,9 @@ void NodeSurahNameBismillah::initialize() {
     juzButton = engine::seekWidgetByName<engine::ui::Button>(root, "Button_juz");
     surahNameNode = engine::seekNodeByName(root, "Node_surah_name");
     juzLabel = engine::seekWidgetByName<engine::ui::TextBMFont>(root, "BitmapFontLabel_juz");
+    juzCaption = engine::seekWidgetByName<engine::ui::TextBMFont>(root, "BitmapFontLabel_juz_caption");
+    // The surah picture is added later; it fades in with the rest of the header.
+    if (surahNameNode != nullptr) surahNameNode->setCascadeOpacityEnabled(true);
     using Type = engine::ui::Widget::TouchEventType;
     if (surahButton != nullptr) {
         surahButton->addTouchEventListener([this](engine::Ref*, Type type) {
@@ -69,6 +72,8 @@ void NodeSurahNameBismillah::setAyat(NewAyat* ayah) {
         juzLabel->setVisible(juzStart);
         juzLabel->setString(std::to_string(ayah->juz));
     }
+    // The caption belongs to the juz row: without it a lone "Juz" floats over the surah name.
+    if (juzCaption != nullptr) juzCaption->setVisible(juzStart);
     if (!juzStart) {
         height -= kJuzRowHeight;
     }

@@ -36,6 +36,7 @@ public:
     engine::ui::Button* juzButton = nullptr;
     engine::Node* surahNameNode = nullptr;
     engine::ui::TextBMFont* juzLabel = nullptr;
+    engine::ui::TextBMFont* juzCaption = nullptr;
     NewAyat* ayat = nullptr;
     float height = 0;
     std::function<void(engine::Node*, int)> onSurahClicked;

@@ -50,6 +50,11 @@ bool parse(int argc, char** argv, Options& options) {
     return argc % 2 == 1 && options.surah >= 1 && options.surah <= 114 && options.page >= 1 && options.page <= 604;
 }
 
+// Headers fade in when filled; draw what a reader sees once that has run, not its first frame.
+void settle(engine::Director* director) {
+    for (int i = 0; i < 60; ++i) director->tick(1.0f / 60.0f);
+}
+
 bool render(engine::Node* content, float height, const std::string& path) {
     const int h = static_cast<int>(height) + 1;
     engine::Canvas canvas(614, h);
@@ -107,6 +112,7 @@ int main(int argc, char** argv) {
         rows->addChild(row);
         y += row->height;
     }
+    settle(director);
     const bool rowsSaved = render(rows, y, options.out + "/rows_surah" + std::to_string(options.surah) + ".png");
 
     AyatList page = QuranGenerator::getInstance()->generateSurahByPage(options.page - 1);
@@ -115,6 +121,7 @@ int main(int argc, char** argv) {
     scene->addChild(pageRow);
     pageRow->setAyats(pageAyat);
     pageRow->setPage(options.page - 1);
+    settle(director);
     const bool pageSaved = render(pageRow, pageRow->height, options.out + "/page" + std::to_string(options.page) + ".png");
 
     for (engine::Node* child : rows->getChildren()) static_cast<ArabicReadAyatNode*>(child)->removeFromListView();
