@@ -61,9 +61,8 @@ const std::map<std::string, Member>& members() {
 }
 
 void put(rapidjson::Value& object, const std::string& name, rapidjson::Value value, Allocator& allocator) {
-    auto found = object.FindMember(name.c_str());
-    if (found != object.MemberEnd()) {
-        found->value = std::move(value);
+    if (object.HasMember(name.c_str())) {
+        object[name.c_str()] = std::move(value);
         return;
     }
     object.AddMember(rapidjson::Value(name.c_str(), allocator), std::move(value), allocator);
@@ -230,12 +229,10 @@ bool setNodeMember(rapidjson::Value& node, const std::string& key, const std::st
         return false;
     }
     if (member.type == Type::TitlePart) {
-        auto title = node.FindMember("title");
-        if (title == node.MemberEnd()) {
+        if (!node.HasMember("title")) {
             node.AddMember("title", rapidjson::Value(rapidjson::kObjectType), allocator);
-            title = node.FindMember("title");
         }
-        put(title->value, member.name, std::move(typed), allocator);
+        put(node["title"], member.name, std::move(typed), allocator);
         return true;
     }
     put(node, member.name, std::move(typed), allocator);
