@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+namespace ui {
+class ImageView;
+}
+}
+
+// The tips screen shown before the reader: each entry shows the next of three tip pictures, and
+// half a second later the reading screen replaces it. The scene is made once and kept.
+class BacaTransScene : public engine::Layer {
+public:
+    static constexpr float kShowSeconds = 0.5f;
+
+    static engine::Scene* createScene();
+    // Drops the kept scene (shutdown and tests).
+    static void destroyScene();
+    // Makes the reading screen that follows the tips; without it the tips stay up.
+    static std::function<engine::Scene*()> readSceneFactory;
+
+    void onEnter() override;
+    void update(float dt) override;
+
+    int tipIndex = -1;
+    std::vector<std::string> tips{"tips_1.png", "tips_2.png", "tips_3.png"};
+    engine::ui::ImageView* tipImage = nullptr;
+    float elapsed = 0;
+
+protected:
+    BacaTransScene() = default;
+    bool init() override;
+};
