@@ -101,7 +101,7 @@ void DialogJumpAyatJuz::show(int32_t newMode, int32_t newCurrent, int32_t newMin
     numberLabel->setVisible(true);
     textLabel->setVisible(false);
     entry = "0";
-    numberLabel->setString(entry);
+    setNumberText(entry);
     i18n* texts = i18n::getInstance();
     std::string title = callerTitle;
     std::string message = callerMessage;
@@ -196,8 +196,18 @@ void DialogJumpAyatJuz::buttonClicked(Key key, char digit) {
 }
 
 void DialogJumpAyatJuz::showEntry() {
-    numberLabel->setString(entry);
+    setNumberText(entry);
     textLabel->setString(entry);
+}
+
+void DialogJumpAyatJuz::setNumberText(const std::string& digits) {
+    numberLabel->setString(digits);
+    // The atlas label draws one sprite per digit; without the cascade the theme's colour stops at
+    // the label and white digits vanish on the light entry box.
+    if (engine::Node* renderer = numberLabel->getVirtualRenderer()) {
+        renderer->setCascadeColorEnabled(true);
+        renderer->updateDisplayedColor(numberLabel->getDisplayedColor());
+    }
 }
 
 void DialogJumpAyatJuz::typeDigit(char digit) {

@@ -79,6 +79,7 @@ private:
     void deleteDigit();
     void enter();
     void showEntry();
+    void setNumberText(const std::string& digits);
     void closeFinished();
     void rangeToast(const std::string& key);
     std::string withRange(const std::string& text) const;
