@@ -202,12 +202,6 @@ void DialogJumpAyatJuz::showEntry() {
 
 void DialogJumpAyatJuz::setNumberText(const std::string& digits) {
     numberLabel->setString(digits);
-    // The atlas label draws one sprite per digit; without the cascade the theme's colour stops at
-    // the label and white digits vanish on the light entry box.
-    if (engine::Node* renderer = numberLabel->getVirtualRenderer()) {
-        renderer->setCascadeColorEnabled(true);
-        renderer->updateDisplayedColor(numberLabel->getDisplayedColor());
-    }
 }
 
 void DialogJumpAyatJuz::typeDigit(char digit) {

@@ -16,6 +16,9 @@ public:
     static AtlasLabel* create() {
         auto* label = new AtlasLabel();
         label->init();
+        // The text's colour and opacity reach the character sprites.
+        label->setCascadeColorEnabled(true);
+        label->setCascadeOpacityEnabled(true);
         return autoreleased(label);
     }
 

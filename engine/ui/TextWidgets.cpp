@@ -51,6 +51,8 @@ void TextWidget::rebuild() {
         setProtectedChildren({label_});
     } else {
         updateTextDrawable(label_, style_, text_);
+        // A rebuilt drawable (new character sprites) takes the widget's colour again.
+        updateColor();
     }
     Size size = label_ != nullptr ? label_->getContentSize() : Size();
     if (style_.area.width > 0) {
