@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -20,37 +23,121 @@ constexpr float kLatinZoomFactorScale = 25.0f;
 
 engine::PreferenceStore& store() { return engine::PreferenceStore::getInstance(); }
 
-// A tajweed switch with its preference key, in the order the settings list them.
-struct RuleSwitch {
+// Every setting kept in the preference store, in the store's key order. One table serves loading and
+// saving, so a key saved is always loaded back. `loadDefault` empty means the field's current value.
+struct SettingKey {
+    using Field = std::variant<bool GlobalVariables::*, int GlobalVariables::*, float GlobalVariables::*,
+                               std::string GlobalVariables::*>;
+    using Default = std::variant<std::monostate, bool, int, float>;
+    enum Use { Load = 1, Save = 2, Both = 3 };
+
     const char* key;
-    bool GlobalVariables::*field;
-    bool loadDefault;
+    Field field;
+    Default loadDefault;
+    Use use;
 };
 
-constexpr RuleSwitch kRuleSwitches[] = {
-    {"madd2", &GlobalVariables::madd2, false},
-    {"madd246", &GlobalVariables::madd246, true},
-    {"madd5", &GlobalVariables::madd5, true},
-    {"madd6", &GlobalVariables::madd6, true},
-    {"idgham", &GlobalVariables::idgham, true},
-    {"ikhfa", &GlobalVariables::ikhfa, true},
-    {"iqlab", &GlobalVariables::iqlab, true},
-    {"qalqalah", &GlobalVariables::qalqalah, true},
-    {"ghunnah", &GlobalVariables::ghunnah, true},
-    {"idghambilaghunnah", &GlobalVariables::idghambilaghunnah, true},
+using G = GlobalVariables;
+const SettingKey kSettingKeys[] = {
+    {"language", &G::language, {}, SettingKey::Save},  // loaded with its own checks
+    {"isWordView", &G::isWordView, false, SettingKey::Both},
+    {"madd2", &G::madd2, false, SettingKey::Both},
+    {"madd246", &G::madd246, true, SettingKey::Both},
+    {"madd5", &G::madd5, true, SettingKey::Both},
+    {"madd6", &G::madd6, true, SettingKey::Both},
+    {"idgham", &G::idgham, true, SettingKey::Both},
+    {"ikhfa", &G::ikhfa, true, SettingKey::Both},
+    {"iqlab", &G::iqlab, true, SettingKey::Both},
+    {"qalqalah", &G::qalqalah, true, SettingKey::Both},
+    {"ghunnah", &G::ghunnah, true, SettingKey::Both},
+    {"idghambilaghunnah", &G::idghambilaghunnah, true, SettingKey::Both},
+    {"tajweed", &G::tajweed, {}, SettingKey::Both},
+    {"arabiczoom", &G::arabiczoom, {}, SettingKey::Both},
+    {"latinzoom", &G::latinzoom, {}, SettingKey::Both},
+    {"showtransliteration", &G::showtransliteration, {}, SettingKey::Both},
+    {"showtranslation", &G::showtranslation, {}, SettingKey::Both},
+    {"translation", &G::translation, {}, SettingKey::Both},
+    {"isTransliterationIna", &G::isTransliterationIna, {}, SettingKey::Both},
+    {"mushaf_type", &G::mushaf_type, {}, SettingKey::Both},
+    {"repeatmode", &G::repeatmode, {}, SettingKey::Both},
+    {"view_mode", &G::view_mode, {}, SettingKey::Both},
+    {"isNewGlyph", &G::isNewGlyph, false, SettingKey::Both},
+    {"timeZoneVal", &G::timeZone, {}, SettingKey::Save},
+    {"latitude", &G::latitude, -6.122312f, SettingKey::Both},
+    {"longitude", &G::longitude, 103.1216f, SettingKey::Both},
+    {"timeZone", &G::timeZone, 7, SettingKey::Both},
+    {"idxCountry", &G::idxCountry, {}, SettingKey::Both},
+    {"idxProv", &G::idxProv, {}, SettingKey::Both},
+    {"idxCity", &G::idxCity, {}, SettingKey::Both},
+    {"countryId", &G::countryId, {}, SettingKey::Both},
+    {"shubuhNotif", &G::shubuhNotif, true, SettingKey::Both},
+    {"dzuhurNotif", &G::dzuhurNotif, true, SettingKey::Both},
+    {"asharNotif", &G::asharNotif, true, SettingKey::Both},
+    {"magribNotif", &G::magribNotif, true, SettingKey::Both},
+    {"isyaNotif", &G::isyaNotif, true, SettingKey::Both},
+    {"imsakNotif", &G::imsakNotif, true, SettingKey::Both},
+    {"prayTimeFirst", &G::prayTimeFirst, true, SettingKey::Both},
+    // Saved with the settings, so it is loaded too or the next save would blank it.
+    {"locationName", &G::locationName, {}, SettingKey::Both},
+    {"firebase_login", &G::firebase_login, false, SettingKey::Load},  // written by the host
+    {"maxKhatam", &G::maxKhatam, 1, SettingKey::Both},
+    {"maxBookmark", &G::maxBookmark, 5, SettingKey::Both},
+    {"maxMemorizing", &G::maxMemorizing, 5, SettingKey::Both},
+    {"groupKhatamCounter", &G::groupKhatamCounter, 0, SettingKey::Both},
+    {"read_count", &G::read_count, 1, SettingKey::Both},
+    {"adsCounter", &G::adsCounter, 1, SettingKey::Both},
+    {"notifStatus", &G::notifStatus, {}, SettingKey::Both},
+    {"notifDelay", &G::notifDelay, {}, SettingKey::Both},
+    {"screenMode", &G::screenMode, {}, SettingKey::Both},
+    {"selectedReciter", &G::selectedReciter, {}, SettingKey::Both},
+    {"isScreenLandScape", &G::isScreenLandScape, {}, SettingKey::Both},
+    {"isNextSholatBar", &G::isNextSholatBar, {}, SettingKey::Both},
+    {"repeatAyyahCount", &G::repeatAyyahCount, {}, SettingKey::Both},
+    {"repeatAllCount", &G::repeatAllCount, {}, SettingKey::Both},
 };
 
-struct AlertSwitch {
-    const char* key;
-    bool GlobalVariables::*field;
-};
+// The fixed default of the key, or the field's current value.
+template <typename T>
+T defaultOf(const SettingKey& setting, const T& current) {
+    const T* fixed = std::get_if<T>(&setting.loadDefault);
+    return fixed != nullptr ? *fixed : current;
+}
 
-constexpr AlertSwitch kAlertSwitches[] = {
-    {"shubuhNotif", &GlobalVariables::shubuhNotif}, {"dzuhurNotif", &GlobalVariables::dzuhurNotif},
-    {"asharNotif", &GlobalVariables::asharNotif},   {"magribNotif", &GlobalVariables::magribNotif},
-    {"isyaNotif", &GlobalVariables::isyaNotif},     {"imsakNotif", &GlobalVariables::imsakNotif},
-    {"prayTimeFirst", &GlobalVariables::prayTimeFirst},
-};
+void loadKey(engine::PreferenceStore& s, GlobalVariables& state, const SettingKey& setting) {
+    std::visit(
+        [&](auto field) {
+            auto& value = state.*field;
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                value = s.getBool(setting.key, defaultOf(setting, value));
+            } else if constexpr (std::is_same_v<T, int>) {
+                value = s.getInt(setting.key, defaultOf(setting, value));
+            } else if constexpr (std::is_same_v<T, float>) {
+                value = s.getFloat(setting.key, defaultOf(setting, value));
+            } else {
+                value = s.getString(setting.key, value);
+            }
+        },
+        setting.field);
+}
+
+void saveKey(engine::PreferenceStore& s, const GlobalVariables& state, const SettingKey& setting) {
+    std::visit(
+        [&](auto field) {
+            const auto& value = state.*field;
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                s.setBool(setting.key, value);
+            } else if constexpr (std::is_same_v<T, int>) {
+                s.setInt(setting.key, value);
+            } else if constexpr (std::is_same_v<T, float>) {
+                s.setFloat(setting.key, value);
+            } else {
+                s.setString(setting.key, value);
+            }
+        },
+        setting.field);
+}
 
 bool isLanguage(int value) { return value == 0 || value == 1; }
 
@@ -66,52 +153,15 @@ void GlobalVariables::loadSetting() {
     // A negative value loads as English; any other value outside 0..1 would leave every text empty,
     // so it falls back to the edition's default.
     language = storedLanguage < 0 ? 0 : (isLanguage(storedLanguage) ? storedLanguage : defaultLanguage());
-    isWordView = s.getBool("isWordView", false);
-    for (const RuleSwitch& rule : kRuleSwitches) {
-        this->*rule.field = s.getBool(rule.key, rule.loadDefault);
+    for (const SettingKey& setting : kSettingKeys) {
+        if (setting.use & SettingKey::Load) {
+            loadKey(s, *this, setting);
+        }
     }
-    tajweed = s.getBool("tajweed", tajweed);
-    arabiczoom = s.getFloat("arabiczoom", arabiczoom);
-    latinzoom = s.getFloat("latinzoom", latinzoom);
     if (latinzoom < kLatinZoomFactorLimit) {
         // Never below the limit afterwards, so a second load cannot multiply the same value again.
         latinzoom = std::max(latinzoom * kLatinZoomFactorScale, kLatinZoomFactorLimit);
     }
-    showtransliteration = s.getBool("showtransliteration", showtransliteration);
-    showtranslation = s.getBool("showtranslation", showtranslation);
-    translation = s.getInt("translation", translation);
-    isTransliterationIna = s.getBool("isTransliterationIna", isTransliterationIna);
-    mushaf_type = s.getInt("mushaf_type", mushaf_type);
-    repeatmode = s.getInt("repeatmode", repeatmode);
-    view_mode = s.getInt("view_mode", view_mode);
-    isNewGlyph = s.getBool("isNewGlyph", false);
-    latitude = s.getFloat("latitude", -6.122312f);
-    longitude = s.getFloat("longitude", 103.1216f);
-    timeZone = s.getInt("timeZone", 7);
-    idxCountry = s.getInt("idxCountry", idxCountry);
-    idxProv = s.getInt("idxProv", idxProv);
-    idxCity = s.getInt("idxCity", idxCity);
-    countryId = s.getString("countryId", countryId);
-    for (const AlertSwitch& alert : kAlertSwitches) {
-        this->*alert.field = s.getBool(alert.key, true);
-    }
-    // Saved with the settings, so it must be loaded too or the next save would blank it.
-    locationName = s.getString("locationName", locationName);
-    firebase_login = s.getBool("firebase_login", false);
-    maxKhatam = s.getInt("maxKhatam", 1);
-    maxBookmark = s.getInt("maxBookmark", 5);
-    maxMemorizing = s.getInt("maxMemorizing", 5);
-    groupKhatamCounter = s.getInt("groupKhatamCounter", 0);
-    read_count = s.getInt("read_count", 1);
-    adsCounter = s.getInt("adsCounter", 1);
-    notifStatus = s.getInt("notifStatus", notifStatus);
-    notifDelay = s.getInt("notifDelay", notifDelay);
-    screenMode = s.getInt("screenMode", screenMode);
-    selectedReciter = s.getInt("selectedReciter", selectedReciter);
-    isScreenLandScape = s.getBool("isScreenLandScape", isScreenLandScape);
-    isNextSholatBar = s.getBool("isNextSholatBar", isNextSholatBar);
-    repeatAyyahCount = s.getInt("repeatAyyahCount", repeatAyyahCount);
-    repeatAllCount = s.getInt("repeatAllCount", repeatAllCount);
     rebuildBannerScenes(s.getString("banner_scene_show", kDefaultBannerSwitches));
 }
 
@@ -124,48 +174,11 @@ void GlobalVariables::rebuildBannerScenes(const std::string& switches) {
 
 void GlobalVariables::saveSetting(bool mirror) {
     auto& s = store();
-    s.setInt("language", language);
-    s.setBool("isWordView", isWordView);
-    for (const RuleSwitch& rule : kRuleSwitches) {
-        s.setBool(rule.key, this->*rule.field);
+    for (const SettingKey& setting : kSettingKeys) {
+        if (setting.use & SettingKey::Save) {
+            saveKey(s, *this, setting);
+        }
     }
-    s.setBool("tajweed", tajweed);
-    s.setFloat("arabiczoom", arabiczoom);
-    s.setFloat("latinzoom", latinzoom);
-    s.setBool("showtransliteration", showtransliteration);
-    s.setBool("showtranslation", showtranslation);
-    s.setInt("translation", translation);
-    s.setBool("isTransliterationIna", isTransliterationIna);
-    s.setInt("mushaf_type", mushaf_type);
-    s.setInt("repeatmode", repeatmode);
-    s.setInt("view_mode", view_mode);
-    s.setBool("isNewGlyph", isNewGlyph);
-    s.setInt("timeZoneVal", timeZone);
-    s.setFloat("latitude", latitude);
-    s.setFloat("longitude", longitude);
-    s.setInt("timeZone", timeZone);
-    s.setInt("idxCountry", idxCountry);
-    s.setInt("idxProv", idxProv);
-    s.setInt("idxCity", idxCity);
-    s.setString("countryId", countryId);
-    for (const AlertSwitch& alert : kAlertSwitches) {
-        s.setBool(alert.key, this->*alert.field);
-    }
-    s.setString("locationName", locationName);
-    s.setInt("maxKhatam", maxKhatam);
-    s.setInt("maxBookmark", maxBookmark);
-    s.setInt("maxMemorizing", maxMemorizing);
-    s.setInt("groupKhatamCounter", groupKhatamCounter);
-    s.setInt("read_count", read_count);
-    s.setInt("adsCounter", adsCounter);
-    s.setInt("notifStatus", notifStatus);
-    s.setInt("notifDelay", notifDelay);
-    s.setInt("screenMode", screenMode);
-    s.setInt("selectedReciter", selectedReciter);
-    s.setBool("isScreenLandScape", isScreenLandScape);
-    s.setBool("isNextSholatBar", isNextSholatBar);
-    s.setInt("repeatAyyahCount", repeatAyyahCount);
-    s.setInt("repeatAllCount", repeatAllCount);
     s.flush();
     if (mirror && s.getBool("firebase_login", false)) {
         mirrorSettings();
