@@ -1,13 +1,12 @@
 #include "app/DesktopRunner.h"
 
-#include "engine/ui/TextInput.h"
-
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/TextInput.h"
 
 #include <cairo.h>
 
@@ -33,8 +32,8 @@ bool parseNumber(std::string_view text, Number& value) {
 bool parseSize(const std::string& text, int& width, int& height) {
     const size_t cross = text.find('x');
     return cross != std::string::npos && parseNumber(std::string_view(text).substr(0, cross), width) &&
-           parseNumber(std::string_view(text).substr(cross + 1), height) && width >= 1 && height >= 1 && width <= 8192 &&
-           height <= 8192;
+           parseNumber(std::string_view(text).substr(cross + 1), height) && width >= 1 && height >= 1 &&
+           width <= 8192 && height <= 8192;
 }
 
 // "307,512@30"
@@ -45,7 +44,8 @@ bool parseTap(const std::string& text, ScriptedTap& tap) {
         return false;
     }
     const std::string_view view(text);
-    return parseNumber(view.substr(0, comma), tap.point.x) && parseNumber(view.substr(comma + 1, at - comma - 1), tap.point.y) &&
+    return parseNumber(view.substr(0, comma), tap.point.x) &&
+           parseNumber(view.substr(comma + 1, at - comma - 1), tap.point.y) &&
            parseNumber(view.substr(at + 1), tap.frame);
 }
 
@@ -159,10 +159,18 @@ void DesktopRunner::deliverTouch(engine::TouchPhase phase, const engine::Vec2& p
     }
     // The mouse is one finger.
     switch (phase) {
-    case engine::TouchPhase::Began: touchInput_->began(0, point); break;
-    case engine::TouchPhase::Moved: touchInput_->moved(0, point); break;
-    case engine::TouchPhase::Ended: touchInput_->ended(0, point); break;
-    case engine::TouchPhase::Cancelled: touchInput_->cancelled(0, point); break;
+        case engine::TouchPhase::Began:
+            touchInput_->began(0, point);
+            break;
+        case engine::TouchPhase::Moved:
+            touchInput_->moved(0, point);
+            break;
+        case engine::TouchPhase::Ended:
+            touchInput_->ended(0, point);
+            break;
+        case engine::TouchPhase::Cancelled:
+            touchInput_->cancelled(0, point);
+            break;
     }
 }
 
@@ -194,7 +202,8 @@ int DesktopRunner::run(engine::Application& application) {
     if (!options_.dataDir.empty()) {
         engine::FileUtils::getInstance().setWritablePath(options_.dataDir);
     }
-    engine::GLView* view = engine::GLView::create("Sarvoni", engine::Size(static_cast<float>(options_.width), static_cast<float>(options_.height)));
+    engine::GLView* view = engine::GLView::create(
+        "Sarvoni", engine::Size(static_cast<float>(options_.width), static_cast<float>(options_.height)));
     director->setOpenGLView(view);
 
     if (!options_.headless) {
@@ -257,7 +266,8 @@ int DesktopRunner::run(engine::Application& application) {
                 // In the background the director draws nothing; events still need reading.
                 pollEvents();
             }
-            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(interval));
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(interval));
             const auto now = std::chrono::steady_clock::now();
             if (nextFrame > now) {
                 std::this_thread::sleep_until(nextFrame);

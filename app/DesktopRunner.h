@@ -50,7 +50,9 @@ public:
 
     // Touches (design points) and the back key from the window and the scripted taps go to the
     // director's event dispatcher as touch 0 and the back key; a handler set here takes them instead.
-    void setTouchHandler(std::function<void(engine::TouchPhase, const engine::Vec2&)> handler) { touchHandler_ = std::move(handler); }
+    void setTouchHandler(std::function<void(engine::TouchPhase, const engine::Vec2&)> handler) {
+        touchHandler_ = std::move(handler);
+    }
     void setBackKeyHandler(std::function<void(bool pressed)> handler) { backKeyHandler_ = std::move(handler); }
 
     // 0 after a normal run; 1 when the delegate refused to launch; 2 when the screenshot could not

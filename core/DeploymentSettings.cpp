@@ -1,6 +1,7 @@
 #include "core/DeploymentSettings.h"
 
 #include "core/JsonText.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 

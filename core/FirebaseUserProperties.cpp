@@ -1,6 +1,7 @@
 #include "core/FirebaseUserProperties.h"
 
 #include "core/FirebaseUtils.h"
+
 #include "engine/platform/PreferenceStore.h"
 
 #include <string>
@@ -112,14 +113,10 @@ void FirebaseUserProperties::updateShareAyyahCount() { count("shareAyyahCount", 
 void FirebaseUserProperties::updateKiblatSceneCount() { count("kiblatSceneCount", kiblatSceneCount); }
 void FirebaseUserProperties::updateDashboardSceneCount() { count("dashboardSceneCount", dashboardSceneCount); }
 void FirebaseUserProperties::updatePeloraSceneCount() { count("peloraSceneCount", peloraSceneCount); }
-void FirebaseUserProperties::updateKontenIslamiSceneCount() {
-    count("kontenIslamiSceneCount", kontenIslamiSceneCount);
-}
+void FirebaseUserProperties::updateKontenIslamiSceneCount() { count("kontenIslamiSceneCount", kontenIslamiSceneCount); }
 void FirebaseUserProperties::updateSarvoniEduSceneCount() { count("sarvoniEduSceneCount", sarvoniEduSceneCount); }
 void FirebaseUserProperties::updateKantivaSceneCount() { count("kantivaSceneCount", kantivaSceneCount); }
 void FirebaseUserProperties::updateSearchSceneCount() { count("searchSceneCount", searchSceneCount); }
-void FirebaseUserProperties::updateAsmaulHusnaSceneCount() {
-    count("asmaulHusnaSceneCount", asmaulHusnaSceneCount);
-}
+void FirebaseUserProperties::updateAsmaulHusnaSceneCount() { count("asmaulHusnaSceneCount", asmaulHusnaSceneCount); }
 void FirebaseUserProperties::updateKalenderSceneCount() { count("kalenderSceneCount", kalenderSceneCount); }
 void FirebaseUserProperties::updateDzikirSceneCount() { count("dzikirSceneCount", dzikirSceneCount); }

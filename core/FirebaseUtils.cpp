@@ -1,6 +1,7 @@
 #include "core/FirebaseUtils.h"
 
 #include "core/HostClasses.h"
+
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 

@@ -1,6 +1,6 @@
 #include "core/Functions.h"
-
 #include "core/HostClasses.h"
+
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/platform/FileUtils.h"

@@ -185,7 +185,9 @@ void GlobalVariables::saveSetting(bool mirror) {
     }
 }
 
-void GlobalVariables::mirrorSettings() const { FirebaseUtils::getInstance()->setData("fbs_setting", settingToString()); }
+void GlobalVariables::mirrorSettings() const {
+    FirebaseUtils::getInstance()->setData("fbs_setting", settingToString());
+}
 
 void GlobalVariables::saveLastRead(int index, int surah, int ayah) {
     auto& s = store();

@@ -48,10 +48,10 @@ struct BoolMember {
 
 // Tajweed rule switches in the order of the settings text.
 constexpr BoolMember kRuleMembers[] = {
-    {"madd2", &GlobalVariables::madd2},   {"madd246", &GlobalVariables::madd246},
-    {"madd5", &GlobalVariables::madd5},   {"madd6", &GlobalVariables::madd6},
-    {"idgham", &GlobalVariables::idgham}, {"ikhfa", &GlobalVariables::ikhfa},
-    {"iqlab", &GlobalVariables::iqlab},   {"qalqalah", &GlobalVariables::qalqalah},
+    {"madd2", &GlobalVariables::madd2},     {"madd246", &GlobalVariables::madd246},
+    {"madd5", &GlobalVariables::madd5},     {"madd6", &GlobalVariables::madd6},
+    {"idgham", &GlobalVariables::idgham},   {"ikhfa", &GlobalVariables::ikhfa},
+    {"iqlab", &GlobalVariables::iqlab},     {"qalqalah", &GlobalVariables::qalqalah},
     {"ghunnah", &GlobalVariables::ghunnah}, {"idghambilaghunnah", &GlobalVariables::idghambilaghunnah},
 };
 
@@ -61,9 +61,9 @@ struct IntMember {
 };
 
 constexpr IntMember kReadingIntMembers[] = {
-    {"mushaf_type", &GlobalVariables::mushaf_type}, {"view_mode", &GlobalVariables::view_mode},
-    {"repeatmode", &GlobalVariables::repeatmode},   {"notifStatus", &GlobalVariables::notifStatus},
-    {"notifDelay", &GlobalVariables::notifDelay},   {"screenMode", &GlobalVariables::screenMode},
+    {"mushaf_type", &GlobalVariables::mushaf_type},         {"view_mode", &GlobalVariables::view_mode},
+    {"repeatmode", &GlobalVariables::repeatmode},           {"notifStatus", &GlobalVariables::notifStatus},
+    {"notifDelay", &GlobalVariables::notifDelay},           {"screenMode", &GlobalVariables::screenMode},
     {"selectedReciter", &GlobalVariables::selectedReciter},
 };
 

@@ -3,6 +3,7 @@
 #include "core/FirebaseUtils.h"
 #include "core/Functions.h"
 #include "core/i18n.h"
+
 #include "engine/bridge/HostBridge.h"
 
 #include <variant>

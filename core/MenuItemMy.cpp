@@ -7,8 +7,8 @@ MenuItemMy::MenuItemMy(std::string title, std::string icon, int32_t type, std::s
     count = engine::PreferenceStore::getInstance().getInt(this->counterKey, 0);
 }
 
-MenuItemMy::MenuItemMy(std::string title, std::string icon, int32_t type, std::string counterKey,
-                       std::string seenKey, std::string notifyKey)
+MenuItemMy::MenuItemMy(std::string title, std::string icon, int32_t type, std::string counterKey, std::string seenKey,
+                       std::string notifyKey)
     : MenuItemMy(std::move(title), std::move(icon), type, std::move(counterKey)) {
     this->seenKey = std::move(seenKey);
     this->notifyKey = std::move(notifyKey);

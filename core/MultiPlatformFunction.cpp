@@ -1,6 +1,7 @@
 #include "core/MultiPlatformFunction.h"
 
 #include "core/HostClasses.h"
+
 #include "engine/bridge/HostBridge.h"
 
 MultiPlatformFunction* MultiPlatformFunction::getInstance() {

@@ -1,6 +1,7 @@
 #include "core/SarvoniApiTools.h"
 
 #include "core/SealedText.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/network/HttpClient.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DeploymentSettings.h"
+
 #include "engine/network/HttpRequest.h"
 
 #include <string>

@@ -5,7 +5,8 @@ std::optional<ScreenMetrics> computeScreenMetrics(float frameWidth, float frameH
         return std::nullopt;
     }
     ScreenMetrics metrics;
-    metrics.adjustedSize = engine::Size(kDesignHeight * frameWidth / frameHeight, kDesignWidth * frameHeight / frameWidth);
+    metrics.adjustedSize =
+        engine::Size(kDesignHeight * frameWidth / frameHeight, kDesignWidth * frameHeight / frameWidth);
     metrics.aspect = frameHeight / frameWidth;
     metrics.isTallScreen = metrics.aspect > kDesignHeight / kDesignWidth;
     return metrics;

@@ -1,6 +1,7 @@
 #include "core/SealedText.h"
 
 #include "core/Functions.h"
+
 #include "engine/base/Base64.h"
 #include "engine/base/Xxtea.h"
 

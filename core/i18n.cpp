@@ -1,6 +1,7 @@
 #include "core/i18n.h"
 
 #include "core/Functions.h"
+
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -71,8 +72,8 @@ void i18n::switchLanguage(int languageSetting) {
 }
 
 void i18n::receiveRemoteText(const std::string& key, const std::string& text, bool isIndonesian) {
-    const bool meantForCurrent = isIndonesian ? Functions::stringEquals(language_, kIndonesian)
-                                              : Functions::stringEquals(language_, kEnglish);
+    const bool meantForCurrent =
+        isIndonesian ? Functions::stringEquals(language_, kIndonesian) : Functions::stringEquals(language_, kEnglish);
     if (!meantForCurrent) {
         return;
     }

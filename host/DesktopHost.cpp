@@ -32,8 +32,7 @@ std::string withSlash(std::string folder) {
 }  // namespace
 
 DesktopHost::DesktopHost(Options options)
-    : options_{withSlash(std::move(options.dataFolder)), std::move(options.packageName)},
-      store_(options_.dataFolder) {}
+    : options_{withSlash(std::move(options.dataFolder)), std::move(options.packageName)}, store_(options_.dataFolder) {}
 
 DesktopHost::~DesktopHost() {
     auto& bridge = engine::HostBridge::getInstance();
@@ -132,8 +131,7 @@ void DesktopHost::install() {
     registerMethod(kActivity, "getStringFBs", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
         const std::string key = text(arguments, 0);
         // Answered on a later frame, as the phone's cloud store would; a missing key gives "".
-        engine::HostBridge::getInstance().invokeExport("getStringFinished",
-                                                       {key, store_.cloudValue(key).value_or("")});
+        engine::HostBridge::getInstance().invokeExport("getStringFinished", {key, store_.cloudValue(key).value_or("")});
         return HostValue{};
     });
     registerMethod(kActivity, "setAnalyticProperties", "(Ljava/lang/String;Ljava/lang/String;)V",
@@ -141,12 +139,12 @@ void DesktopHost::install() {
                        store_.appendAnalytics("property " + text(arguments, 0) + "=" + text(arguments, 1));
                        return HostValue{};
                    });
-    registerMethod(kActivity, "setAnalyticsEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                   [this](const Arguments& arguments) {
-                       store_.appendAnalytics("event " + text(arguments, 0) + "|" + text(arguments, 1) + "|" +
-                                              text(arguments, 2));
-                       return HostValue{};
-                   });
+    registerMethod(
+        kActivity, "setAnalyticsEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+        [this](const Arguments& arguments) {
+            store_.appendAnalytics("event " + text(arguments, 0) + "|" + text(arguments, 1) + "|" + text(arguments, 2));
+            return HostValue{};
+        });
     registerMethod(kActivity, "saveBookmark", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
         store_.saveBookmarks(std::get<std::vector<std::string>>(arguments[0]));
         return HostValue{};

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/bridge/HostBridge.h"
 #include "host/DesktopHostStore.h"
+
+#include "engine/bridge/HostBridge.h"
 
 #include <functional>
 #include <mutex>

@@ -61,8 +61,7 @@ std::map<std::string, std::string> DesktopHostStore::readCloudLocked() const {
     for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
         const auto& member = *(document.MemberBegin() + i);
         if (member.value.IsString()) {
-            values[member.name.GetString()] =
-                std::string(member.value.GetString(), member.value.GetStringLength());
+            values[member.name.GetString()] = std::string(member.value.GetString(), member.value.GetStringLength());
         }
     }
     return values;

@@ -17,8 +17,8 @@ void FakeHost::answer(const std::string& className, const std::string& methodNam
             [value = std::move(value)](const std::vector<engine::HostValue>&) { return value; });
 }
 
-void FakeHost::answerWith(const std::string& className, const std::string& methodName,
-                          const std::string& signature, engine::HostMethod script) {
+void FakeHost::answerWith(const std::string& className, const std::string& methodName, const std::string& signature,
+                          engine::HostMethod script) {
     install({className, methodName, signature}, std::move(script));
 }
 
@@ -39,8 +39,7 @@ void FakeHost::install(const Key& key, engine::HostMethod script) {
     }
 }
 
-void FakeHost::markAbsent(const std::string& className, const std::string& methodName,
-                          const std::string& signature) {
+void FakeHost::markAbsent(const std::string& className, const std::string& methodName, const std::string& signature) {
     engine::HostBridge::getInstance().unregisterStaticMethod(className, methodName, signature);
     std::lock_guard lock(mutex_);
     std::erase(registered_, Key{className, methodName, signature});

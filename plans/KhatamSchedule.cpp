@@ -15,11 +15,11 @@ bool before(int surahA, int ayahA, int surahB, int ayahB) {
 
 // Day boundaries of the fixed plan; some differ from the juz boundaries on purpose.
 const std::array<KhatamSchedule::DayRange, 30> KhatamSchedule::kThirtyDayPlan = {{
-    {1, 1, 2, 141},   {2, 142, 2, 252}, {2, 253, 3, 91},  {3, 92, 4, 23},   {4, 24, 4, 147},  {4, 148, 5, 82},
-    {5, 83, 6, 110},  {6, 111, 7, 87},  {7, 88, 8, 40},   {8, 41, 9, 93},   {9, 94, 11, 5},   {11, 6, 12, 52},
-    {12, 53, 15, 1},  {15, 2, 16, 128}, {17, 1, 18, 74},  {18, 75, 20, 135}, {21, 1, 22, 78}, {23, 1, 25, 20},
-    {25, 21, 27, 59}, {27, 60, 29, 44}, {29, 45, 33, 30}, {33, 31, 36, 21}, {36, 22, 39, 31}, {39, 32, 41, 46},
-    {41, 47, 45, 37}, {46, 1, 51, 30},  {51, 31, 57, 29}, {58, 1, 66, 12},  {67, 1, 77, 50},  {78, 1, 114, 6},
+    {1, 1, 2, 141},   {2, 142, 2, 252}, {2, 253, 3, 91},  {3, 92, 4, 23},    {4, 24, 4, 147},  {4, 148, 5, 82},
+    {5, 83, 6, 110},  {6, 111, 7, 87},  {7, 88, 8, 40},   {8, 41, 9, 93},    {9, 94, 11, 5},   {11, 6, 12, 52},
+    {12, 53, 15, 1},  {15, 2, 16, 128}, {17, 1, 18, 74},  {18, 75, 20, 135}, {21, 1, 22, 78},  {23, 1, 25, 20},
+    {25, 21, 27, 59}, {27, 60, 29, 44}, {29, 45, 33, 30}, {33, 31, 36, 21},  {36, 22, 39, 31}, {39, 32, 41, 46},
+    {41, 47, 45, 37}, {46, 1, 51, 30},  {51, 31, 57, 29}, {58, 1, 66, 12},   {67, 1, 77, 50},  {78, 1, 114, 6},
 }};
 
 KhatamSchedule::KhatamSchedule(std::span<const RukuEnd> rukuEnds, std::span<const int> surahAyahCounts)
@@ -105,8 +105,8 @@ KhatamTask KhatamSchedule::makeTask(int dayNumber, const std::string& key, int g
     return task;
 }
 
-std::vector<KhatamTask> KhatamSchedule::calculateKhatamSchedule(int days, int dayOffset, int startSurah,
-                                                                int startAyah, int currentGroupId) const {
+std::vector<KhatamTask> KhatamSchedule::calculateKhatamSchedule(int days, int dayOffset, int startSurah, int startAyah,
+                                                                int currentGroupId) const {
     std::vector<KhatamTask> tasks;
     if (days == 30 && dayOffset == 0 && startSurah == 1 && startAyah == 1) {
         for (size_t i = 0; i < kThirtyDayPlan.size(); ++i) {
@@ -149,8 +149,8 @@ std::vector<KhatamTask> KhatamSchedule::calculateKhatamSchedule(int days, int da
     for (size_t i = 0; i < ends.size(); ++i) {
         const RukuEnd& entry = rukuEnds_[static_cast<size_t>(ends[i])];
         const int day = dayOffset + static_cast<int>(i);
-        tasks.push_back(makeTask(day + 1, "finishing-" + std::to_string(day), 0, fromSurah, fromAyah, entry.surah,
-                                 entry.ayah));
+        tasks.push_back(
+            makeTask(day + 1, "finishing-" + std::to_string(day), 0, fromSurah, fromAyah, entry.surah, entry.ayah));
         if (entry.ayah == ayahCount(entry.surah)) {
             fromSurah = entry.surah + 1;
             fromAyah = 1;

@@ -1,23 +1,51 @@
 #include "prayer/CitiesFunction.h"
 
-#include "engine/base/Log.h"
 #include "prayer/LocationFiles.h"
+
+#include "engine/base/Log.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
 
-constexpr std::array<std::string_view, 33> kIndonesia = {
-    "Aceh", "Bali", "Bangka-Belitung", "Banten", "Bengkulu", "DKI Jakarta", "Gorontalo", "Jambi", "Jawa Barat",
-    "Jawa Tengah", "Jawa Timur", "Kalimantan Barat", "Kalimantan Selatan", "Kalimantan Tengah", "Kalimantan Timur",
-    "Kepulauan Riau", "Lampung", "Maluku", "Maluku Utara", "Nusa Tenggara Barat", "Nusa Tenggara Timur", "Papua",
-    "Papua Barat", "Riau", "Sulawesi Barat", "Sulawesi Selatan", "Sulawesi Tengah", "Sulawesi Tenggara",
-    "Sulawesi Utara", "Sumatra Barat", "Sumatra Selatan", "Sumatra Utara", "Yogyakarta"};
+constexpr std::array<std::string_view, 33> kIndonesia = {"Aceh",
+                                                         "Bali",
+                                                         "Bangka-Belitung",
+                                                         "Banten",
+                                                         "Bengkulu",
+                                                         "DKI Jakarta",
+                                                         "Gorontalo",
+                                                         "Jambi",
+                                                         "Jawa Barat",
+                                                         "Jawa Tengah",
+                                                         "Jawa Timur",
+                                                         "Kalimantan Barat",
+                                                         "Kalimantan Selatan",
+                                                         "Kalimantan Tengah",
+                                                         "Kalimantan Timur",
+                                                         "Kepulauan Riau",
+                                                         "Lampung",
+                                                         "Maluku",
+                                                         "Maluku Utara",
+                                                         "Nusa Tenggara Barat",
+                                                         "Nusa Tenggara Timur",
+                                                         "Papua",
+                                                         "Papua Barat",
+                                                         "Riau",
+                                                         "Sulawesi Barat",
+                                                         "Sulawesi Selatan",
+                                                         "Sulawesi Tengah",
+                                                         "Sulawesi Tenggara",
+                                                         "Sulawesi Utara",
+                                                         "Sumatra Barat",
+                                                         "Sumatra Selatan",
+                                                         "Sumatra Utara",
+                                                         "Yogyakarta"};
 
 constexpr std::array<std::string_view, 16> kMalaysia = {
-    "Kuala Lumpur", "Johor", "Kedah", "Kelantan", "Melaka", "Negeri Sembilan", "Pahang", "Perak",
-    "Perlis", "Penang", "Sabah", "Sarawak", "Selangor", "Terengganu", "Labuan", "Putrajaya"};
+    "Kuala Lumpur", "Johor",  "Kedah", "Kelantan", "Melaka",   "Negeri Sembilan", "Pahang", "Perak",
+    "Perlis",       "Penang", "Sabah", "Sarawak",  "Selangor", "Terengganu",      "Labuan", "Putrajaya"};
 
 constexpr std::array<std::string_view, 1> kSingapore = {"Singapura"};
 constexpr std::array<std::string_view, 4> kBrunei = {"Belait", "Brunei-Muara", "Temburong", "Tutong"};
@@ -90,9 +118,22 @@ CityList CitiesFunction::getCities(const char* countryId, int provinceIndex, con
 
 std::string CitiesFunction::getTimeZone(int provinceIndex) {
     switch (provinceIndex) {
-        case 1: case 6: case 12: case 14: case 19: case 20: case 24: case 25: case 26: case 27: case 28:
+        case 1:
+        case 6:
+        case 12:
+        case 14:
+        case 19:
+        case 20:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
             return "Asia/Makassar";
-        case 17: case 18: case 21: case 22:
+        case 17:
+        case 18:
+        case 21:
+        case 22:
             return "Asia/Jayapura";
         default:
             return "Asia/Jakarta";

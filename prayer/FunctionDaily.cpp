@@ -1,9 +1,10 @@
 #include "prayer/FunctionDaily.h"
 
 #include "core/Functions.h"
-#include "engine/base/Log.h"
 #include "prayer/PrayerTimes.h"
 #include "prayer/ZoneOffset.h"
+
+#include "engine/base/Log.h"
 
 #include <cmath>
 #include <cstdio>
@@ -65,16 +66,15 @@ engine::LocalDateTime FunctionDaily::placeNow(const PrayerPlace& place, int offs
     return engine::Clock::toLocal(instant, placeOffsetMinutes(place, instant));
 }
 
-std::string FunctionDaily::getPrayersTime(const PrayerSettings& settings, const PrayerPlace& place,
-                                          int offsetSeconds) {
+std::string FunctionDaily::getPrayersTime(const PrayerSettings& settings, const PrayerPlace& place, int offsetSeconds) {
     const int64_t instant = placeInstantMillis(offsetSeconds);
     const int offsetMinutes = placeOffsetMinutes(place, instant);
     // Coordinates are rounded in the log: they locate the user.
-    engine::log(" Timezone1 = %d, lat %.2f lon %.2f, calc %d", offsetMinutes / 60, place.latitude,
-                place.longitude, settings.calculationMethod);
+    engine::log(" Timezone1 = %d, lat %.2f lon %.2f, calc %d", offsetMinutes / 60, place.latitude, place.longitude,
+                settings.calculationMethod);
     const engine::LocalDateTime date = engine::Clock::toLocal(instant, offsetMinutes);
-    return prayersTimeForDate(settings, place.latitude, place.longitude, offsetMinutes / 60.0, date.year,
-                              date.month, date.day);
+    return prayersTimeForDate(settings, place.latitude, place.longitude, offsetMinutes / 60.0, date.year, date.month,
+                              date.day);
 }
 
 std::vector<std::string> FunctionDaily::splitTimes(const std::string& times) {
@@ -133,8 +133,8 @@ std::string FunctionDaily::countDownPrayerAt(const std::string& times, int nowSe
         remaining = firstSeconds - nowSeconds + 86400;
         index = firstIndex;
     }
-    return Functions::zeroPad(remaining / 3600, 2) + ":" + Functions::zeroPad(remaining % 3600 / 60, 2) + ":" + Functions::zeroPad(remaining % 60, 2) +
-           "," + std::to_string(index);
+    return Functions::zeroPad(remaining / 3600, 2) + ":" + Functions::zeroPad(remaining % 3600 / 60, 2) + ":" +
+           Functions::zeroPad(remaining % 60, 2) + "," + std::to_string(index);
 }
 
 std::string FunctionDaily::imsakTime(const std::string& fajr) {
@@ -153,8 +153,8 @@ double FunctionDaily::qibla(double latitude, double longitude) {
     const double latitudeRadians = latitude * toRadians;
     const double y = std::sin(deltaLongitude);
     // 0.392365... is the tangent of the Kaaba's latitude.
-    const double x = std::cos(latitudeRadians) * 0.39236550805401105 -
-                     std::sin(latitudeRadians) * std::cos(deltaLongitude);
+    const double x =
+        std::cos(latitudeRadians) * 0.39236550805401105 - std::sin(latitudeRadians) * std::cos(deltaLongitude);
     double bearing = std::atan2(y, x) * toDegrees;
     if (bearing < 0.0) {
         bearing += 360.0;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/Clock.h"
 #include "prayer/LocationEntities.h"
+
+#include "engine/base/Clock.h"
 
 #include <cstdint>
 #include <ctime>
@@ -38,8 +39,7 @@ public:
     static std::string prayersTimeForDate(const PrayerSettings& settings, double latitude, double longitude,
                                           double timeZoneHours, int year, int month, int day);
     // Today's string at the place: the date is the place's own (UTC now plus its offset).
-    static std::string getPrayersTime(const PrayerSettings& settings, const PrayerPlace& place,
-                                      int offsetSeconds = 0);
+    static std::string getPrayersTime(const PrayerSettings& settings, const PrayerPlace& place, int offsetSeconds = 0);
 
     // Offset of the place at an instant: the zone's rule when the name is known, else the stored minutes.
     static int placeOffsetMinutes(const PrayerPlace& place, int64_t epochMillis);

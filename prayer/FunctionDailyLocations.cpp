@@ -1,5 +1,4 @@
 #include "prayer/FunctionDaily.h"
-
 #include "prayer/LocationFiles.h"
 #include "prayer/ZoneOffset.h"
 

@@ -4,10 +4,10 @@
 #include "prayer/KalenderMasehi.h"
 #include "prayer/UmmAlQura.h"
 
-#include <cstdlib>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -50,7 +50,8 @@ std::chrono::year_month_day civilDate(std::chrono::sys_days days) { return std::
 // The Hijri date shown for a Gregorian day: the Umm al-Qura date of the day moved by the correction.
 std::optional<UmmAlQura::HijriDate> shiftedHijri(std::chrono::sys_days day, int correction) {
     const auto date = civilDate(day + std::chrono::days(correction));
-    return UmmAlQura::fromGregorian(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+    return UmmAlQura::fromGregorian(static_cast<int>(date.year()),
+                                    static_cast<int>(static_cast<unsigned>(date.month())),
                                     static_cast<int>(static_cast<unsigned>(date.day())));
 }
 
@@ -127,21 +128,25 @@ HijriCalendarModel::HijriCalendarModel(const TextLookup& text) : text_(text) {
         text_ = [](const std::string&) { return std::string(); };
     }
     const std::array<std::tuple<int, int, const char*>, 8> holidayTable = {{{1, 1, "newyear_c"},
-                                                                             {10, 1, "dayashura_c"},
-                                                                             {12, 3, "maulidnabi_c"},
-                                                                             {27, 7, "isramiraj_c"},
-                                                                             {15, 8, "midsyaban"},
-                                                                             {1, 9, "ramadhan_c"},
-                                                                             {1, 10, "eidfitr_c"},
-                                                                             {10, 12, "eidadha_c"}}};
+                                                                            {10, 1, "dayashura_c"},
+                                                                            {12, 3, "maulidnabi_c"},
+                                                                            {27, 7, "isramiraj_c"},
+                                                                            {15, 8, "midsyaban"},
+                                                                            {1, 9, "ramadhan_c"},
+                                                                            {1, 10, "eidfitr_c"},
+                                                                            {10, 12, "eidadha_c"}}};
     for (const auto& [day, month, key] : holidayTable) {
         auto* holiday = new Holiday(day, month, text_(key));
         holidays_.pushBack(holiday);
         holiday->release();
     }
     fasting_ = {{9, 10, 1, 6, ""}, {1, 30, 9, 3, ""}, {1, 1, 10, 4, ""}, {9, 9, 12, 5, ""}, {10, 13, 12, 4, ""}};
-    const std::array<const char*, 7> labelKeys = {"",          "puasa_senin_kamis", "puasa_ayyamul_bidth",
-                                                  "puasa_ramadhan", "puasa_haram",   "puasa_arafah",
+    const std::array<const char*, 7> labelKeys = {"",
+                                                  "puasa_senin_kamis",
+                                                  "puasa_ayyamul_bidth",
+                                                  "puasa_ramadhan",
+                                                  "puasa_haram",
+                                                  "puasa_arafah",
                                                   "puasa_Asyura"};
     for (size_t i = 1; i < labelKeys.size(); ++i) {
         typeLabels_[i] = text_(labelKeys[i]);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "prayer/FunctionDaily.h"
+
 #include "engine/base/Ref.h"
 #include "engine/base/RefContainers.h"
-#include "prayer/FunctionDaily.h"
 
 #include <array>
 #include <cstdint>
@@ -51,15 +52,22 @@ struct EntityPuasa {
 };
 
 // Day types of the calendar; the numbers are those the screen's legend uses.
-enum class DayType { Ordinary = 0, MondayThursday = 1, AyyamulBidh = 2, Ramadan = 3, Forbidden = 4, Arafah = 5,
-                     Ashura = 6 };
+enum class DayType {
+    Ordinary = 0,
+    MondayThursday = 1,
+    AyyamulBidh = 2,
+    Ramadan = 3,
+    Forbidden = 4,
+    Arafah = 5,
+    Ashura = 6
+};
 
 // The stored calendar keys; an absent key is empty and takes its default.
 struct HijriCalendarSettings {
-    std::array<std::optional<std::string>, 3> startDate;   // "startDate_0".."startDate_2"
-    std::array<std::optional<std::string>, 3> monthSize;   // "monthSize_0".."monthSize_2"
-    std::optional<std::string> kalendarYear;               // "kalendar_year"
-    int hijriCorrection = 0;                               // "hijri_correction", in days
+    std::array<std::optional<std::string>, 3> startDate;  // "startDate_0".."startDate_2"
+    std::array<std::optional<std::string>, 3> monthSize;  // "monthSize_0".."monthSize_2"
+    std::optional<std::string> kalendarYear;              // "kalendar_year"
+    int hijriCorrection = 0;                              // "hijri_correction", in days
 };
 
 // The Hijri side of the calendar: yearly tables keyed by their Gregorian year, with the Umm al-Qura

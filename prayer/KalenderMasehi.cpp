@@ -25,7 +25,13 @@ bool KalenderMasehi::isLeapYear(int year) { return year % 400 == 0 || (year % 4 
 
 int KalenderMasehi::TotalDaysInMonth(int month, int year) {
     switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
             return 31;
         case 2:
             return isLeapYear(year) ? 29 : 28;

@@ -8,7 +8,8 @@
 class KalenderMasehi {
 public:
     KalenderMasehi() = default;
-    KalenderMasehi(int dayOfMonth, int monthOfYear, int fullYear) : day(dayOfMonth), month(monthOfYear), year(fullYear) {}
+    KalenderMasehi(int dayOfMonth, int monthOfYear, int fullYear)
+        : day(dayOfMonth), month(monthOfYear), year(fullYear) {}
 
     // Today at the machine's clock (engine::Clock), weekday included.
     static KalenderMasehi today();

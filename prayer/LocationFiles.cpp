@@ -1,11 +1,10 @@
 #include "prayer/LocationFiles.h"
 
 #include "core/Functions.h"
+#include "prayer/LocationEntities.h"
 
 #include <fstream>
 #include <sstream>
-
-#include "prayer/LocationEntities.h"
 
 namespace LocationFiles {
 

@@ -96,9 +96,8 @@ double PrayerTimes::midDay(const SunPosition& sun) { return fixHour(12.0 - sun.e
 double PrayerTimes::sunAngleTimeWithTerm(double minusSinAngle, const SunPosition& sun, bool beforeNoon) const {
     const double noon = midDay(sun);
     // acos of a value outside -1..1 is NaN: the sun never reaches that altitude on this day.
-    const double hourAngle =
-        0.06666666666666667 * darccos((minusSinAngle - dsin(sun.declination) * sinLatitude_) /
-                                      (dcos(sun.declination) * cosLatitude_));
+    const double hourAngle = 0.06666666666666667 * darccos((minusSinAngle - dsin(sun.declination) * sinLatitude_) /
+                                                           (dcos(sun.declination) * cosLatitude_));
     return noon + (beforeNoon ? -hourAngle : hourAngle);
 }
 

@@ -9,8 +9,7 @@ std::optional<int> ZoneOffset::offsetMinutes(const std::string& zoneName, int64_
     if (zoneName.empty()) {
         return std::nullopt;
     }
-    const std::unique_ptr<icu::TimeZone> zone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneName)));
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneName)));
     // An unknown name comes back as the "unknown" zone (UTC), which must not pass for a real offset.
     if (!zone || *zone == icu::TimeZone::getUnknown()) {
         return std::nullopt;

@@ -1,7 +1,8 @@
 #include "qurandata/GlyphStream.h"
 
-#include "engine/base/Log.h"
 #include "qurandata/OwnedRef.h"
+
+#include "engine/base/Log.h"
 
 using namespace glyphstream;
 

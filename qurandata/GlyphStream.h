@@ -9,7 +9,7 @@
 // The glyph-stream format: a flat byte sequence of operation codes, with no header or count.
 namespace glyphstream {
 inline constexpr uint8_t kLetter = 0x01;  // 0x01, code, type
-inline constexpr uint8_t kMark = 0x02;  // 0x02, code, type, dx + 150, dy + 150
+inline constexpr uint8_t kMark = 0x02;    // 0x02, code, type, dx + 150, dy + 150
 inline constexpr uint8_t kWordEnd = 0x20;
 inline constexpr uint8_t kAyahEnd = 0x0A;
 inline constexpr int32_t kOffsetBias = 150;

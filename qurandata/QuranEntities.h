@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/Ref.h"
 #include "qurandata/AyahPosition.h"
+
+#include "engine/base/Ref.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,7 @@ class PageEntity : public engine::Ref {
 public:
     PageEntity(int32_t pageNumber, AyahPosition firstAyah) : page(pageNumber), start(firstAyah) {}
 
-    int32_t page = 0;  // 1..604
+    int32_t page = 0;    // 1..604
     AyahPosition start;  // the first ayah printed on the page
 };
 
@@ -36,9 +37,9 @@ public:
     TranslationEntity(int32_t translationId, std::string translationTitle, bool translationFlag)
         : id(translationId), title(std::move(translationTitle)), flag(translationFlag) {}
 
-    int32_t id = 0;  // names the translation's files and is the "translation" setting
-    std::string title;  // language word, " - ", translator
-    bool flag = false;  // set when a download of this translation ends
+    int32_t id = 0;               // names the translation's files and is the "translation" setting
+    std::string title;            // language word, " - ", translator
+    bool flag = false;            // set when a download of this translation ends
     int32_t downloadedCount = 0;  // surah files present; filled by the settings screen
 };
 
@@ -48,6 +49,6 @@ public:
         : name(std::move(reciterName)), folder(std::move(audioFolder)) {}
 
     std::string name;
-    std::string folder;  // audio folder on the recitation server and on the device
+    std::string folder;           // audio folder on the recitation server and on the device
     int32_t downloadedCount = 0;  // ayah files present; filled by the settings screen
 };

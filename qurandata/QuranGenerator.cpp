@@ -1,8 +1,9 @@
 #include "qurandata/QuranGenerator.h"
 
 #include "core/GlobalVariables.h"
-#include "engine/platform/FileUtils.h"
 #include "qurandata/GlyphStream.h"
+
+#include "engine/platform/FileUtils.h"
 
 #include <array>
 

@@ -1,8 +1,7 @@
-#include "qurandata/QuranGenerator.h"
-
 #include "core/GlobalVariables.h"
 #include "core/TaskEntity.h"
 #include "qurandata/GlyphStream.h"
+#include "qurandata/QuranGenerator.h"
 #include "qurandata/QuranTables.h"
 
 #include <algorithm>

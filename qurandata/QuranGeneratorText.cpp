@@ -1,10 +1,10 @@
-#include "qurandata/QuranGenerator.h"
-
 #include "core/Functions.h"
 #include "core/GlobalVariables.h"
+#include "qurandata/QuranGenerator.h"
+#include "qurandata/QuranTables.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "qurandata/QuranTables.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/QuranMetadata.h"
-#include "engine/base/RefContainers.h"
 #include "qurandata/AyahPosition.h"
 #include "qurandata/QuranEntities.h"
 #include "qurandata/QuranTableData.h"
+
+#include "engine/base/RefContainers.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +28,10 @@ public:
 
     // Surah, page, juz, ruku and sajdah tables.
     engine::RefMap<int, SurahEntity> surahMap;  // key = surah number 1..114
-    engine::RefVector<PageEntity> pageList;  // index = page - 1
+    engine::RefVector<PageEntity> pageList;     // index = page - 1
     std::array<AyahPosition, qurandata::data::kSajdahCount> sajdahAyahs{};
     std::array<AyahPosition, qurandata::data::kRukuCount> rukuEnds{};  // (surah, last ayah of the ruku)
-    std::vector<std::string> surahSearchKeys;  // index = surah - 1
+    std::vector<std::string> surahSearchKeys;                          // index = surah - 1
 
     // Catalogues, in list order.
     engine::RefVector<TranslationEntity> translationList;

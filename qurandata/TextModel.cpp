@@ -7,7 +7,8 @@ bool NewHuruf::containsTandaBaca(int32_t markCode) const {
     if (markCode == 73) {
         return true;
     }
-    return std::any_of(marks.begin(), marks.end(), [markCode](const NewTandaBaca* mark) { return mark->code == markCode; });
+    return std::any_of(marks.begin(), marks.end(),
+                       [markCode](const NewTandaBaca* mark) { return mark->code == markCode; });
 }
 
 bool NewHuruf::containsTandaBacaTambahan(std::span<const int32_t> glyphMarkCodes) const {

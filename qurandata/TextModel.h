@@ -14,8 +14,8 @@ class NewTandaBaca : public engine::Ref {
 public:
     int32_t code = 0;  // glyph code 0..255
     int32_t type = 0;  // tajweed class 0..255
-    int32_t dx = 0;  // -150..105
-    int32_t dy = 0;  // -150..105
+    int32_t dx = 0;    // -150..105
+    int32_t dy = 0;    // -150..105
 };
 
 // One letter: a glyph code, a tajweed class (0 for none) and its marks in stream order.
@@ -52,7 +52,7 @@ public:
     bool pageStart = false;  // opens a block of the generated list
     std::string transliteration = ".";
     std::string translation = ".";
-    std::string wordTranslations;  // the word-by-word line, unchanged from its file
+    std::string wordTranslations;       // the word-by-word line, unchanged from its file
     engine::RefVector<NewWords> words;  // reading order, right to left
 };
 

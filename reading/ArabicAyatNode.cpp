@@ -1,10 +1,9 @@
 #include "reading/ArabicAyatNode.h"
 
-#include "reading/ArabicWordNode.h"
-#include "reading/AyatOrnaments.h"
-
 #include "core/GlobalVariables.h"
 #include "qurandata/TextModel.h"
+#include "reading/ArabicWordNode.h"
+#include "reading/AyatOrnaments.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/actions/IntervalActions.h"
@@ -81,7 +80,8 @@ void ArabicAyatNode::createAyat(bool showNumber) {
     lastWord = nullptr;
     lineTails.clear();
     // The ornaments survive re-layouts; they must not keep the links of the last one.
-    for (LinkedListNode* ornament : {static_cast<LinkedListNode*>(sajdahNode), static_cast<LinkedListNode*>(numberNode)}) {
+    for (LinkedListNode* ornament :
+         {static_cast<LinkedListNode*>(sajdahNode), static_cast<LinkedListNode*>(numberNode)}) {
         ornament->prev = nullptr;
         ornament->next = nullptr;
         ornament->justifyRounds = 0;
@@ -184,11 +184,12 @@ void ArabicAyatNode::createHighlight() {
     for (ArabicAyatNode* node = this; node != nullptr; node = dynamic_cast<ArabicAyatNode*>(node->next)) {
         for (size_t i = 0; i < node->lineTails.size(); ++i) {
             LinkedListNode* tail = node->lineTails[i];
-            node->createHighLightSprite(i == 0 && node->firstWord != nullptr ? node->firstWord : tail->getFirstNode(), tail);
+            node->createHighLightSprite(i == 0 && node->firstWord != nullptr ? node->firstWord : tail->getFirstNode(),
+                                        tail);
         }
-        LinkedListNode* end = node->numberNode->isVisible() ? static_cast<LinkedListNode*>(node->numberNode)
+        LinkedListNode* end = node->numberNode->isVisible()   ? static_cast<LinkedListNode*>(node->numberNode)
                               : node->sajdahNode->isVisible() ? static_cast<LinkedListNode*>(node->sajdahNode)
-                                                               : node->lastWord;
+                                                              : node->lastWord;
         // A number that closed a line is boxed with that line already.
         const bool closed = !node->lineTails.empty() && node->lineTails.back() == end;
         if (end != nullptr && !closed) {
@@ -201,7 +202,8 @@ void ArabicAyatNode::createHighLightSprite(LinkedListNode* from, LinkedListNode*
     const float scale = GlobalVariables::getInstance()->arabiczoom;
     // A chain start may belong to the ayah before; box only what this node holds.
     if (from->getParent() != this) from = to;
-    engine::Scale9Sprite* box = engine::Scale9Sprite::createWithSpriteFrameName("whitebox.png", engine::Rect(30, 30, 30, 30));
+    engine::Scale9Sprite* box =
+        engine::Scale9Sprite::createWithSpriteFrameName("whitebox.png", engine::Rect(30, 30, 30, 30));
     box->setAnchorPoint(engine::Vec2(0, 1));
     const float left = to->getPositionX() - to->width;
     box->setContentSize(engine::Size(from->getPositionX() + 10 - left, scale * lineHeight));
@@ -278,7 +280,8 @@ void ArabicAyatNode::remove() {
     if (following != nullptr) following->remove();
     numberNode->remove();
     sajdahNode->remove();
-    for (LinkedListNode* tail : lineTails) tail->remove();
+    for (LinkedListNode* tail : lineTails)
+        tail->remove();
     lineTails.clear();
     highlights.clear();
     // Words left unlinked (a wrapped first word's line was closed elsewhere) still hold sprites.
@@ -286,7 +289,8 @@ void ArabicAyatNode::remove() {
     for (engine::Node* child : getChildren()) {
         if (auto* word = dynamic_cast<ArabicWordNode*>(child)) words.push_back(word);
     }
-    for (ArabicWordNode* word : words) word->remove();
+    for (ArabicWordNode* word : words)
+        word->remove();
     firstWord = lastWord = previousNode = nullptr;
     removeAllChildren();
     addChild(sajdahNode);

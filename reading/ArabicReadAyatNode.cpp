@@ -1,13 +1,12 @@
 #include "reading/ArabicReadAyatNode.h"
 
-#include "reading/ArabicAyatNode.h"
-#include "reading/NodeSurahNameBismillah.h"
-#include "reading/TextCut.h"
-
 #include "core/GlobalVariables.h"
 #include "core/i18n.h"
 #include "qurandata/QuranTables.h"
 #include "qurandata/TextModel.h"
+#include "reading/ArabicAyatNode.h"
+#include "reading/NodeSurahNameBismillah.h"
+#include "reading/TextCut.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/actions/Easing.h"
@@ -255,7 +254,7 @@ void ArabicReadAyatNode::refreshPosition() {
 void ArabicReadAyatNode::refreshBackground(int) {
     if (panel == nullptr) return;
     SarvoniColors* colours = SarvoniColors::getInstance();
-    ColorThemeIndex slot = selected                           ? ColorBackgroundSelected
+    ColorThemeIndex slot = selected                              ? ColorBackgroundSelected
                            : ayat != nullptr && ayat->bookmarked ? ColorBackgroundBookmark
                                                                  : ColorBackgroundRead;
     panel->setColor(colours->getColor(slot));
@@ -277,13 +276,15 @@ void ArabicReadAyatNode::removeFromListView() {
 void ArabicReadAyatNode::showActionButtons() {
     if (panel == nullptr) return;
     const float distance = std::fabs(panel->getPositionX() + 100);
-    panel->runAction(engine::EaseBackOut::create(engine::MoveTo::create(distance / 100 * 0.3f, engine::Vec2(-100, panel->getPositionY()))));
+    panel->runAction(engine::EaseBackOut::create(
+        engine::MoveTo::create(distance / 100 * 0.3f, engine::Vec2(-100, panel->getPositionY()))));
 }
 
 void ArabicReadAyatNode::hideActionButtons() {
     if (panel == nullptr) return;
     const float distance = std::fabs(panel->getPositionX());
-    panel->runAction(engine::EaseBackOut::create(engine::MoveTo::create(distance / 100 * 0.3f, engine::Vec2(0, panel->getPositionY()))));
+    panel->runAction(engine::EaseBackOut::create(
+        engine::MoveTo::create(distance / 100 * 0.3f, engine::Vec2(0, panel->getPositionY()))));
 }
 
 void ArabicReadAyatNode::callbackAyatClicked(engine::Node* sender, NewAyat* ayah) {

@@ -14,7 +14,7 @@ class Label;
 namespace ui {
 class Text;
 }
-}
+}  // namespace engine
 
 // A reading-list row: surah header, Arabic text, transliteration, translation or tafsir, the
 // "more" marker and the fold-page marker. It reports taps through its callbacks only.

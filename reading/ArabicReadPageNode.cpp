@@ -1,7 +1,6 @@
 #include "reading/ArabicReadPageNode.h"
 
 #include "reading/PageNode.h"
-
 #include "ui/SarvoniColors.h"
 
 #include "engine/layout/LayoutLoader.h"
@@ -23,7 +22,9 @@ ArabicReadPageNode* ArabicReadPageNode::create(bool landscape) {
         engine::Node* bar = engine::seekNodeByName(row->navigation, "Image_header_surah");
         using Type = engine::ui::Widget::TouchEventType;
         if (auto* next = engine::seekWidgetByPath<engine::ui::Button>(bar, "Button_Next")) {
-            next->addTouchEventListener([row](engine::Ref*, Type type) { if (type == Type::ENDED && row->onNext) row->onNext(); });
+            next->addTouchEventListener([row](engine::Ref*, Type type) {
+                if (type == Type::ENDED && row->onNext) row->onNext();
+            });
         }
         if (auto* previous = engine::seekWidgetByPath<engine::ui::Button>(bar, "Button_Previous")) {
             previous->addTouchEventListener([row](engine::Ref*, Type type) {
@@ -57,7 +58,8 @@ void ArabicReadPageNode::setPage(int index) {
 }
 
 void ArabicReadPageNode::setNextPrevEnable(bool enabled) {
-    for (engine::Node* control : surahControls) control->setVisible(enabled);
+    for (engine::Node* control : surahControls)
+        control->setVisible(enabled);
 }
 
 void ArabicReadPageNode::setSelectedAyat(NewAyat* ayah) {

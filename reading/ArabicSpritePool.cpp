@@ -83,8 +83,10 @@ void ArabicSpritePool::clearPool() {
 
 size_t ArabicSpritePool::idleCount() const {
     size_t total = 0;
-    for (const auto& bucket : oldGlyphBuckets) total += bucket.size();
-    for (const auto& bucket : newGlyphBuckets) total += bucket.size();
+    for (const auto& bucket : oldGlyphBuckets)
+        total += bucket.size();
+    for (const auto& bucket : newGlyphBuckets)
+        total += bucket.size();
     return total;
 }
 

@@ -1,10 +1,9 @@
 #include "reading/ArabicWordNode.h"
 
-#include "reading/ArabicSpritePool.h"
-
 #include "core/GlobalVariables.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
+#include "reading/ArabicSpritePool.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/render/Label.h"
@@ -115,7 +114,8 @@ void ArabicWordNode::createWord() {
     const float lastWidth = last->getContentSize().width;
     width = scale * lastWidth - lastX;
     for (engine::Node* mark : last->getChildren()) {
-        const float reach = -lastX - scale * mark->getPositionX() + scale * mark->getContentSize().width + scale * lastWidth;
+        const float reach =
+            -lastX - scale * mark->getPositionX() + scale * mark->getContentSize().width + scale * lastWidth;
         width = std::max(width, reach);
     }
     width += scale * (g->isWordView ? 60.0f : 20.0f);

@@ -10,7 +10,7 @@ class NewWords;
 namespace engine {
 class Label;
 class Sprite;
-}
+}  // namespace engine
 
 // One drawn word: a pooled glyph sprite per letter laid out right to left from x = 0, marks as
 // children of their letters, kashida strokes added by justification, and an optional word-by-word

@@ -1,10 +1,9 @@
 #include "reading/AyatAndTranslationView.h"
 
-#include "reading/AyatView.h"
-#include "reading/LegacyPictures.h"
-
 #include "core/GlobalVariables.h"
 #include "qurandata/TextModel.h"
+#include "reading/AyatView.h"
+#include "reading/LegacyPictures.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/base/Log.h"
@@ -66,9 +65,7 @@ bool AyatAndTranslationView::init() {
 
 AyatAndTranslationView::~AyatAndTranslationView() { engine::log("release ayat and translation view\n"); }
 
-bool AyatAndTranslationView::headerShown() const {
-    return ayat != nullptr && (ayat->ayah == 1 || ayat->firstInJuz);
-}
+bool AyatAndTranslationView::headerShown() const { return ayat != nullptr && (ayat->ayah == 1 || ayat->firstInJuz); }
 
 bool AyatAndTranslationView::bismillahShown() const {
     return ayat != nullptr && ayat->ayah == 1 && ayat->surah != 1 && ayat->surah != 9;
@@ -132,7 +129,8 @@ void AyatAndTranslationView::refreshPosition() {
         engine::Label* label;
         bool on;
     };
-    for (Shown text : {Shown{transliterationLabel, g->showtransliteration}, Shown{translationLabel, g->showtranslation}}) {
+    for (Shown text :
+         {Shown{transliterationLabel, g->showtransliteration}, Shown{translationLabel, g->showtranslation}}) {
         text.label->setVisible(text.on);
         if (!text.on) continue;
         text.label->setFontSize(g->latinzoom);
@@ -152,7 +150,7 @@ void AyatAndTranslationView::refreshPosition() {
 void AyatAndTranslationView::refreshBackground(int selectedState) {
     selected = selectedState != 0;
     SarvoniColors* colours = SarvoniColors::getInstance();
-    const ColorThemeIndex slot = selected                           ? ColorBackgroundSelected
+    const ColorThemeIndex slot = selected                              ? ColorBackgroundSelected
                                  : ayat != nullptr && ayat->bookmarked ? ColorBackgroundBookmark
                                                                        : ColorBackgroundRead;
     background->setColor(colours->getColor(slot));

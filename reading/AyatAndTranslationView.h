@@ -10,7 +10,7 @@ namespace engine {
 class Label;
 class Scale9Sprite;
 class Sprite;
-}
+}  // namespace engine
 
 // The older ayah row, drawn from pictures instead of a layout: a card, the surah header (name and
 // bismillah) on the first ayah of a surah or juz, the Arabic of an AyatView, then transliteration

@@ -10,8 +10,8 @@ class Node;
 namespace ui {
 class Button;
 class TextBMFont;
-}
-}
+}  // namespace ui
+}  // namespace engine
 
 // The ornament with the ayah number that ends an ayah. Its art reaches about 65 units left of its
 // position, which justification leaves free.

@@ -1,10 +1,9 @@
 #include "reading/AyatView.h"
 
+#include "core/GlobalVariables.h"
 #include "reading/ArabicSpritePool.h"
 #include "reading/ArabicWordNode.h"
 #include "reading/LegacyPictures.h"
-
-#include "core/GlobalVariables.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/base/Log.h"
@@ -164,13 +163,15 @@ void AyatView::generateAyatINA2(bool rescale) {
 }
 
 void AyatView::scaleStartChanging() {
-    for (engine::Sprite* sprite : glyphSprites) sprite->setOpacity(150);
+    for (engine::Sprite* sprite : glyphSprites)
+        sprite->setOpacity(150);
 }
 
 void AyatView::scaleChanging() { batch->setScale(GlobalVariables::getInstance()->arabiczoom); }
 
 void AyatView::scaleChanged() {
-    for (engine::Sprite* sprite : glyphSprites) sprite->setOpacity(255);
+    for (engine::Sprite* sprite : glyphSprites)
+        sprite->setOpacity(255);
     generateAyatINA2(true);
 }
 

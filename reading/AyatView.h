@@ -10,7 +10,7 @@
 namespace engine {
 class Label;
 class Sprite;
-}
+}  // namespace engine
 
 // The older Arabic renderer: one ayah's letters and marks as pooled glyph sprites under one node,
 // wrapped at `width`, followed by the sajdah and number sprites. Glyphs are laid out unscaled

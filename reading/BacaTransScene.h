@@ -11,7 +11,7 @@ class Scene;
 namespace ui {
 class ImageView;
 }
-}
+}  // namespace engine
 
 // The tips screen shown before the reader: each entry shows the next of three tip pictures, and
 // half a second later the reading screen replaces it. The scene is made once and kept.

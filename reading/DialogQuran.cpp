@@ -1,8 +1,7 @@
 #include "reading/DialogQuran.h"
 
-#include "reading/ArabicAyatNode.h"
-
 #include "qurandata/TextModel.h"
+#include "reading/ArabicAyatNode.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/base/Log.h"

@@ -11,8 +11,8 @@ class ActionTimeline;
 namespace ui {
 class CheckBox;
 class TextBMFont;
-}
-}
+}  // namespace ui
+}  // namespace engine
 
 // The per-ayah popup of the mushaf page: play, share, report, last read, copy, info and the
 // bookmark / translation / transliteration switches. It reports every press and never hides itself.

@@ -11,8 +11,8 @@ class Sprite;
 namespace ui {
 class Button;
 class TextBMFont;
-}
-}
+}  // namespace ui
+}  // namespace engine
 
 // The header drawn before the first ayah of a surah or of a juz: surah name picture, juz row and
 // bismillah. `height` is what the layouts above it reserve.

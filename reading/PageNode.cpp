@@ -1,12 +1,11 @@
 #include "reading/PageNode.h"
 
+#include "core/GlobalVariables.h"
+#include "qurandata/TextModel.h"
 #include "reading/ArabicAyatNode.h"
 #include "reading/AyatOrnaments.h"
 #include "reading/NodePageAction.h"
 #include "reading/NodeSurahNameBismillah.h"
-
-#include "core/GlobalVariables.h"
-#include "qurandata/TextModel.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/base/Log.h"
@@ -30,8 +29,11 @@ PageNode* PageNode::create(bool landscape) {
     page->listener_->onTouchBegan = [page](engine::Touch* touch, engine::Event*) {
         return page->touchBegan(touch->getLocation());
     };
-    page->listener_->onTouchEnded = [page](engine::Touch* touch, engine::Event*) { page->touchEnded(touch->getLocation()); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(page->listener_, page);
+    page->listener_->onTouchEnded = [page](engine::Touch* touch, engine::Event*) {
+        page->touchEnded(touch->getLocation());
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(page->listener_,
+                                                                                                  page);
 
     page->actionPopup = NodePageAction::create(landscape);
     page->actionPopup->setAnchorPoint(engine::Vec2(0, 1));
@@ -45,7 +47,9 @@ PageNode* PageNode::create(bool landscape) {
     popup->onInfo = [page](engine::Node*, NewAyat* a) { page->forward(page->onInfo, a); };
     popup->onBookmark = [page](engine::Node*, NewAyat* a, bool on) { page->forward(page->onBookmark, a, on); };
     popup->onTranslation = [page](engine::Node*, NewAyat* a, bool on) { page->forward(page->onTranslation, a, on); };
-    popup->onTransliteration = [page](engine::Node*, NewAyat* a, bool on) { page->forward(page->onTransliteration, a, on); };
+    popup->onTransliteration = [page](engine::Node*, NewAyat* a, bool on) {
+        page->forward(page->onTransliteration, a, on);
+    };
     return engine::autoreleased(page);
 }
 
@@ -66,8 +70,12 @@ void PageNode::setAyats(const std::vector<NewAyat*>& ayat) { ayats = ayat; }
 
 NodeSurahNameBismillah* PageNode::addHeader(NewAyat* ayah) {
     NodeSurahNameBismillah* header = NodeSurahNameBismillah::create(landscape);
-    header->onJuzClicked = [this](engine::Node*, int value) { if (onJuzClicked) onJuzClicked(this, value); };
-    header->onSurahClicked = [this](engine::Node*, int value) { if (onSurahClicked) onSurahClicked(this, value); };
+    header->onJuzClicked = [this](engine::Node*, int value) {
+        if (onJuzClicked) onJuzClicked(this, value);
+    };
+    header->onSurahClicked = [this](engine::Node*, int value) {
+        if (onSurahClicked) onSurahClicked(this, value);
+    };
     header->setAyat(ayah);
     headers.push_back(header);
     return header;
@@ -131,8 +139,10 @@ void PageNode::createPage() {
         y += node->endY + 40;
         previous = node;
     }
-    for (ArabicAyatNode* head : ayatNodes) head->justify(0);
-    for (ArabicAyatNode* head : ayatNodes) head->createHighlight();
+    for (ArabicAyatNode* head : ayatNodes)
+        head->justify(0);
+    for (ArabicAyatNode* head : ayatNodes)
+        head->createHighlight();
     pageHeight = pageHeight - y + 130;
     stopDoubleTap();
 }
@@ -140,12 +150,11 @@ void PageNode::createPage() {
 void PageNode::removeView() {
     stopDoubleTap();
     selectedAyat = nullptr;
-    for (ArabicAyatNode* head : ayatNodes) head->remove();
+    for (ArabicAyatNode* head : ayatNodes)
+        head->remove();
 }
 
-void PageNode::showSelection(ArabicAyatNode* node) {
-    node->showHighlights();
-}
+void PageNode::showSelection(ArabicAyatNode* node) { node->showHighlights(); }
 
 void PageNode::setSelectedAyat(NewAyat* ayah) {
     if (selectedAyat != nullptr) selectedAyat->hideHighlights();

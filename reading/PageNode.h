@@ -66,8 +66,12 @@ private:
     void stopDoubleTap();
     // Touches count only on a visible page, inside every clip of the lists above it.
     bool acceptsTouchAt(const engine::Vec2& point) const;
-    void forward(const AyatCallback& callback, NewAyat* ayah) { if (callback) callback(this, ayah); }
-    void forward(const FlagCallback& callback, NewAyat* ayah, bool flag) { if (callback) callback(this, ayah, flag); }
+    void forward(const AyatCallback& callback, NewAyat* ayah) {
+        if (callback) callback(this, ayah);
+    }
+    void forward(const FlagCallback& callback, NewAyat* ayah, bool flag) {
+        if (callback) callback(this, ayah, flag);
+    }
 
     engine::EventListenerTouchOneByOne* listener_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/ColorTheme.h"
 
 #include "core/JsonText.h"
+
 #include <array>
 #include <cctype>
 
@@ -107,13 +108,19 @@ std::optional<ColorThemeIndex> colorSlotFromName(std::string_view name) {
 
 ColorThemeIndex nightTwin(ColorThemeIndex slot) {
     switch (slot) {
-        case ColorBackgroundRead: return ColorBackgroundReadNightMode;
-        case ColorBackgroundSelected: return ColorBackgroundSelectedNightMode;
-        case ColorBackgroundBookmark: return ColorBackgroundBookmarkNightMode;
+        case ColorBackgroundRead:
+            return ColorBackgroundReadNightMode;
+        case ColorBackgroundSelected:
+            return ColorBackgroundSelectedNightMode;
+        case ColorBackgroundBookmark:
+            return ColorBackgroundBookmarkNightMode;
         case ColorTextTerjemahan:
-        case ColorTextLatin: return ColorTextNightMode;
-        case ColorArabicText: return ColorArabicTextNightMode;
-        default: return slot;
+        case ColorTextLatin:
+            return ColorTextNightMode;
+        case ColorArabicText:
+            return ColorArabicTextNightMode;
+        default:
+            return slot;
     }
 }
 

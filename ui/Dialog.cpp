@@ -1,13 +1,12 @@
 #include "ui/Dialog.h"
 
+#include "core/GlobalVariables.h"
+#include "core/i18n.h"
 #include "ui/DialogDelegate.h"
 #include "ui/DialogPicture.h"
 #include "ui/DialogUtils.h"
 #include "ui/SarvoniColors.h"
 #include "ui/ZRK_ClickSprite.h"
-
-#include "core/GlobalVariables.h"
-#include "core/i18n.h"
 
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
@@ -28,8 +27,8 @@ const engine::Color3B kTextGrey(77, 77, 77);
 }  // namespace
 
 Dialog* Dialog::create(engine::Layer* parentLayer, int dialogId, const std::string& title, const std::string& message,
-                       bool showYes, bool showNo, bool showCancel, DialogDelegate* delegate,
-                       const std::string& adImage, bool showRate) {
+                       bool showYes, bool showNo, bool showCancel, DialogDelegate* delegate, const std::string& adImage,
+                       bool showRate) {
     auto* dialog = new Dialog();
     if (!dialog->build(parentLayer, dialogId, title, message, showYes, showNo, showCancel, delegate, adImage,
                        showRate)) {
@@ -180,10 +179,11 @@ void Dialog::closeDialog() {
     setTouchEnabled(false);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     frame->stopAllActions();
-    frame->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kCloseDelay),
-        engine::EaseBackIn::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(win.width / 2, win.height + frameHeight))),
-        engine::CallFunc::create([this] { closeDialogFinish(); })));
+    frame->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kCloseDelay),
+                                 engine::EaseBackIn::create(engine::MoveTo::create(
+                                     kSlideSeconds, engine::Vec2(win.width / 2, win.height + frameHeight))),
+                                 engine::CallFunc::create([this] { closeDialogFinish(); })));
 }
 
 void Dialog::closeDialogFinish() {

@@ -1,10 +1,9 @@
 #include "ui/DialogJumpAyatJuz.h"
 
-#include "ui/DialogUtils.h"
-#include "ui/SarvoniColors.h"
-
 #include "core/GlobalVariables.h"
 #include "core/i18n.h"
+#include "ui/DialogUtils.h"
+#include "ui/SarvoniColors.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
@@ -106,37 +105,37 @@ void DialogJumpAyatJuz::show(int32_t newMode, int32_t newCurrent, int32_t newMin
     std::string title = callerTitle;
     std::string message = callerMessage;
     switch (mode) {
-    case kModeAyah:
-        title = texts->getString("ayyah");
-        message = texts->getString("jumpayat_msg");
-        break;
-    case kModeJuz:
-        title = texts->getString("juz");
-        message = texts->getString("jumpjuz_msg");
-        break;
-    case kModeSurah:
-        title = texts->getString("surah");
-        message = texts->getString("jumpsurah_msg");
-        break;
-    case kModeAyahRange:
-        title = texts->getString("ayyah");
-        message = withRange(texts->getString("jumpchooseayyah_msg"));
-        break;
-    case kModeDays:
-        title = texts->getString("days");
-        message = withRange(texts->getString("jumphari_msg"));
-        break;
-    case kModeText:
-        numberLabel->setVisible(false);
-        textLabel->setVisible(true);
-        entry.clear();
-        textLabel->setString(entry);
-        break;
-    case kModeCaller:
-        message = withRange(callerMessage);
-        break;
-    default:
-        break;
+        case kModeAyah:
+            title = texts->getString("ayyah");
+            message = texts->getString("jumpayat_msg");
+            break;
+        case kModeJuz:
+            title = texts->getString("juz");
+            message = texts->getString("jumpjuz_msg");
+            break;
+        case kModeSurah:
+            title = texts->getString("surah");
+            message = texts->getString("jumpsurah_msg");
+            break;
+        case kModeAyahRange:
+            title = texts->getString("ayyah");
+            message = withRange(texts->getString("jumpchooseayyah_msg"));
+            break;
+        case kModeDays:
+            title = texts->getString("days");
+            message = withRange(texts->getString("jumphari_msg"));
+            break;
+        case kModeText:
+            numberLabel->setVisible(false);
+            textLabel->setVisible(true);
+            entry.clear();
+            textLabel->setString(entry);
+            break;
+        case kModeCaller:
+            message = withRange(callerMessage);
+            break;
+        default:
+            break;
     }
     titleLabel->setString(title);
     infoLabel->setString(message);
@@ -179,19 +178,19 @@ std::optional<int32_t> DialogJumpAyatJuz::parseEntry(const std::string& digits) 
 void DialogJumpAyatJuz::buttonClicked(Key key, char digit) {
     if (isBusy || !isVisible()) return;
     switch (key) {
-    case Key::Digit:
-        typeDigit(digit);
-        break;
-    case Key::Delete:
-        deleteDigit();
-        break;
-    case Key::Enter:
-        enter();
-        break;
-    case Key::Close:
-        value = -1;
-        close();
-        break;
+        case Key::Digit:
+            typeDigit(digit);
+            break;
+        case Key::Delete:
+            deleteDigit();
+            break;
+        case Key::Enter:
+            enter();
+            break;
+        case Key::Close:
+            value = -1;
+            close();
+            break;
     }
 }
 
@@ -200,9 +199,7 @@ void DialogJumpAyatJuz::showEntry() {
     textLabel->setString(entry);
 }
 
-void DialogJumpAyatJuz::setNumberText(const std::string& digits) {
-    numberLabel->setString(digits);
-}
+void DialogJumpAyatJuz::setNumberText(const std::string& digits) { numberLabel->setString(digits); }
 
 void DialogJumpAyatJuz::typeDigit(char digit) {
     if (entry == "0" && mode != kModeText) entry.clear();

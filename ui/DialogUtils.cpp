@@ -1,5 +1,6 @@
 #include "ui/DialogUtils.h"
 
+#include "core/GlobalVariables.h"
 #include "ui/Dialog.h"
 #include "ui/DialogColor.h"
 #include "ui/DialogListView.h"
@@ -7,8 +8,6 @@
 #include "ui/LoadingDialog.h"
 #include "ui/Toast.h"
 #include "ui/ZRK_ClickSprite.h"
-
-#include "core/GlobalVariables.h"
 
 #include "engine/scene/Layer.h"
 
@@ -37,8 +36,8 @@ void DialogUtils::addDialog(engine::Layer* parent, Dialog* made) {
 void DialogUtils::showDialog(engine::Layer* parent, int dialogId, const std::string& title, const std::string& message,
                              bool showYes, bool showNo, bool showCancel, DialogDelegate* delegate,
                              const std::string& adImage, bool showRate) {
-    addDialog(parent, Dialog::create(parent, dialogId, title, message, showYes, showNo, showCancel, delegate,
-                                     adImage, showRate));
+    addDialog(parent, Dialog::create(parent, dialogId, title, message, showYes, showNo, showCancel, delegate, adImage,
+                                     showRate));
 }
 
 void DialogUtils::showDialog(engine::Layer* parent, DialogDelegate* delegate, int dialogId, const std::string& title,
@@ -88,8 +87,8 @@ int DialogUtils::pickerStartIndex(int count, int startIndex) {
 }
 
 void DialogUtils::openPicker(engine::Layer* parent, int dialogId, const std::vector<DialogListViewEntity*>& entries,
-                             int startIndex, DialogListViewDelegate* delegate, const std::string& title,
-                             bool landscape, bool more, std::function<void()> onMore) {
+                             int startIndex, DialogListViewDelegate* delegate, const std::string& title, bool landscape,
+                             bool more, std::function<void()> onMore) {
     if (parent == nullptr) return;
     DialogListView* picker = DialogListView::getInstance(dialogId, landscape);
     if (picker == nullptr) return;

@@ -41,11 +41,9 @@ public:
                       float scale);
 
     void showDialogListView(engine::Layer* parent, int dialogId, const std::vector<DialogListViewEntity*>& entries,
-                            int startIndex, DialogListViewDelegate* delegate, const std::string& title,
-                            bool landscape);
-    void showDialogListViewMore(engine::Layer* parent, int dialogId,
-                                const std::vector<DialogListViewEntity*>& entries, int startIndex,
-                                DialogListViewDelegate* delegate, std::function<void()> onMore,
+                            int startIndex, DialogListViewDelegate* delegate, const std::string& title, bool landscape);
+    void showDialogListViewMore(engine::Layer* parent, int dialogId, const std::vector<DialogListViewEntity*>& entries,
+                                int startIndex, DialogListViewDelegate* delegate, std::function<void()> onMore,
                                 const std::string& title, bool landscape);
     // The picker closes itself (close button, back key, a choice).
     void closedDialogListView() {}

@@ -110,8 +110,10 @@ void Effect::drawSprite(engine::Painter& painter, engine::Sprite& sprite, const 
     }
     // Placed as the sprite places its own pixels: centred in the untrimmed box, moved by the offset.
     const engine::Size& box = sprite.getContentSize();
-    const engine::Vec2 offset = sprite.getSpriteFrame() != nullptr ? sprite.getSpriteFrame()->getOffset() : engine::Vec2::ZERO;
-    const engine::Vec2 origin((box.width - rect.size.width) / 2 + offset.x, (box.height - rect.size.height) / 2 + offset.y);
+    const engine::Vec2 offset =
+        sprite.getSpriteFrame() != nullptr ? sprite.getSpriteFrame()->getOffset() : engine::Vec2::ZERO;
+    const engine::Vec2 origin((box.width - rect.size.width) / 2 + offset.x,
+                              (box.height - rect.size.height) / 2 + offset.y);
     const engine::Rect whole(0, 0, static_cast<float>(width), static_cast<float>(height));
     const engine::TextureRegion region{cachedTexture_, whole, false, whole, sprite.isFlippedX(), sprite.isFlippedY()};
     painter.drawTexture(nodeToWorld, region, engine::Rect(origin, rect.size),

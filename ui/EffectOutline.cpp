@@ -9,8 +9,13 @@
 namespace {
 
 constexpr float kDiagonal = 0.70710678f;
-constexpr float kDirections[8][2] = {{1, 0},  {-1, 0},         {0, 1},          {0, -1},
-                                     {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal},
+constexpr float kDirections[8][2] = {{1, 0},
+                                     {-1, 0},
+                                     {0, 1},
+                                     {0, -1},
+                                     {kDiagonal, kDiagonal},
+                                     {-kDiagonal, kDiagonal},
+                                     {kDiagonal, -kDiagonal},
                                      {-kDiagonal, -kDiagonal}};
 
 uint8_t toByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
@@ -63,7 +68,8 @@ cairo_surface_t* EffectOutline::shade(cairo_surface_t* source) const {
             const float outline = strength * (1.0f - own);
             // Premultiplied: the picture plus the outline where the picture lets it through.
             const auto channel = [&](int shift, float colour) {
-                return static_cast<uint32_t>(std::min(255.0f, static_cast<float>((texel >> shift) & 0xff) + colour * outline * 255.0f + 0.5f));
+                return static_cast<uint32_t>(
+                    std::min(255.0f, static_cast<float>((texel >> shift) & 0xff) + colour * outline * 255.0f + 0.5f));
             };
             outRow[x] = (static_cast<uint32_t>(toByte(own + outline)) << 24) | (channel(16, colour_[0]) << 16) |
                         (channel(8, colour_[1]) << 8) | channel(0, colour_[2]);

@@ -18,7 +18,8 @@ EffectSprite* EffectSprite::create(const std::string& file) {
 
 EffectSprite::~EffectSprite() {
     engine::safeRelease(defaultEffect_);
-    for (auto& entry : effects_) entry.second->release();
+    for (auto& entry : effects_)
+        entry.second->release();
 }
 
 void EffectSprite::setEffect(Effect* effect) {
@@ -32,18 +33,21 @@ void EffectSprite::setEffect(Effect* effect) {
 void EffectSprite::addEffect(Effect* effect, int order) {
     if (effect == nullptr) return;
     effect->retain();
-    const auto after = std::upper_bound(effects_.begin(), effects_.end(), order,
-                                        [](int wanted, const std::pair<int, Effect*>& entry) { return wanted < entry.first; });
+    const auto after =
+        std::upper_bound(effects_.begin(), effects_.end(), order,
+                         [](int wanted, const std::pair<int, Effect*>& entry) { return wanted < entry.first; });
     effects_.insert(after, {order, effect});
 }
 
 void EffectSprite::paint(engine::Painter& painter, const engine::AffineTransform& nodeToWorld) {
     auto entry = effects_.begin();
-    for (; entry != effects_.end() && entry->first < 0; ++entry) entry->second->drawSprite(painter, *this, nodeToWorld);
+    for (; entry != effects_.end() && entry->first < 0; ++entry)
+        entry->second->drawSprite(painter, *this, nodeToWorld);
     if (defaultEffect_ != nullptr) {
         defaultEffect_->drawSprite(painter, *this, nodeToWorld);
     } else {
         engine::Sprite::paint(painter, nodeToWorld);
     }
-    for (; entry != effects_.end(); ++entry) entry->second->drawSprite(painter, *this, nodeToWorld);
+    for (; entry != effects_.end(); ++entry)
+        entry->second->drawSprite(painter, *this, nodeToWorld);
 }

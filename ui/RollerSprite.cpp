@@ -145,7 +145,8 @@ void RollerSprite::updateColor() {
     if (wheel_ == nullptr) return;
     const SarvoniColors* colors = SarvoniColors::getInstance();
     wheel_->setColor(colors->getColor(ColorButton2, false));
-    for (engine::Label* label : labels_) label->setColor(colors->getColor(ColorTextButton1, false));
+    for (engine::Label* label : labels_)
+        label->setColor(colors->getColor(ColorTextButton1, false));
 }
 
 void RollerSprite::updateNumber() { relabelFor(coasting_ ? wheel_->getRotation() : rotation_); }

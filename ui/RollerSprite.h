@@ -39,11 +39,13 @@ public:
     // Lower-left corners of the squares that count as a tap on spokes 0 to 7 of direction 1, in the
     // wheel's own coordinates.
     static constexpr std::array<engine::Vec2, kSpokeCount> kHitSquares = {
-        engine::Vec2{5, 142},   engine::Vec2{46, 46},   engine::Vec2{143, 5},  engine::Vec2{240, 45},
+        engine::Vec2{5, 142},   engine::Vec2{46, 46},   engine::Vec2{143, 5},   engine::Vec2{240, 45},
         engine::Vec2{281, 142}, engine::Vec2{240, 240}, engine::Vec2{143, 280}, engine::Vec2{46, 240}};
 
     static RollerSprite* create(int x, int y, int maximum) { return create(x, y, maximum, 0, 1); }
-    static RollerSprite* create(int x, int y, int maximum, int direction) { return create(x, y, maximum, direction, 1); }
+    static RollerSprite* create(int x, int y, int maximum, int direction) {
+        return create(x, y, maximum, direction, 1);
+    }
     static RollerSprite* create(int x, int y, int maximum, int direction, int first);
     using engine::Layer::init;
     bool init(int x, int y, int maximum, int direction, int first);

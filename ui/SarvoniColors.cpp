@@ -28,7 +28,8 @@ bool parseArray(const std::string& text, rapidjson::Document& document) {
 
 int largestIndex(const engine::RefMap<int, ColorTheme>& themes) {
     int largest = -1;
-    for (const auto& entry : themes) largest = std::max(largest, entry.first);
+    for (const auto& entry : themes)
+        largest = std::max(largest, entry.first);
     return largest;
 }
 

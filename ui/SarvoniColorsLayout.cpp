@@ -1,8 +1,7 @@
 // Colouring and labelling of layout trees from the layout editor's custom-property texts.
-#include "ui/SarvoniColors.h"
-
 #include "core/Functions.h"
 #include "core/i18n.h"
+#include "ui/SarvoniColors.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/ExtensionData.h"
@@ -11,9 +10,7 @@
 
 namespace {
 
-bool isColorToken(const std::string& token) {
-    return token.size() >= 5 && token.find("Color") != std::string::npos;
-}
+bool isColorToken(const std::string& token) { return token.size() >= 5 && token.find("Color") != std::string::npos; }
 
 void applyText(engine::Node* node, const std::string& key) {
     if (auto* label = dynamic_cast<engine::ui::TextBMFont*>(node)) {

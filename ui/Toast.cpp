@@ -29,8 +29,7 @@ Toast* Toast::create(engine::Node* parentNode, float duration, const std::string
     return engine::autoreleased(toast);
 }
 
-void Toast::build(engine::Node* parent, float seconds, const std::string& font, const std::string& text,
-                  float scale) {
+void Toast::build(engine::Node* parent, float seconds, const std::string& font, const std::string& text, float scale) {
     parentNode = parent;
     duration = seconds;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -41,8 +40,8 @@ void Toast::build(engine::Node* parent, float seconds, const std::string& font, 
     if (isBitmapFontName(font)) {
         label = engine::Label::createWithBMFont(font, text, engine::TextHAlignment::CENTER);
     } else {
-        label = engine::Label::createWithTTF(text, font, kTrueTypeSize, engine::Size::ZERO,
-                                             engine::TextHAlignment::CENTER);
+        label =
+            engine::Label::createWithTTF(text, font, kTrueTypeSize, engine::Size::ZERO, engine::TextHAlignment::CENTER);
     }
     label->setColor(SarvoniColors::getInstance()->getColor(ColorTextLabel1, false));
     label->setScale(labelScale);
@@ -67,9 +66,9 @@ void Toast::onEnter() {
     if (getNumberOfRunningActions() > 0) return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float boxHeight = box->getContentSize().height;
-    runAction(engine::Sequence::create(
-        engine::MoveTo::create(kMoveSeconds, engine::Vec2(win.width / 2, win.height / 2)),
-        engine::DelayTime::create(duration),
-        engine::MoveTo::create(kMoveSeconds, engine::Vec2(win.width / 2, -40 - boxHeight)),
-        engine::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+    runAction(
+        engine::Sequence::create(engine::MoveTo::create(kMoveSeconds, engine::Vec2(win.width / 2, win.height / 2)),
+                                 engine::DelayTime::create(duration),
+                                 engine::MoveTo::create(kMoveSeconds, engine::Vec2(win.width / 2, -40 - boxHeight)),
+                                 engine::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
 }

@@ -15,11 +15,9 @@ constexpr float kIndexScrollFactor = 5.0f;
 constexpr float kEndMargin = 2.0f;
 }  // namespace
 
-ZRK_CenterHorizontalListView::ZRK_CenterHorizontalListView()
-    : ZRK_HorizontalListView(engine::Rect(0, 0, 300, 300)) {}
+ZRK_CenterHorizontalListView::ZRK_CenterHorizontalListView() : ZRK_HorizontalListView(engine::Rect(0, 0, 300, 300)) {}
 
-ZRK_CenterHorizontalListView::ZRK_CenterHorizontalListView(const engine::Rect& clip)
-    : ZRK_HorizontalListView(clip) {}
+ZRK_CenterHorizontalListView::ZRK_CenterHorizontalListView(const engine::Rect& clip) : ZRK_HorizontalListView(clip) {}
 
 ZRK_CenterHorizontalListView* ZRK_CenterHorizontalListView::create() {
     return engine::autoreleased(new ZRK_CenterHorizontalListView());
@@ -226,8 +224,8 @@ void ZRK_CenterHorizontalListView::changePage(int pages) {
 void ZRK_CenterHorizontalListView::updateScrollToPoint(float /*dt*/) {
     const bool moved = scrollBy(pointScrollStep, 0);
     pointScrollRemaining += pointScrollStep;
-    const bool arrived = pointScrollStep > 0 ? pointScrollRemaining >= -kArrivalSlack
-                                             : pointScrollRemaining <= kArrivalSlack;
+    const bool arrived =
+        pointScrollStep > 0 ? pointScrollRemaining >= -kArrivalSlack : pointScrollRemaining <= kArrivalSlack;
     if (arrived || !moved) {
         unschedule(kPointScrollKey);
         bounceBack();

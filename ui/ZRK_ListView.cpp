@@ -16,9 +16,7 @@ ZRK_ListView::ZRK_ListView() {
     createEmptyLabel(true);
 }
 
-ZRK_ListView::ZRK_ListView(const engine::Rect& clip, DerivedTag) : clipRect(clip) {
-    Layer::init();
-}
+ZRK_ListView::ZRK_ListView(const engine::Rect& clip, DerivedTag) : clipRect(clip) { Layer::init(); }
 
 ZRK_ListView* ZRK_ListView::create() { return engine::autoreleased(new ZRK_ListView()); }
 
@@ -72,13 +70,9 @@ void ZRK_ListView::setJumpBox(engine::Node* box, engine::Label* label) {
     jumpLabel = label;
 }
 
-int ZRK_ListView::itemCount() {
-    return dataSource == nullptr ? 0 : std::max(0, dataSource->numberOfItems(this));
-}
+int ZRK_ListView::itemCount() { return dataSource == nullptr ? 0 : std::max(0, dataSource->numberOfItems(this)); }
 
-int ZRK_ListView::clampedStartIndex(int index, int count) const {
-    return std::clamp(index, 0, std::max(count - 1, 0));
-}
+int ZRK_ListView::clampedStartIndex(int index, int count) const { return std::clamp(index, 0, std::max(count - 1, 0)); }
 
 void ZRK_ListView::prepareRow(ZRK_ListViewItem* item) {
     item->width = clipRect.size.width;

@@ -20,8 +20,7 @@ class ZRK_ListViewDelegate {
 public:
     virtual ~ZRK_ListViewDelegate() = default;
     virtual void listItemClicked(ZRK_ListView* /*list*/, ZRK_ListViewItem* /*item*/) {}
-    virtual void listItemClickedWithPoint(ZRK_ListView* /*list*/, ZRK_ListViewItem* /*item*/,
-                                          engine::Vec2 /*point*/) {}
+    virtual void listItemClickedWithPoint(ZRK_ListView* /*list*/, ZRK_ListViewItem* /*item*/, engine::Vec2 /*point*/) {}
     virtual void firstItemIndex(ZRK_ListView* /*list*/, int /*index*/) {}
     virtual void listViewStartZoom(ZRK_ListView* /*list*/) {}
     virtual void listViewZoom(ZRK_ListView* /*list*/, float /*scale*/) {}

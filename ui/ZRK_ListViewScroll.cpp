@@ -203,9 +203,9 @@ void ZRK_ListView::runBounce(ZRK_ListViewItem* item, Vec2 target) {
     auto* slide = engine::EaseBackOut::create(engine::MoveTo::create(kBounceSeconds, target));
     // The last step of the slide comes after this frame's follow, so the rows follow once more.
     auto* bounce = engine::Sequence::create(slide, engine::CallFunc::create([this] {
-        update(0);
-        endModifier();
-    }));
+                                                update(0);
+                                                endModifier();
+                                            }));
     bounce->setTag(kBounceActionTag);
     item->runAction(bounce);
     isBouncing = true;

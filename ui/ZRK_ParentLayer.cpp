@@ -50,7 +50,8 @@ void ZRK_ParentLayer::onTouchMoved(engine::Touch* touch, engine::Event* /*event*
     const engine::Vec2 point = touch->getLocation();
     // A copy: a sprite's effect may change the registrations.
     const engine::RefVector<ZRK_ClickSprite> sprites = clickSprites;
-    for (ZRK_ClickSprite* sprite : sprites) sprite->onHoverEffect(point);
+    for (ZRK_ClickSprite* sprite : sprites)
+        sprite->onHoverEffect(point);
 }
 
 void ZRK_ParentLayer::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {

@@ -1,5 +1,4 @@
 #include "plans/KhatamSchedule.h"
-
 #include "plans/QuranFixture.h"
 
 #include <benchmark/benchmark.h>

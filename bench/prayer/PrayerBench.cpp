@@ -50,7 +50,8 @@ void BM_YearOfDailyTimes500Places(benchmark::State& state) {
     std::vector<Place> places;
     // Spread over latitudes -60..60 and every longitude.
     for (int i = 0; i < 500; ++i) {
-        places.push_back({-60.0 + 120.0 * (i % 50) / 49.0, -180.0 + 360.0 * i / 500.0, std::round((-180.0 + 360.0 * i / 500.0) / 15.0)});
+        places.push_back({-60.0 + 120.0 * (i % 50) / 49.0, -180.0 + 360.0 * i / 500.0,
+                          std::round((-180.0 + 360.0 * i / 500.0) / 15.0)});
     }
     for (auto _ : state) {
         for (const Place& place : places) {

@@ -21,12 +21,14 @@ int main(int argc, char** argv) {
     PrayerSettings settings;
     settings.calculationMethod = argc > 5 ? std::atoi(argv[5]) : 5;
     using namespace std::chrono;
-    for (sys_days day = std::chrono::year(year) / 1 / 1; day <= sys_days(std::chrono::year(year) / 12 / 31); day += days(1)) {
+    for (sys_days day = std::chrono::year(year) / 1 / 1; day <= sys_days(std::chrono::year(year) / 12 / 31);
+         day += days(1)) {
         const year_month_day date{day};
         const int month = static_cast<int>(static_cast<unsigned>(date.month()));
         const int dayOfMonth = static_cast<int>(static_cast<unsigned>(date.day()));
-        std::printf("%04d-%02d-%02d %s\n", year, month, dayOfMonth,
-                    FunctionDaily::prayersTimeForDate(settings, latitude, longitude, offset, year, month, dayOfMonth).c_str());
+        std::printf(
+            "%04d-%02d-%02d %s\n", year, month, dayOfMonth,
+            FunctionDaily::prayersTimeForDate(settings, latitude, longitude, offset, year, month, dayOfMonth).c_str());
     }
     return 0;
 }

@@ -2,13 +2,12 @@
 // all 604 mushaf pages in page view. Reports the time per ayah or page and how many glyph
 // sprites came from the pool against how many were made.
 
-#include "reading/ArabicReadAyatNode.h"
-#include "reading/ArabicReadPageNode.h"
-#include "reading/ArabicSpritePool.h"
-
 #include "core/GlobalVariables.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
+#include "reading/ArabicReadAyatNode.h"
+#include "reading/ArabicReadPageNode.h"
+#include "reading/ArabicSpritePool.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/base/Log.h"
@@ -65,14 +64,15 @@ private:
         g->showtransliteration = true;
         SarvoniColors::getInstance();
         surah = QuranGenerator::getInstance()->generateSurah(2);
-        for (int page = 0; page < 604; ++page) pages.push_back(QuranGenerator::getInstance()->generateSurahByPage(page));
+        for (int page = 0; page < 604; ++page)
+            pages.push_back(QuranGenerator::getInstance()->generateSurahByPage(page));
     }
 };
 
 void countSprites(benchmark::State& state, size_t createdBefore, size_t reusedBefore, double items) {
     ArabicSpritePool* pool = ArabicSpritePool::getInstance();
-    state.counters["per_item"] = benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+    state.counters["per_item"] =
+        benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["sprites_created"] = static_cast<double>(pool->created() - createdBefore);
     state.counters["sprites_from_pool"] = static_cast<double>(pool->reused() - reusedBefore);
 }
@@ -121,5 +121,3 @@ void BM_AllPagesPageRows(benchmark::State& state) {
 BENCHMARK(BM_AllPagesPageRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-

@@ -70,7 +70,8 @@ void AudioPlayer::close() {
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
     currentMusic_.clear();
-    for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [file, chunk] : chunks_)
+        Mix_FreeChunk(chunk);
     chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();

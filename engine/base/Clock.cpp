@@ -74,7 +74,8 @@ LocalDateTime Clock::toLocal(int64_t epochMillis, int offsetMinutes) {
 }
 
 int64_t Clock::toEpochMillis(const LocalDateTime& local) {
-    const int64_t days = daysFromCivil(local.year, static_cast<unsigned>(local.month), static_cast<unsigned>(local.day));
+    const int64_t days =
+        daysFromCivil(local.year, static_cast<unsigned>(local.month), static_cast<unsigned>(local.day));
     const int64_t seconds = days * 86400 + local.hour * 3600 + local.minute * 60 + local.second;
     return (seconds - static_cast<int64_t>(local.utcOffsetMinutes) * 60) * 1000;
 }

@@ -55,8 +55,9 @@ bool LogCapture::contains(const std::string& fragment) const { return count(frag
 
 int LogCapture::count(const std::string& fragment) const {
     std::lock_guard lock(state_->mutex);
-    return static_cast<int>(std::count_if(state_->lines.begin(), state_->lines.end(),
-        [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
+    return static_cast<int>(std::count_if(state_->lines.begin(), state_->lines.end(), [&](const std::string& line) {
+        return line.find(fragment) != std::string::npos;
+    }));
 }
 
 void LogCapture::clear() {

@@ -10,9 +10,7 @@ uint32_t mix(uint32_t sum, uint32_t y, uint32_t z, size_t p, uint32_t e, const X
     return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key[(p & 3) ^ e] ^ z));
 }
 
-uint32_t cycles(size_t n) {
-    return static_cast<uint32_t>(6 + 52 / n);
-}
+uint32_t cycles(size_t n) { return static_cast<uint32_t>(6 + 52 / n); }
 
 }  // namespace
 

@@ -59,8 +59,7 @@ std::optional<HostBridge::Entry> HostBridge::find(const std::string& className, 
     std::lock_guard lock(mutex_);
     const auto cls = classes_.find(className);
     if (cls == classes_.end()) {
-        log("HostBridge: class %s not found (calling %s %s)", className.c_str(), methodName.c_str(),
-            signature.c_str());
+        log("HostBridge: class %s not found (calling %s %s)", className.c_str(), methodName.c_str(), signature.c_str());
         return std::nullopt;
     }
     const auto method = cls->second.find(methodName);
@@ -70,16 +69,14 @@ std::optional<HostBridge::Entry> HostBridge::find(const std::string& className, 
     }
     const auto entry = method->second.find(signature);
     if (entry == method->second.end()) {
-        log("HostBridge: method %s.%s has no signature %s", className.c_str(), methodName.c_str(),
-            signature.c_str());
+        log("HostBridge: method %s.%s has no signature %s", className.c_str(), methodName.c_str(), signature.c_str());
         return std::nullopt;
     }
     return entry->second;
 }
 
 std::optional<HostValue> HostBridge::callStatic(const std::string& className, const std::string& methodName,
-                                                const std::string& signature,
-                                                const std::vector<HostValue>& arguments) {
+                                                const std::string& signature, const std::vector<HostValue>& arguments) {
     const auto entry = find(className, methodName, signature);
     if (!entry) {
         return std::nullopt;
@@ -142,8 +139,7 @@ bool HostBridge::invokeExport(const std::string& name, std::vector<HostValue> ar
         log("HostBridge: no export named %s", name.c_str());
         return false;
     }
-    MainThreadQueue::instance().post(
-        [callback, arguments = std::move(arguments)] { (*callback)(arguments); });
+    MainThreadQueue::instance().post([callback, arguments = std::move(arguments)] { (*callback)(arguments); });
     return true;
 }
 

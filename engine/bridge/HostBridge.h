@@ -24,8 +24,8 @@ public:
     static HostBridge& getInstance();
 
     // False (and nothing registered) when the signature names a type the bridge does not carry.
-    bool registerStaticMethod(const std::string& className, const std::string& methodName,
-                              const std::string& signature, HostMethod method);
+    bool registerStaticMethod(const std::string& className, const std::string& methodName, const std::string& signature,
+                              HostMethod method);
     void unregisterStaticMethod(const std::string& className, const std::string& methodName,
                                 const std::string& signature);
     bool hasStaticMethod(const std::string& className, const std::string& methodName,
@@ -145,8 +145,8 @@ double callStaticDouble(const std::string& className, const std::string& methodN
 }
 
 template <typename... Arguments>
-std::string callStaticString(const std::string& className, const std::string& methodName,
-                             const std::string& signature, Arguments&&... arguments) {
+std::string callStaticString(const std::string& className, const std::string& methodName, const std::string& signature,
+                             Arguments&&... arguments) {
     return bridge_detail::callTyped<std::string>(HostType::String, std::string(), className, methodName, signature,
                                                  bridge_detail::pack(std::forward<Arguments>(arguments)...));
 }
@@ -160,8 +160,8 @@ std::vector<std::string> callStaticStringArray(const std::string& className, con
 }
 
 template <typename... Arguments>
-HostObject callStaticObject(const std::string& className, const std::string& methodName,
-                            const std::string& signature, Arguments&&... arguments) {
+HostObject callStaticObject(const std::string& className, const std::string& methodName, const std::string& signature,
+                            Arguments&&... arguments) {
     return bridge_detail::callTyped<HostObject>(HostType::Object, HostObject{}, className, methodName, signature,
                                                 bridge_detail::pack(std::forward<Arguments>(arguments)...));
 }

@@ -14,12 +14,18 @@ std::optional<HostType> takeType(std::string_view& text) {
     const char letter = text.front();
     text.remove_prefix(1);
     switch (letter) {
-        case 'V': return HostType::Void;
-        case 'Z': return HostType::Bool;
-        case 'I': return HostType::Int;
-        case 'J': return HostType::Long;
-        case 'F': return HostType::Float;
-        case 'D': return HostType::Double;
+        case 'V':
+            return HostType::Void;
+        case 'Z':
+            return HostType::Bool;
+        case 'I':
+            return HostType::Int;
+        case 'J':
+            return HostType::Long;
+        case 'F':
+            return HostType::Float;
+        case 'D':
+            return HostType::Double;
         case 'L': {
             const auto end = text.find(';');
             if (end == std::string_view::npos || end == 0) {
@@ -36,7 +42,8 @@ std::optional<HostType> takeType(std::string_view& text) {
             }
             return std::nullopt;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -69,15 +76,24 @@ std::optional<HostSignature> parseHostSignature(std::string_view signature) {
 
 bool hostValueMatches(const HostValue& value, HostType type) {
     switch (type) {
-        case HostType::Void: return std::holds_alternative<std::monostate>(value);
-        case HostType::Bool: return std::holds_alternative<bool>(value);
-        case HostType::Int: return std::holds_alternative<int32_t>(value);
-        case HostType::Long: return std::holds_alternative<int64_t>(value);
-        case HostType::Float: return std::holds_alternative<float>(value);
-        case HostType::Double: return std::holds_alternative<double>(value);
-        case HostType::String: return std::holds_alternative<std::string>(value);
-        case HostType::StringArray: return std::holds_alternative<std::vector<std::string>>(value);
-        case HostType::Object: return std::holds_alternative<HostObject>(value);
+        case HostType::Void:
+            return std::holds_alternative<std::monostate>(value);
+        case HostType::Bool:
+            return std::holds_alternative<bool>(value);
+        case HostType::Int:
+            return std::holds_alternative<int32_t>(value);
+        case HostType::Long:
+            return std::holds_alternative<int64_t>(value);
+        case HostType::Float:
+            return std::holds_alternative<float>(value);
+        case HostType::Double:
+            return std::holds_alternative<double>(value);
+        case HostType::String:
+            return std::holds_alternative<std::string>(value);
+        case HostType::StringArray:
+            return std::holds_alternative<std::vector<std::string>>(value);
+        case HostType::Object:
+            return std::holds_alternative<HostObject>(value);
     }
     return false;
 }

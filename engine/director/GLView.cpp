@@ -47,26 +47,26 @@ void GLView::updateDesignResolution() {
         const float fitY = frameSize_.height / wanted.height;
         designSize_ = wanted;
         switch (policy_) {
-        case ResolutionPolicy::EXACT_FIT:
-            scaleX_ = fitX;
-            scaleY_ = fitY;
-            break;
-        case ResolutionPolicy::NO_BORDER:
-            scaleX_ = scaleY_ = std::max(fitX, fitY);
-            break;
-        case ResolutionPolicy::SHOW_ALL:
-            scaleX_ = scaleY_ = std::min(fitX, fitY);
-            break;
-        case ResolutionPolicy::FIXED_HEIGHT:
-            scaleX_ = scaleY_ = fitY;
-            designSize_.width = frameSize_.width / fitY;
-            break;
-        case ResolutionPolicy::FIXED_WIDTH:
-            scaleX_ = scaleY_ = fitX;
-            designSize_.height = frameSize_.height / fitX;
-            break;
-        case ResolutionPolicy::UNKNOWN:
-            break;
+            case ResolutionPolicy::EXACT_FIT:
+                scaleX_ = fitX;
+                scaleY_ = fitY;
+                break;
+            case ResolutionPolicy::NO_BORDER:
+                scaleX_ = scaleY_ = std::max(fitX, fitY);
+                break;
+            case ResolutionPolicy::SHOW_ALL:
+                scaleX_ = scaleY_ = std::min(fitX, fitY);
+                break;
+            case ResolutionPolicy::FIXED_HEIGHT:
+                scaleX_ = scaleY_ = fitY;
+                designSize_.width = frameSize_.width / fitY;
+                break;
+            case ResolutionPolicy::FIXED_WIDTH:
+                scaleX_ = scaleY_ = fitX;
+                designSize_.height = frameSize_.height / fitX;
+                break;
+            case ResolutionPolicy::UNKNOWN:
+                break;
         }
         const float viewWidth = designSize_.width * scaleX_;
         const float viewHeight = designSize_.height * scaleY_;

@@ -11,14 +11,14 @@ namespace {
 
 const char* listenerIdOf(const Event& event) {
     switch (event.getType()) {
-    case Event::Type::TOUCH:
-        return "__touch_one_by_one";
-    case Event::Type::KEYBOARD:
-        return "__keyboard";
-    case Event::Type::ACCELERATION:
-        return "__acceleration";
-    case Event::Type::CUSTOM:
-        return "";
+        case Event::Type::TOUCH:
+            return "__touch_one_by_one";
+        case Event::Type::KEYBOARD:
+            return "__keyboard";
+        case Event::Type::ACCELERATION:
+            return "__acceleration";
+        case Event::Type::CUSTOM:
+            return "";
     }
     return "";
 }
@@ -262,31 +262,31 @@ void EventDispatcher::dispatchOther(Event* event, const std::string& listenerId)
         }
         event->setCurrentTarget(listener->node_);
         switch (listener->getType()) {
-        case EventListener::Type::KEYBOARD: {
-            auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
-            auto* keyEvent = static_cast<EventKeyboard*>(event);
-            const auto& callback = keyEvent->isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
-            if (callback) {
-                callback(keyEvent->getKeyCode(), event);
+            case EventListener::Type::KEYBOARD: {
+                auto* keyboard = static_cast<EventListenerKeyboard*>(listener);
+                auto* keyEvent = static_cast<EventKeyboard*>(event);
+                const auto& callback = keyEvent->isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
+                if (callback) {
+                    callback(keyEvent->getKeyCode(), event);
+                }
+                break;
             }
-            break;
-        }
-        case EventListener::Type::ACCELERATION: {
-            auto* acceleration = static_cast<EventListenerAcceleration*>(listener);
-            if (acceleration->onAccelerationEvent) {
-                acceleration->onAccelerationEvent(static_cast<EventAcceleration*>(event)->getAcceleration(), event);
+            case EventListener::Type::ACCELERATION: {
+                auto* acceleration = static_cast<EventListenerAcceleration*>(listener);
+                if (acceleration->onAccelerationEvent) {
+                    acceleration->onAccelerationEvent(static_cast<EventAcceleration*>(event)->getAcceleration(), event);
+                }
+                break;
             }
-            break;
-        }
-        case EventListener::Type::CUSTOM: {
-            auto* custom = static_cast<EventListenerCustom*>(listener);
-            if (custom->onCustomEvent) {
-                custom->onCustomEvent(static_cast<EventCustom*>(event));
+            case EventListener::Type::CUSTOM: {
+                auto* custom = static_cast<EventListenerCustom*>(listener);
+                if (custom->onCustomEvent) {
+                    custom->onCustomEvent(static_cast<EventCustom*>(event));
+                }
+                break;
             }
-            break;
-        }
-        case EventListener::Type::TOUCH_ONE_BY_ONE:
-            break;
+            case EventListener::Type::TOUCH_ONE_BY_ONE:
+                break;
         }
         if (event->isStopped()) {
             break;

@@ -43,19 +43,21 @@ constexpr KindName kKindNames[] = {
 };
 
 const std::set<std::string_view> kCommonMembers = {
-    "kind",  "name",       "tag",         "zOrder",         "position",       "anchor",
-    "size",  "scale",      "rotation",    "color",          "opacity",        "visible",
-    "cascadeColor", "cascadeOpacity", "customProperty", "userString", "children",
+    "kind",           "name",       "tag",      "zOrder",  "position", "anchor",       "size",
+    "scale",          "rotation",   "color",    "opacity", "visible",  "cascadeColor", "cascadeOpacity",
+    "customProperty", "userString", "children",
 };
 
 const std::set<std::string_view> kWidgetMembers = {"touchEnabled", "enabled"};
 const std::set<std::string_view> kPanelMembers = {"backgroundColor", "backgroundOpacity", "backgroundImage",
-                                                  "clipping", "scale9Enabled", "capInsets"};
+                                                  "clipping",        "scale9Enabled",     "capInsets"};
 const std::set<std::string_view> kTextLayoutMembers = {"areaSize", "hAlign", "vAlign", "overflow"};
 
 std::set<std::string_view> kindMembers(LayoutNodeKind kind) {
     std::set<std::string_view> members;
-    auto add = [&members](std::initializer_list<std::string_view> names) { members.insert(names.begin(), names.end()); };
+    auto add = [&members](std::initializer_list<std::string_view> names) {
+        members.insert(names.begin(), names.end());
+    };
     auto addSet = [&members](const std::set<std::string_view>& names) { members.insert(names.begin(), names.end()); };
     switch (kind) {
         case LayoutNodeKind::Node:
@@ -113,8 +115,8 @@ std::set<std::string_view> kindMembers(LayoutNodeKind kind) {
             break;
         case LayoutNodeKind::Slider:
             addSet(kWidgetMembers);
-            add({"bar", "progressBar", "ball", "ballPressed", "ballDisabled", "percent", "maxPercent",
-                 "scale9Enabled", "capInsets"});
+            add({"bar", "progressBar", "ball", "ballPressed", "ballDisabled", "percent", "maxPercent", "scale9Enabled",
+                 "capInsets"});
             break;
     }
     return members;
@@ -224,8 +226,9 @@ public:
             first = second = static_cast<float>(value->GetDouble());
             return true;
         }
-        if (!readNumbers(*value, 2, &first) ) {
-            fail(std::string("member \"") + key + (allowScalar ? "\" must be a number or [x, y]" : "\" must be [x, y]"));
+        if (!readNumbers(*value, 2, &first)) {
+            fail(std::string("member \"") + key +
+                 (allowScalar ? "\" must be a number or [x, y]" : "\" must be [x, y]"));
             return false;
         }
         return true;
@@ -331,11 +334,11 @@ constexpr int kMaxDepth = 64;
 void readWidgetProps(ObjectReader& reader, LayoutNodeKind kind, LayoutWidgetProps& props) {
     reader.readBool("touchEnabled", props.touchEnabled);
     reader.readBool("enabled", props.enabled);
-    reader.readPicture(kind == LayoutNodeKind::Panel || kind == LayoutNodeKind::ListView ||
-                               kind == LayoutNodeKind::ScrollView
-                           ? "backgroundImage"
-                           : "image",
-                       props.image);
+    reader.readPicture(
+        kind == LayoutNodeKind::Panel || kind == LayoutNodeKind::ListView || kind == LayoutNodeKind::ScrollView
+            ? "backgroundImage"
+            : "image",
+        props.image);
     reader.readPicture("normal", props.normal);
     reader.readPicture("pressed", props.pressed);
     reader.readPicture("disabled", props.disabled);
@@ -425,8 +428,9 @@ void readWidgetProps(ObjectReader& reader, LayoutNodeKind kind, LayoutWidgetProp
                        {"horizontal", LayoutDirection::Horizontal},
                        {"both", LayoutDirection::Both}});
     reader.readNumber("itemMargin", props.itemMargin);
-    reader.readChoice("gravity", props.gravity,
-                      {{"start", LayoutGravity::Start}, {"center", LayoutGravity::Center}, {"end", LayoutGravity::End}});
+    reader.readChoice(
+        "gravity", props.gravity,
+        {{"start", LayoutGravity::Start}, {"center", LayoutGravity::Center}, {"end", LayoutGravity::End}});
     reader.readSize("innerSize", props.innerSize);
     reader.readBool("bounce", props.bounce);
 }
@@ -673,8 +677,9 @@ bool readTimeline(const Value& object, TimelineSpec& timeline, std::string& erro
             if (animationReader.failed()) {
                 break;
             }
-            const bool duplicate = std::any_of(timeline.animations.begin(), timeline.animations.end(),
-                                               [&](const TimelineAnimation& other) { return other.name == animation.name; });
+            const bool duplicate =
+                std::any_of(timeline.animations.begin(), timeline.animations.end(),
+                            [&](const TimelineAnimation& other) { return other.name == animation.name; });
             if (duplicate) {
                 animationReader.fail("animation \"" + animation.name + "\" is named twice");
                 break;
@@ -740,13 +745,13 @@ std::optional<TimelineProperty> timelinePropertyFromName(std::string_view name) 
 
 std::optional<TimelineEase> timelineEaseFromName(std::string_view name) {
     static constexpr std::pair<const char*, TimelineEase> kNames[] = {
-        {"linear", TimelineEase::Linear},       {"constant", TimelineEase::Constant},
-        {"sineIn", TimelineEase::SineIn},       {"sineOut", TimelineEase::SineOut},
-        {"sineInOut", TimelineEase::SineInOut}, {"quadIn", TimelineEase::QuadIn},
-        {"quadOut", TimelineEase::QuadOut},     {"quadInOut", TimelineEase::QuadInOut},
-        {"cubicIn", TimelineEase::CubicIn},     {"cubicOut", TimelineEase::CubicOut},
+        {"linear", TimelineEase::Linear},         {"constant", TimelineEase::Constant},
+        {"sineIn", TimelineEase::SineIn},         {"sineOut", TimelineEase::SineOut},
+        {"sineInOut", TimelineEase::SineInOut},   {"quadIn", TimelineEase::QuadIn},
+        {"quadOut", TimelineEase::QuadOut},       {"quadInOut", TimelineEase::QuadInOut},
+        {"cubicIn", TimelineEase::CubicIn},       {"cubicOut", TimelineEase::CubicOut},
         {"cubicInOut", TimelineEase::CubicInOut}, {"backIn", TimelineEase::BackIn},
-        {"backOut", TimelineEase::BackOut},     {"backInOut", TimelineEase::BackInOut},
+        {"backOut", TimelineEase::BackOut},       {"backInOut", TimelineEase::BackInOut},
     };
     for (const auto& [text, ease] : kNames) {
         if (name == text) {

@@ -55,10 +55,10 @@ struct LayoutWidgetProps {
     bool enabled = true;
 
     // Button, check box, image view, slider, sprite, panel background.
-    LayoutPicture image;          // image view, sprite, panel background
-    LayoutPicture normal, pressed, disabled;                        // button
+    LayoutPicture image;                      // image view, sprite, panel background
+    LayoutPicture normal, pressed, disabled;  // button
     LayoutPicture background, backgroundSelected, backgroundDisabled, cross, crossDisabled;  // check box
-    LayoutPicture bar, progressBar, ball, ballPressed, ballDisabled;  // slider
+    LayoutPicture bar, progressBar, ball, ballPressed, ballDisabled;                         // slider
     bool scale9Enabled = false;
     std::array<float, 4> capInsets{0, 0, 0, 0};  // left, top, right, bottom
     bool zoomOnPress = false;

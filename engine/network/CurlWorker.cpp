@@ -18,9 +18,7 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 // Upper bound on one wait of the loop; wake-ups normally come sooner from curl or from curl_multi_wakeup.
 constexpr int kPollMillis = 1000;
 
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 bool hasHeader(const std::vector<std::string>& headers, const char* name) {
     const size_t length = std::strlen(name);
@@ -279,8 +277,8 @@ void CurlWorker::run() {
                     toCancel.push_back(found->second);
                     active.erase(found);
                 } else {
-                    auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
-                                                [id](const Transfer* t) { return t->id == id; });
+                    auto waiting =
+                        std::find_if(waiting_.begin(), waiting_.end(), [id](const Transfer* t) { return t->id == id; });
                     if (waiting != waiting_.end()) {
                         toCancel.push_back(*waiting);
                         waiting_.erase(waiting);

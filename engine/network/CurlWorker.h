@@ -16,14 +16,14 @@ namespace engine::detail {
 // One HTTP exchange as the worker runs it; plain data, so it can cross threads.
 struct TransferSpec {
     std::string url;
-    std::string method = "GET";  // GET, POST, PUT or DELETE
+    std::string method = "GET";        // GET, POST, PUT or DELETE
     std::vector<std::string> headers;  // "Name:value" lines, sent in this order
     std::string body;
     long connectTimeoutSeconds = 10;
-    long readTimeoutSeconds = 30;  // longest stretch without a received byte
-    uint64_t maxBodyBytes = 0;     // 0: no limit
+    long readTimeoutSeconds = 30;        // longest stretch without a received byte
+    uint64_t maxBodyBytes = 0;           // 0: no limit
     std::string trustedCertificatesPem;  // empty: the system's trust store
-    std::string filePath;  // empty: the body is kept in memory; else written to this file
+    std::string filePath;                // empty: the body is kept in memory; else written to this file
 };
 
 struct TransferResult {
@@ -33,7 +33,7 @@ struct TransferResult {
     long statusCode = 0;
     int curlCode = 0;
     uint64_t bytesReceived = 0;
-    std::vector<char> body;  // memory transfers only
+    std::vector<char> body;            // memory transfers only
     std::vector<std::string> headers;  // response header lines of the last response, no line ends
     std::string error;
 };

@@ -1,5 +1,9 @@
 #include "engine/network/Downloader.h"
 
+#include "engine/base/MainThreadQueue.h"
+#include "engine/network/CurlWorker.h"
+#include "engine/network/UrlPolicy.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -8,10 +12,6 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
-
-#include "engine/base/MainThreadQueue.h"
-#include "engine/network/CurlWorker.h"
-#include "engine/network/UrlPolicy.h"
 
 namespace engine {
 
@@ -74,8 +74,7 @@ struct Downloader::Core {
     std::unordered_map<uint64_t, Entry> entries;
 
     static void deliver(const std::weak_ptr<Core>& weakCore, uint64_t id);
-    static void deliverProgress(const std::weak_ptr<Core>& weakCore, uint64_t id, uint64_t received,
-                                int64_t expected);
+    static void deliverProgress(const std::weak_ptr<Core>& weakCore, uint64_t id, uint64_t received, int64_t expected);
     static void deliverCancel(const std::weak_ptr<Core>& weakCore, const std::shared_ptr<const DownloadTask>& task);
 };
 
@@ -99,7 +98,8 @@ void Downloader::Core::deliver(const std::weak_ptr<Core>& weakCore, uint64_t id)
     const DownloadTask& task = *entry.task;
     Outcome& outcome = entry.outcome;
     if (outcome.ok && !task.storagePath.empty() && std::rename(entry.tempPath.c_str(), task.storagePath.c_str()) != 0) {
-        outcome = {false, DownloadError::FileWrite, errno, "cannot move the file into place: " + std::string(std::strerror(errno))};
+        outcome = {false, DownloadError::FileWrite, errno,
+                   "cannot move the file into place: " + std::string(std::strerror(errno))};
         removeFile(entry.tempPath);
     }
     // Handlers are copied first: one of them may destroy the downloader.

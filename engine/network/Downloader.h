@@ -24,7 +24,7 @@ enum class DownloadError {
     Network = 2,     // no complete response; internal code: the curl code
     HttpStatus = 3,  // a status other than 200; internal code: the status
     EmptyBody = 4,
-    FileWrite = 5,   // the temporary file could not be written or renamed into place
+    FileWrite = 5,  // the temporary file could not be written or renamed into place
     Cancelled = 6,
 };
 
@@ -51,8 +51,7 @@ public:
 
     std::shared_ptr<const DownloadTask> createDownloadDataTask(const std::string& url,
                                                                const std::string& identifier = "");
-    std::shared_ptr<const DownloadTask> createDownloadFileTask(const std::string& url,
-                                                               const std::string& storagePath,
+    std::shared_ptr<const DownloadTask> createDownloadFileTask(const std::string& url, const std::string& storagePath,
                                                                const std::string& identifier = "");
     // The task ends with onTaskError(Cancelled) on a later frame, unless it has already ended.
     void cancelTask(uint64_t taskId);

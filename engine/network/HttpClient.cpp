@@ -1,11 +1,11 @@
 #include "engine/network/HttpClient.h"
 
-#include <mutex>
-#include <unordered_map>
-
 #include "engine/base/MainThreadQueue.h"
 #include "engine/network/CurlWorker.h"
 #include "engine/network/UrlPolicy.h"
+
+#include <mutex>
+#include <unordered_map>
 
 namespace engine {
 
@@ -15,10 +15,14 @@ HttpClient* sharedClient = nullptr;
 
 const char* methodName(HttpRequest::Type type) {
     switch (type) {
-        case HttpRequest::Type::POST: return "POST";
-        case HttpRequest::Type::PUT: return "PUT";
-        case HttpRequest::Type::DELETE: return "DELETE";
-        case HttpRequest::Type::GET: break;
+        case HttpRequest::Type::POST:
+            return "POST";
+        case HttpRequest::Type::PUT:
+            return "PUT";
+        case HttpRequest::Type::DELETE:
+            return "DELETE";
+        case HttpRequest::Type::GET:
+            break;
     }
     return "GET";
 }

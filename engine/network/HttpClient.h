@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/network/HttpRequest.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "engine/network/HttpRequest.h"
 
 namespace engine {
 

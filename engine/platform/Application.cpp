@@ -36,9 +36,7 @@ Application::~Application() {
     liveApplication.compare_exchange_strong(self, nullptr);
 }
 
-Application* Application::getInstance() {
-    return liveApplication.load();
-}
+Application* Application::getInstance() { return liveApplication.load(); }
 
 void Application::setGlContextAttributes(const GlContextAttributes& attributes) {
     std::lock_guard lock(attributesMutex());

@@ -54,9 +54,7 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils() {
-    reset();
-}
+FileUtils::FileUtils() { reset(); }
 
 void FileUtils::reset() {
     std::lock_guard lock(mutex_);
@@ -108,8 +106,8 @@ std::string FileUtils::resolveLocked(const std::string& name, bool wantDirectory
         return matches(asGiven) ? name : std::string();
     }
     for (const auto& searchPath : searchPaths_) {
-        const fs::path base = fs::path(searchPath).is_absolute() ? fs::path(searchPath)
-                                                                 : fs::path(resourceRoot_) / searchPath;
+        const fs::path base =
+            fs::path(searchPath).is_absolute() ? fs::path(searchPath) : fs::path(resourceRoot_) / searchPath;
         const fs::path candidate = (base / asGiven).lexically_normal();
         if (matches(candidate)) {
             return candidate.string();
@@ -131,9 +129,7 @@ std::optional<std::string> FileUtils::readString(const std::string& name) const 
     return readWhole<std::string>(fullPathForFilename(name));
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
-    return !fullPathForFilename(name).empty();
-}
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {
     std::lock_guard lock(mutex_);

@@ -57,9 +57,7 @@ const std::string& PlistValue::asString() const {
     return kind_ == Kind::String ? text_ : empty;
 }
 
-int64_t PlistValue::asInteger() const {
-    return kind_ == Kind::Integer ? integer_ : 0;
-}
+int64_t PlistValue::asInteger() const { return kind_ == Kind::Integer ? integer_ : 0; }
 
 double PlistValue::asReal() const {
     if (kind_ == Kind::Integer) {
@@ -68,9 +66,7 @@ double PlistValue::asReal() const {
     return kind_ == Kind::Real ? real_ : 0.0;
 }
 
-bool PlistValue::asBoolean() const {
-    return kind_ == Kind::Boolean && boolean_;
-}
+bool PlistValue::asBoolean() const { return kind_ == Kind::Boolean && boolean_; }
 
 const PlistValue::Dictionary& PlistValue::asDictionary() const {
     static const Dictionary empty;
@@ -201,8 +197,7 @@ PlistDictionary parse(std::string_view xml, const std::string& source) {
     // Entities and character references stay on so "&amp;" reads as "&"; no DTD is ever fetched.
     const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        log("Plist: %s is not well-formed XML (%s at offset %td)", source.c_str(), result.description(),
-            result.offset);
+        log("Plist: %s is not well-formed XML (%s at offset %td)", source.c_str(), result.description(), result.offset);
         return {};
     }
     pugi::xml_node root = document.child("plist");
@@ -223,9 +218,7 @@ PlistDictionary parse(std::string_view xml, const std::string& source) {
 
 }  // namespace
 
-PlistDictionary parsePlistDictionary(std::string_view xml) {
-    return parse(xml, "document");
-}
+PlistDictionary parsePlistDictionary(std::string_view xml) { return parse(xml, "document"); }
 
 PlistDictionary readPlistDictionary(const std::string& name) {
     const auto text = FileUtils::getInstance().readString(name);

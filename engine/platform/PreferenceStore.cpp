@@ -6,8 +6,8 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/writer.h>
 #include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -63,8 +63,8 @@ void PreferenceStore::loadLocked() {
     document.Parse<kParseFlags>(text.data(), text.size());
     if (document.HasParseError() || !document.IsObject()) {
         const std::string aside = path_ + ".corrupt";
-        const char* reason = document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
-                                                      : "not a JSON object";
+        const char* reason =
+            document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "not a JSON object";
         if (std::rename(path_.c_str(), aside.c_str()) == 0) {
             log("PreferenceStore: %s is unreadable (%s), kept as %s", path_.c_str(), reason, aside.c_str());
         } else {
@@ -189,7 +189,8 @@ bool PreferenceStore::flush() {
     std::lock_guard lock(mutex_);
     ensureLoadedLocked();
     rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator, kWriteFlags>
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
+                      kWriteFlags>
         writer(buffer);
     writer.StartObject();
     for (const auto& [key, value] : values_) {

@@ -78,7 +78,8 @@ void Window::updatePlacement() {
     int outputWidth = 1, outputHeight = 1;
     SDL_GetWindowSize(window_, &outputWidth, &outputHeight);
     // The whole frame, as large as fits, centred with bars on the other axis.
-    const float scale = std::min(static_cast<float>(outputWidth) / frameWidth_, static_cast<float>(outputHeight) / frameHeight_);
+    const float scale =
+        std::min(static_cast<float>(outputWidth) / frameWidth_, static_cast<float>(outputHeight) / frameHeight_);
     placeWidth_ = std::max(1, static_cast<int>(std::lround(frameWidth_ * scale)));
     placeHeight_ = std::max(1, static_cast<int>(std::lround(frameHeight_ * scale)));
     placeX_ = (outputWidth - placeWidth_) / 2;
@@ -106,70 +107,70 @@ void Window::pollEvents() {
     while (SDL_PollEvent(&event) != 0) {
         float x = 0, y = 0;
         switch (event.type) {
-        case SDL_QUIT:
-            if (events_.closed) events_.closed();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && windowToFrame(event.button.x, event.button.y, x, y)) {
-                pressed_ = true;
-                lastX_ = x;
-                lastY_ = y;
-                if (events_.touch) events_.touch(TouchPhase::Began, x, y);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (pressed_) {
-                windowToFrame(event.motion.x, event.motion.y, x, y);
-                lastX_ = x;
-                lastY_ = y;
-                if (events_.touch) events_.touch(TouchPhase::Moved, x, y);
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && pressed_) {
-                pressed_ = false;
-                windowToFrame(event.button.x, event.button.y, x, y);
-                if (events_.touch) events_.touch(TouchPhase::Ended, x, y);
-            }
-            break;
-        case SDL_TEXTINPUT:
-            if (textEntry_ && events_.text) events_.text(event.text.text);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const SDL_Keycode key = event.key.keysym.sym;
-            if (textEntry_ && key == SDLK_BACKSPACE) {
-                if (event.type == SDL_KEYDOWN && events_.deleteBackward) events_.deleteBackward();
+            case SDL_QUIT:
+                if (events_.closed) events_.closed();
                 break;
-            }
-            if (textEntry_ && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
-                if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && events_.enter) events_.enter();
-                break;
-            }
-            if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE) && event.key.repeat == 0 && events_.backKey) {
-                events_.backKey(event.type == SDL_KEYDOWN);
-            }
-            break;
-        }
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                // The frame grows with the window at the scale the window opened with.
-                frameWidth_ = std::max(1, static_cast<int>(std::lround(event.window.data1 / openScale_)));
-                frameHeight_ = std::max(1, static_cast<int>(std::lround(event.window.data2 / openScale_)));
-                updatePlacement();
-                if (events_.resized) events_.resized(frameWidth_, frameHeight_);
-            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                if (pressed_ && events_.touch) {
-                    pressed_ = false;
-                    events_.touch(TouchPhase::Cancelled, lastX_, lastY_);
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT && windowToFrame(event.button.x, event.button.y, x, y)) {
+                    pressed_ = true;
+                    lastX_ = x;
+                    lastY_ = y;
+                    if (events_.touch) events_.touch(TouchPhase::Began, x, y);
                 }
-                if (events_.hidden) events_.hidden();
-            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                if (events_.shown) events_.shown();
+                break;
+            case SDL_MOUSEMOTION:
+                if (pressed_) {
+                    windowToFrame(event.motion.x, event.motion.y, x, y);
+                    lastX_ = x;
+                    lastY_ = y;
+                    if (events_.touch) events_.touch(TouchPhase::Moved, x, y);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && pressed_) {
+                    pressed_ = false;
+                    windowToFrame(event.button.x, event.button.y, x, y);
+                    if (events_.touch) events_.touch(TouchPhase::Ended, x, y);
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (textEntry_ && events_.text) events_.text(event.text.text);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const SDL_Keycode key = event.key.keysym.sym;
+                if (textEntry_ && key == SDLK_BACKSPACE) {
+                    if (event.type == SDL_KEYDOWN && events_.deleteBackward) events_.deleteBackward();
+                    break;
+                }
+                if (textEntry_ && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+                    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && events_.enter) events_.enter();
+                    break;
+                }
+                if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE) && event.key.repeat == 0 && events_.backKey) {
+                    events_.backKey(event.type == SDL_KEYDOWN);
+                }
+                break;
             }
-            break;
-        default:
-            break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    // The frame grows with the window at the scale the window opened with.
+                    frameWidth_ = std::max(1, static_cast<int>(std::lround(event.window.data1 / openScale_)));
+                    frameHeight_ = std::max(1, static_cast<int>(std::lround(event.window.data2 / openScale_)));
+                    updatePlacement();
+                    if (events_.resized) events_.resized(frameWidth_, frameHeight_);
+                } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    if (pressed_ && events_.touch) {
+                        pressed_ = false;
+                        events_.touch(TouchPhase::Cancelled, lastX_, lastY_);
+                    }
+                    if (events_.hidden) events_.hidden();
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    if (events_.shown) events_.shown();
+                }
+                break;
+            default:
+                break;
         }
     }
 }

@@ -30,7 +30,8 @@ bool near(double value, double target) { return std::fabs(value - target) < 1e-4
 cairo_filter_t filterFor(const cairo_matrix_t& textureToDevice) {
     const bool axisAligned = near(textureToDevice.xy, 0) && near(textureToDevice.yx, 0) &&
                              near(std::fabs(textureToDevice.xx), 1) && near(std::fabs(textureToDevice.yy), 1);
-    const bool wholePixels = near(textureToDevice.x0, std::round(textureToDevice.x0)) && near(textureToDevice.y0, std::round(textureToDevice.y0));
+    const bool wholePixels = near(textureToDevice.x0, std::round(textureToDevice.x0)) &&
+                             near(textureToDevice.y0, std::round(textureToDevice.y0));
     return axisAligned && wholePixels ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
 }
 
@@ -101,8 +102,11 @@ Color4B Canvas::pixel(int x, int y) const {
     if (alpha == 0) {
         return Color4B(0, 0, 0, 0);
     }
-    const auto straight = [alpha](uint32_t channel) { return static_cast<uint8_t>((channel * 255 + alpha / 2) / alpha); };
-    return Color4B(straight((value >> 16) & 0xff), straight((value >> 8) & 0xff), straight(value & 0xff), static_cast<uint8_t>(alpha));
+    const auto straight = [alpha](uint32_t channel) {
+        return static_cast<uint8_t>((channel * 255 + alpha / 2) / alpha);
+    };
+    return Color4B(straight((value >> 16) & 0xff), straight((value >> 8) & 0xff), straight(value & 0xff),
+                   static_cast<uint8_t>(alpha));
 }
 
 std::vector<uint8_t> Canvas::encodePng(bool withAlpha) const {
@@ -257,7 +261,8 @@ void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion
     cairo_restore(cr_);
 }
 
-void Canvas::drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight, const Color4B& colour) {
+void Canvas::drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight,
+                        const Color4B& colour) {
     if (run.face == nullptr || run.glyphs.empty() || colour.a == 0 || !(run.size > 0)) {
         return;
     }

@@ -54,7 +54,8 @@ public:
     void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& colour) override;
     void drawTexture(const AffineTransform& nodeToWorld, const TextureRegion& region, const Rect& destination,
                      const Color4B& colour) override;
-    void drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight, const Color4B& colour) override;
+    void drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight,
+                    const Color4B& colour) override;
     void pushClip(const AffineTransform& nodeToWorld, const Rect& rect) override;
     void popClip() override;
 

@@ -98,7 +98,8 @@ void FontLibrary::loadMap() {
     }
     rapidjson::Document document;
     document.Parse(text->c_str(), text->size());
-    if (document.HasParseError() || !document.IsObject() || !document.HasMember("fonts") || !document["fonts"].IsArray()) {
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("fonts") ||
+        !document["fonts"].IsArray()) {
         log("FontLibrary: the font map cannot be read");
         return;
     }

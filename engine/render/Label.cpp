@@ -19,7 +19,11 @@ std::u32string decodeLeniently(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
         if (length != 0 && i + length <= text.size()) {
             if (auto one = utf8ToUtf32(std::string_view(text).substr(i, length)); one && one->size() == 1) {
                 result += *one;
@@ -46,8 +50,8 @@ Label* Label::create() {
     return autoreleased(label);
 }
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
-                            TextHAlignment hAlignment, TextVAlignment vAlignment) {
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Label* label = create();
     label->fontName_ = fontFile;
     label->fontSize_ = fontSize;
@@ -121,7 +125,8 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setDimensions(float width, float height) {
-    dimensions_ = Size(std::isfinite(width) ? std::max(0.0f, width) : 0.0f, std::isfinite(height) ? std::max(0.0f, height) : 0.0f);
+    dimensions_ = Size(std::isfinite(width) ? std::max(0.0f, width) : 0.0f,
+                       std::isfinite(height) ? std::max(0.0f, height) : 0.0f);
     updateLayout();
 }
 

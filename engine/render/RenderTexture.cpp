@@ -73,11 +73,14 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCal
     return true;
 }
 
-void RenderTexture::draw(NodeVisitor& visitor, const AffineTransform& nodeToWorld) { visitor.drawNode(*this, nodeToWorld); }
+void RenderTexture::draw(NodeVisitor& visitor, const AffineTransform& nodeToWorld) {
+    visitor.drawNode(*this, nodeToWorld);
+}
 
 void RenderTexture::paint(Painter& painter, const AffineTransform& nodeToWorld) {
     const Size size = texture_->getContentSize();
-    painter.drawTexture(nodeToWorld, TextureRegion{texture_, Rect(Vec2::ZERO, size), false, Rect(Vec2::ZERO, size), false, false},
+    painter.drawTexture(nodeToWorld,
+                        TextureRegion{texture_, Rect(Vec2::ZERO, size), false, Rect(Vec2::ZERO, size), false, false},
                         Rect(Vec2::ZERO, getContentSize()), Color4B(getDisplayedColor(), getDisplayedOpacity()));
 }
 

@@ -16,7 +16,8 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInset
     if (texture == nullptr) {
         return nullptr;
     }
-    return createWithSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize())), capInsets);
+    return createWithSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize())),
+                                 capInsets);
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
@@ -57,7 +58,9 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
 
 Size Scale9Sprite::getOriginalSize() const { return frame_ != nullptr ? frame_->getRect().size : Size::ZERO; }
 
-void Scale9Sprite::draw(NodeVisitor& visitor, const AffineTransform& nodeToWorld) { visitor.drawNode(*this, nodeToWorld); }
+void Scale9Sprite::draw(NodeVisitor& visitor, const AffineTransform& nodeToWorld) {
+    visitor.drawNode(*this, nodeToWorld);
+}
 
 void Scale9Sprite::paint(Painter& painter, const AffineTransform& nodeToWorld) {
     if (frame_ == nullptr) {
@@ -90,12 +93,16 @@ void Scale9Sprite::paint(Painter& painter, const AffineTransform& nodeToWorld) {
     const Color4B colour(getDisplayedColor(), getDisplayedOpacity());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect source(sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column], sourceY[row + 1] - sourceY[row]);
-            const Rect destination(boxX[column], boxY[row + 1], boxX[column + 1] - boxX[column], boxY[row] - boxY[row + 1]);
-            if (source.size.width <= 0 || source.size.height <= 0 || destination.size.width <= 0 || destination.size.height <= 0) {
+            const Rect source(sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                              sourceY[row + 1] - sourceY[row]);
+            const Rect destination(boxX[column], boxY[row + 1], boxX[column + 1] - boxX[column],
+                                   boxY[row] - boxY[row + 1]);
+            if (source.size.width <= 0 || source.size.height <= 0 || destination.size.width <= 0 ||
+                destination.size.height <= 0) {
                 continue;
             }
-            const TextureRegion region{frame_->getTexture(), frame_->getRect(), frame_->isRotated(), source, false, false};
+            const TextureRegion region{
+                frame_->getTexture(), frame_->getRect(), frame_->isRotated(), source, false, false};
             painter.drawTexture(nodeToWorld, region, destination, colour);
         }
     }

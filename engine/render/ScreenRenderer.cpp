@@ -43,7 +43,8 @@ void ScreenRenderer::detach() {
 
 ScreenRenderer* ScreenRenderer::active() { return activeRenderer; }
 
-void ScreenRenderer::captureNextFrame(std::function<void(bool, const std::string&)> callback, const std::string& fileName) {
+void ScreenRenderer::captureNextFrame(std::function<void(bool, const std::string&)> callback,
+                                      const std::string& fileName) {
     const std::optional<std::string> path = picturePathInWritableFolder(fileName);
     if (!path) {
         logText("captureScreen: cannot save to \"" + fileName + "\"");
@@ -79,7 +80,11 @@ void ScreenRenderer::beginFrame() {
         }
         // Design points to frame pixels through the view's policy, then y down.
         const Rect& viewPort = view->getViewPortRect();
-        designToFrame = AffineTransform{view->getScaleX(), 0, 0, -view->getScaleY(), viewPort.origin.x,
+        designToFrame = AffineTransform{view->getScaleX(),
+                                        0,
+                                        0,
+                                        -view->getScaleY(),
+                                        viewPort.origin.x,
                                         static_cast<float>(height()) - viewPort.origin.y};
     }
     setWorldToDevice(designToFrame);

@@ -24,7 +24,9 @@ Sprite::~Sprite() {
     safeRelease(texture_);
 }
 
-Sprite* Sprite::create() { return made(new Sprite(), [](Sprite*) {}); }
+Sprite* Sprite::create() {
+    return made(new Sprite(), [](Sprite*) {});
+}
 
 Sprite* Sprite::create(const std::string& file) {
     Texture2D* texture = TextureCache::getInstance().addImage(file);
@@ -105,7 +107,9 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     offset_ = frame->getOffset();
 }
 
-void Sprite::setSpriteFrame(const std::string& name) { setSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name)); }
+void Sprite::setSpriteFrame(const std::string& name) {
+    setSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name));
+}
 
 void Sprite::draw(NodeVisitor& visitor, const AffineTransform& nodeToWorld) { visitor.drawNode(*this, nodeToWorld); }
 
@@ -117,7 +121,8 @@ void Sprite::paint(Painter& painter, const AffineTransform& nodeToWorld) {
     // The kept pixels are centred in the untrimmed box, moved by the frame's offset (y up).
     const Vec2 origin((untrimmedSize_.width - rect_.size.width) / 2 + offset_.x,
                       (untrimmedSize_.height - rect_.size.height) / 2 + offset_.y);
-    painter.drawTexture(nodeToWorld, region, Rect(origin, rect_.size), Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    painter.drawTexture(nodeToWorld, region, Rect(origin, rect_.size),
+                        Color4B(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return autoreleased(new SpriteFrame(texture, rect, rotated, offset, originalSize));
 }
 
-SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
+SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                         const Size& originalSize)
     : texture_(texture), rect_(rect), rotated_(rotated), offset_(offset), originalSize_(originalSize) {
     texture_->retain();
 }

@@ -150,7 +150,8 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string& te
     }
     std::vector<std::string>& names = framesOfSheet_[plist];
     for (const auto& [name, value] : framesEntry->second.asDictionary()) {
-        SpriteFrame* frame = value.kind() == PlistValue::Kind::Dictionary ? frameOf(value.asDictionary(), texture) : nullptr;
+        SpriteFrame* frame =
+            value.kind() == PlistValue::Kind::Dictionary ? frameOf(value.asDictionary(), texture) : nullptr;
         if (frame == nullptr) {
             logText("SpriteFrameCache: frame \"" + name + "\" of \"" + plist + "\" is malformed; skipped");
             continue;

@@ -43,7 +43,8 @@ struct Line {
 
 class Shaped {
 public:
-    Shaped(const ResolvedFont& font, const std::u32string& text) : text_(text), advances_(text.size(), 0.0f), units_(text.size(), 1000.0f) {
+    Shaped(const ResolvedFont& font, const std::u32string& text)
+        : text_(text), advances_(text.size(), 0.0f), units_(text.size(), 1000.0f) {
         std::vector<const FontFace*> faceOf(text.size(), font.faces.front());
         for (size_t i = 0; i < text.size(); ++i) {
             const char32_t c = text[i];
@@ -102,9 +103,11 @@ private:
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
         for (unsigned g = 0; g < count; ++g) {
-            const uint32_t cluster = std::clamp<uint32_t>(infos[g].cluster, static_cast<uint32_t>(start), static_cast<uint32_t>(end - 1));
+            const uint32_t cluster =
+                std::clamp<uint32_t>(infos[g].cluster, static_cast<uint32_t>(start), static_cast<uint32_t>(end - 1));
             segment.glyphs.push_back({infos[g].codepoint, cluster, static_cast<float>(positions[g].x_advance),
-                                      static_cast<float>(positions[g].x_offset), static_cast<float>(positions[g].y_offset)});
+                                      static_cast<float>(positions[g].x_offset),
+                                      static_cast<float>(positions[g].y_offset)});
             advances_[cluster] += static_cast<float>(positions[g].x_advance);
         }
         for (size_t i = start; i < end; ++i) {
@@ -232,12 +235,17 @@ TextLayoutResult layoutText(const ResolvedFont& font, const TextLayoutRequest& r
     result.lineHeight = measured.lineHeight;
     result.lineCount = request.text.empty() ? 0 : static_cast<int>(measured.lines.size());
     if (result.lineCount == 0) {
-        result.contentSize = Size(std::max(0.0f, request.dimensions.width), fixedHeight ? request.dimensions.height : 0.0f);
+        result.contentSize =
+            Size(std::max(0.0f, request.dimensions.width), fixedHeight ? request.dimensions.height : 0.0f);
         return result;
     }
 
-    const float alignY = request.vertical == TextVAlignment::TOP ? 0.0f : request.vertical == TextVAlignment::CENTER ? 0.5f : 1.0f;
-    const float alignX = request.horizontal == TextHAlignment::LEFT ? 0.0f : request.horizontal == TextHAlignment::CENTER ? 0.5f : 1.0f;
+    const float alignY = request.vertical == TextVAlignment::TOP      ? 0.0f
+                         : request.vertical == TextVAlignment::CENTER ? 0.5f
+                                                                      : 1.0f;
+    const float alignX = request.horizontal == TextHAlignment::LEFT     ? 0.0f
+                         : request.horizontal == TextHAlignment::CENTER ? 0.5f
+                                                                        : 1.0f;
     const float textTop = (box.height - measured.textHeight) * alignY;
     const FontFace* primary = font.faces.front();
     const float ascender = primary->ascender(size);
@@ -249,7 +257,8 @@ TextLayoutResult layoutText(const ResolvedFont& font, const TextLayoutRequest& r
             letterOfIndex[i] = static_cast<int>(letter++);
         }
     }
-    result.letters.resize(static_cast<size_t>(std::count_if(letterOfIndex.begin(), letterOfIndex.end(), [](int v) { return v >= 0; })));
+    result.letters.resize(
+        static_cast<size_t>(std::count_if(letterOfIndex.begin(), letterOfIndex.end(), [](int v) { return v >= 0; })));
 
     for (size_t lineIndex = 0; lineIndex < measured.lines.size(); ++lineIndex) {
         const Line& line = measured.lines[lineIndex];
@@ -271,10 +280,12 @@ TextLayoutResult layoutText(const ResolvedFont& font, const TextLayoutRequest& r
                 if (glyph.cluster != lastCluster) {
                     lastCluster = glyph.cluster;
                     // Every code point of a cluster answers with the cluster's box.
-                    for (size_t k = glyph.cluster; k < line.end && (k == glyph.cluster || shaped.advance(k, size) == 0.0f); ++k) {
+                    for (size_t k = glyph.cluster;
+                         k < line.end && (k == glyph.cluster || shaped.advance(k, size) == 0.0f); ++k) {
                         if (letterOfIndex[k] >= 0) {
                             result.letters[static_cast<size_t>(letterOfIndex[k])] =
-                                LetterBox{pen, top, shaped.advance(glyph.cluster, size), measured.lineHeight, static_cast<int>(lineIndex)};
+                                LetterBox{pen, top, shaped.advance(glyph.cluster, size), measured.lineHeight,
+                                          static_cast<int>(lineIndex)};
                         }
                     }
                 }
@@ -290,4 +301,3 @@ TextLayoutResult layoutText(const ResolvedFont& font, const TextLayoutRequest& r
 }
 
 }  // namespace engine
-

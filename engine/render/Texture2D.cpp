@@ -48,7 +48,9 @@ Texture2D* Texture2D::createWithPngFile(const std::string& path) {
 }
 
 Texture2D::Texture2D(cairo_surface_t* surface)
-    : surface_(surface), width_(cairo_image_surface_get_width(surface)), height_(cairo_image_surface_get_height(surface)) {
+    : surface_(surface),
+      width_(cairo_image_surface_get_width(surface)),
+      height_(cairo_image_surface_get_height(surface)) {
     analyseColours();
 }
 
@@ -67,9 +69,11 @@ cairo_surface_t* Texture2D::regionSurface(const Rect& rect) {
     if (!whole(rect.origin.x) || !whole(rect.origin.y) || !whole(rect.size.width) || !whole(rect.size.height)) {
         return nullptr;
     }
-    const std::array<int, 4> key{static_cast<int>(std::lround(rect.origin.x)), static_cast<int>(std::lround(rect.origin.y)),
-                                 static_cast<int>(std::lround(rect.size.width)), static_cast<int>(std::lround(rect.size.height))};
-    if (key[0] < 0 || key[1] < 0 || key[2] <= 0 || key[3] <= 0 || key[0] + key[2] > width_ || key[1] + key[3] > height_) {
+    const std::array<int, 4> key{
+        static_cast<int>(std::lround(rect.origin.x)), static_cast<int>(std::lround(rect.origin.y)),
+        static_cast<int>(std::lround(rect.size.width)), static_cast<int>(std::lround(rect.size.height))};
+    if (key[0] < 0 || key[1] < 0 || key[2] <= 0 || key[3] <= 0 || key[0] + key[2] > width_ ||
+        key[1] + key[3] > height_) {
         return nullptr;
     }
     if (auto found = regions_.find(key); found != regions_.end()) {
@@ -104,8 +108,11 @@ void Texture2D::analyseColours() {
                 continue;
             }
             // Un-premultiply; edge pixels of antialiased ink round a little, so allow a small error.
-            const auto channel = [alpha](uint32_t value) { return static_cast<uint8_t>((value * 255 + alpha / 2) / alpha); };
-            const uint8_t r = channel((pixel >> 16) & 0xff), g = channel((pixel >> 8) & 0xff), b = channel(pixel & 0xff);
+            const auto channel = [alpha](uint32_t value) {
+                return static_cast<uint8_t>((value * 255 + alpha / 2) / alpha);
+            };
+            const uint8_t r = channel((pixel >> 16) & 0xff), g = channel((pixel >> 8) & 0xff),
+                          b = channel(pixel & 0xff);
             if (!found) {
                 inkR = r;
                 inkG = g;

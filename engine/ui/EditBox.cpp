@@ -160,8 +160,8 @@ void EditBox::keyboardDetached() {
         return;
     }
     retain();
-    const auto action = endedByReturn_ ? EditBoxDelegate::EditBoxEndAction::RETURN
-                                       : EditBoxDelegate::EditBoxEndAction::UNKNOWN;
+    const auto action =
+        endedByReturn_ ? EditBoxDelegate::EditBoxEndAction::RETURN : EditBoxDelegate::EditBoxEndAction::UNKNOWN;
     delegate_->editBoxEditingDidEndWithAction(this, action);
     delegate_->editBoxReturn(this);
     release();

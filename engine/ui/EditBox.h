@@ -26,9 +26,23 @@ public:
 // mode (ANY) the return key starts a new line; in the other modes it ends the editing.
 class EditBox : public Widget, public TextInputTarget {
 public:
-    enum class InputMode { ANY = 0, EMAIL_ADDRESS = 1, NUMERIC = 2, PHONE_NUMBER = 3, URL = 4, DECIMAL = 5, SINGLE_LINE = 6 };
-    enum class InputFlag { PASSWORD = 0, SENSITIVE = 1, INITIAL_CAPS_WORD = 2, INITIAL_CAPS_SENTENCE = 3,
-                           INITIAL_CAPS_ALL_CHARACTERS = 4, LOWERCASE_ALL_CHARACTERS = 5 };
+    enum class InputMode {
+        ANY = 0,
+        EMAIL_ADDRESS = 1,
+        NUMERIC = 2,
+        PHONE_NUMBER = 3,
+        URL = 4,
+        DECIMAL = 5,
+        SINGLE_LINE = 6
+    };
+    enum class InputFlag {
+        PASSWORD = 0,
+        SENSITIVE = 1,
+        INITIAL_CAPS_WORD = 2,
+        INITIAL_CAPS_SENTENCE = 3,
+        INITIAL_CAPS_ALL_CHARACTERS = 4,
+        LOWERCASE_ALL_CHARACTERS = 5
+    };
     enum class KeyboardReturnType { DEFAULT = 0, DONE = 1, SEND = 2, SEARCH = 3, GO = 4, NEXT = 5 };
 
     static EditBox* create(const Size& size, const std::string& background,

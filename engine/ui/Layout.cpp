@@ -38,7 +38,8 @@ void Layout::setBackGroundColorOpacity(uint8_t opacity) {
 
 void Layout::setBackGroundImage(const std::string& name, TextureResType type) {
     backgroundImage_ = Picture{name, type};
-    imageRenderer_ = name.empty() ? nullptr : createPictureDrawable(backgroundImage_, backgroundScale9_, backgroundInsets_);
+    imageRenderer_ =
+        name.empty() ? nullptr : createPictureDrawable(backgroundImage_, backgroundScale9_, backgroundInsets_);
     refreshBackground();
 }
 

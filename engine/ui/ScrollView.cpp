@@ -84,9 +84,7 @@ Vec2 ScrollView::scrollBy(const Vec2& delta) {
     return innerPosition_ - before;
 }
 
-void ScrollView::jumpToTop() {
-    setInnerPosition(Vec2(innerPosition_.x, getContentSize().height - innerSize_.height));
-}
+void ScrollView::jumpToTop() { setInnerPosition(Vec2(innerPosition_.x, getContentSize().height - innerSize_.height)); }
 
 void ScrollView::jumpToBottom() { setInnerPosition(Vec2(innerPosition_.x, 0)); }
 

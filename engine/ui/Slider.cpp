@@ -62,8 +62,8 @@ void Slider::loadProgressBarTexture(const std::string& name, TextureResType type
     layoutRenderers();
 }
 
-void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed,
-                                  const std::string& disabled, TextureResType type) {
+void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                                  TextureResType type) {
     ball_ = Picture{normal, type};
     ballPressed_ = Picture{pressed, type};
     ballDisabled_ = Picture{disabled, type};

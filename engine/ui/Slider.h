@@ -12,7 +12,12 @@ namespace engine::ui {
 // on the bar moves the ball there and dragging follows the finger.
 class Slider : public Widget {
 public:
-    enum class EventType { ON_PERCENTAGE_CHANGED = 0, ON_SLIDEBALL_DOWN = 1, ON_SLIDEBALL_UP = 2, ON_SLIDEBALL_CANCEL = 3 };
+    enum class EventType {
+        ON_PERCENTAGE_CHANGED = 0,
+        ON_SLIDEBALL_DOWN = 1,
+        ON_SLIDEBALL_UP = 2,
+        ON_SLIDEBALL_CANCEL = 3
+    };
     using EventCallback = std::function<void(Ref* sender, EventType type)>;
 
     static Slider* create();

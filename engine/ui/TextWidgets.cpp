@@ -114,8 +114,8 @@ void TextBMFont::setFntFile(const std::string& fntFile) {
 
 TextAtlas* TextAtlas::create() { return make(new TextAtlas()); }
 
-TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                             int itemHeight, char startChar) {
+TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                             char startChar) {
     TextAtlas* widget = create();
     if (widget != nullptr) {
         widget->setProperty(text, charMapFile, itemWidth, itemHeight, startChar);

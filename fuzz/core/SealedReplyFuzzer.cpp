@@ -1,14 +1,15 @@
 // Feeds arbitrary reply bodies to the web-API client's opening step, and checks that sealing any
 // text opens back to it.
+#include "core/SarvoniApiTools.h"
+#include "core/SealedText.h"
+
+#include "engine/network/HttpRequest.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "core/SarvoniApiTools.h"
-#include "core/SealedText.h"
-#include "engine/network/HttpRequest.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "core/FirebaseUserProperties.h"
 #include "core/GlobalVariables.h"
 #include "core/JsonText.h"
+#include "support/TempFolder.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
-#include "support/TempFolder.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -83,9 +83,7 @@ void appendValue(std::string& out, const PlistValue& value) {
     }
 }
 
-bool sameReal(double a, double b) {
-    return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameReal(double a, double b) { return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool same(const PlistValue& a, const PlistValue& b);
 

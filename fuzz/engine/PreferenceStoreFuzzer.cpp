@@ -2,10 +2,11 @@
 // JSON object stays where it is and every value of a kept kind reads back by its type, also after
 // a flush and reload; any other file is moved aside whole and the store starts empty, and the next
 // flush writes a good file.
+#include "support/TempFolder.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
-#include "support/TempFolder.h"
 
 #include <rapidjson/document.h>
 
@@ -27,9 +28,7 @@ void check(bool condition) {
     }
 }
 
-bool sameDouble(double a, double b) {
-    return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameDouble(double a, double b) { return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0; }
 
 // What the file holds by key; a later member of a kept kind wins over an earlier one.
 std::map<std::string, Expected> expectedValues(const rapidjson::Document& document) {

@@ -1,7 +1,8 @@
 // Walks arbitrary bytes as a glyph stream, plainly and with the skip and stop hooks the
 // generators use, and checks what the text model promises.
-#include "engine/base/Log.h"
 #include "qurandata/GlyphStream.h"
+
+#include "engine/base/Log.h"
 
 #include <cstdlib>
 

@@ -2,6 +2,7 @@
 // a colour text, and as the downloaded themes kept in the "theme_json" preference next to two
 // shipped themes. Downloaded themes must never carry a path or a non-web address, shipped ones
 // must keep their places, and every slot must give a colour.
+#include "support/TempFolder.h"
 #include "ui/ColorTheme.h"
 #include "ui/SarvoniColors.h"
 
@@ -9,7 +10,6 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
-#include "support/TempFolder.h"
 
 #include <rapidjson/document.h>
 

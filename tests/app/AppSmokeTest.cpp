@@ -12,7 +12,8 @@ namespace {
 
 // Runs the program headless and returns its exit code; what it logs goes to `logFile`.
 int runProgram(const std::string& arguments, const std::string& logFile) {
-    const std::string command = std::string("env -u DISPLAY ") + SARVONI_PROGRAM + " " + arguments + " > " + logFile + " 2>&1";
+    const std::string command =
+        std::string("env -u DISPLAY ") + SARVONI_PROGRAM + " " + arguments + " > " + logFile + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -45,7 +46,8 @@ TEST(AppSmokeTest, TallFrameReadsAndWritesTheGivenDataFolder) {
     // The host reported a navigation bar: the first launch on a tall frame tests it once and stores the result.
     folder.write("data/preferences.json", "{\"NAVIGASI_HEIGHT\":126}");
     const std::string log = folder / "run.log";
-    ASSERT_EQ(runProgram("--headless --frames 3 --size 1080x2340 --data-dir " + (folder / "data"), log), 0) << readAll(log);
+    ASSERT_EQ(runProgram("--headless --frames 3 --size 1080x2340 --data-dir " + (folder / "data"), log), 0)
+        << readAll(log);
     const std::string output = readAll(log);
     EXPECT_NE(output.find("==== RESIZE : YES, FRAME SIZE ORI = 1080, 2340"), std::string::npos) << output;
     EXPECT_NE(output.find("=== TAMPILKAN NAVIGATION"), std::string::npos) << output;

@@ -1,6 +1,6 @@
-#include "CoreTestEnvironment.h"
-
 #include "core/AppDelegate.h"
+
+#include "CoreTestEnvironment.h"
 #include "core/ScreenMetrics.h"
 
 #include "engine/base/Log.h"
@@ -93,7 +93,8 @@ TEST_F(AppDelegateTest, LaunchOnATallPhone) {
     EXPECT_EQ(asked.multisamplingCount, 0);
     EXPECT_TRUE(log.contains("===== SCREEN RESOLUTION == 1080:2340"));
     // The host can call back into the library from now on.
-    EXPECT_TRUE(engine::HostBridge::getInstance().invokeExport("getStringFinished", {std::string("k"), std::string("v")}));
+    EXPECT_TRUE(
+        engine::HostBridge::getInstance().invokeExport("getStringFinished", {std::string("k"), std::string("v")}));
     EXPECT_TRUE(log.contains("==== RESIZE : YES, FRAME SIZE ORI = 1080, 2340   NEW = 473, 1330"));
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/MainThreadQueue.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/PreferenceStore.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,10 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/base/MainThreadQueue.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/PreferenceStore.h"
 
 namespace coretest {
 

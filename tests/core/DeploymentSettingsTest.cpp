@@ -1,17 +1,17 @@
 #include "core/DeploymentSettings.h"
 
+#include "CoreTestSupport.h"
+
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "CoreTestSupport.h"
-#include "engine/base/Log.h"
-
 namespace {
 
-const char* const kVariables[] = {"SARVONI_API_SIGNATURE_SECRET", "SARVONI_API_REQUEST_KEY",
-                                  "SARVONI_API_BEARER_TOKEN",     "SARVONI_API_RESPONSE_KEY",
-                                  "SARVONI_API_BASE_URL",         "SARVONI_CONTENT_BASE_URL",
+const char* const kVariables[] = {"SARVONI_API_SIGNATURE_SECRET", "SARVONI_API_REQUEST_KEY", "SARVONI_API_BEARER_TOKEN",
+                                  "SARVONI_API_RESPONSE_KEY",     "SARVONI_API_BASE_URL",    "SARVONI_CONTENT_BASE_URL",
                                   "SARVONI_PACKAGE_NAME"};
 
 class DeploymentSettingsTest : public ::testing::Test {

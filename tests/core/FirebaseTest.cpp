@@ -1,17 +1,17 @@
+#include "CoreTestSupport.h"
 #include "core/FirebaseUserProperties.h"
 #include "core/FirebaseUtils.h"
+#include "core/HostClasses.h"
+#include "core/HostExports.h"
+#include "host/FakeHost.h"
+
+#include "engine/base/Log.h"
+#include "engine/bridge/HostBridge.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <thread>
-
-#include "CoreTestSupport.h"
-#include "core/HostClasses.h"
-#include "core/HostExports.h"
-#include "engine/base/Log.h"
-#include "engine/bridge/HostBridge.h"
-#include "host/FakeHost.h"
 
 namespace {
 
@@ -29,20 +29,18 @@ struct SentProperty {
 class FirebaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host.answerWith(kHostActivity, "setAnalyticProperties", kTakesTwoStrings,
-                        [this](const std::vector<HostValue>& arguments) {
-                            const std::string name = std::get<std::string>(arguments[0]);
-                            const std::string value = std::get<std::string>(arguments[1]);
-                            const std::string key = "up_" + name;
-                            auto& store = engine::PreferenceStore::getInstance();
-                            const bool stored = name == "isLogin"
-                                                    ? store.hasKey(key)
-                                                    : std::to_string(store.getInt(key, -99)) == value;
-                            const bool onDisk =
-                                data.folder.read(engine::PreferenceStore::kFileName).find(key) != std::string::npos;
-                            sent.push_back({name, value, stored, onDisk});
-                            return HostValue{};
-                        });
+        host.answerWith(
+            kHostActivity, "setAnalyticProperties", kTakesTwoStrings, [this](const std::vector<HostValue>& arguments) {
+                const std::string name = std::get<std::string>(arguments[0]);
+                const std::string value = std::get<std::string>(arguments[1]);
+                const std::string key = "up_" + name;
+                auto& store = engine::PreferenceStore::getInstance();
+                const bool stored =
+                    name == "isLogin" ? store.hasKey(key) : std::to_string(store.getInt(key, -99)) == value;
+                const bool onDisk = data.folder.read(engine::PreferenceStore::kFileName).find(key) != std::string::npos;
+                sent.push_back({name, value, stored, onDisk});
+                return HostValue{};
+            });
         properties()->loadFirebaseUserProperties();
     }
 
@@ -190,8 +188,9 @@ protected:
 
     // As the host does it: from its own thread.
     static void deliverFromHost(const std::string& key, const HostValue& value) {
-        std::thread hostThread(
-            [&] { engine::HostBridge::getInstance().invokeExport("getStringFinished", {key, value}); });
+        std::thread hostThread([&] {
+            engine::HostBridge::getInstance().invokeExport("getStringFinished", {key, value});
+        });
         hostThread.join();
     }
 

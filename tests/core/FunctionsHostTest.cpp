@@ -1,14 +1,14 @@
+#include "CoreTestSupport.h"
 #include "core/Functions.h"
+#include "core/HostClasses.h"
+#include "core/MultiPlatformFunction.h"
+#include "host/FakeHost.h"
+
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include "CoreTestSupport.h"
-#include "core/HostClasses.h"
-#include "core/MultiPlatformFunction.h"
-#include "engine/base/Log.h"
-#include "host/FakeHost.h"
 
 namespace {
 

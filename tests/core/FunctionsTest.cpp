@@ -37,12 +37,8 @@ TEST(FunctionsTest, SplitBufferDropsEveryEmptyPieceAndReadsExactlyTheLength) {
         int32_t length;
         Pieces expected;
     } cases[] = {
-        {",,,", 3, {}},
-        {"ab", 1, {"a"}},
-        {"a,,b,", 5, {"a", "b"}},
-        {zeroInside, 5, {std::string("a\0b", 3), "c"}},
-        {"abc", 0, {}},
-        {"abc", -4, {}},
+        {",,,", 3, {}}, {"ab", 1, {"a"}}, {"a,,b,", 5, {"a", "b"}}, {zeroInside, 5, {std::string("a\0b", 3), "c"}},
+        {"abc", 0, {}}, {"abc", -4, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Functions::splitString(c.bytes.data(), c.length, ','), c.expected);
@@ -66,7 +62,10 @@ TEST(FunctionsTest, ClockTextsBothWays) {
     const struct {
         float seconds;
         std::string text;
-    } toText[] = {{3725.0f, "01:02:05"}, {59.9f, "00:00:59"}, {360000.0f, "00:00:00"}, {0.0f, "00:00:00"},
+    } toText[] = {{3725.0f, "01:02:05"},
+                  {59.9f, "00:00:59"},
+                  {360000.0f, "00:00:00"},
+                  {0.0f, "00:00:00"},
                   {86399.0f, "23:59:59"}};
     for (const auto& c : toText) {
         EXPECT_EQ(Functions::secondToString(c.seconds), c.text) << c.seconds;
@@ -74,9 +73,12 @@ TEST(FunctionsTest, ClockTextsBothWays) {
     const struct {
         std::string text;
         float seconds;
-    } toSeconds[] = {{"01:02:05", 3725.0f}, {"1:2:3:4", 3723.0f}, {" 2:x:10", 7210.0f},
+    } toSeconds[] = {{"01:02:05", 3725.0f},
+                     {"1:2:3:4", 3723.0f},
+                     {" 2:x:10", 7210.0f},
                      // A short clock text counts missing pieces as zero.
-                     {"05:30", 19800.0f}, {"", 0.0f}};
+                     {"05:30", 19800.0f},
+                     {"", 0.0f}};
     for (const auto& c : toSeconds) {
         EXPECT_FLOAT_EQ(Functions::stringToSecond(c.text), c.seconds) << "'" << c.text << "'";
     }
@@ -86,8 +88,16 @@ TEST(FunctionsTest, StringToInt) {
     const struct {
         const char* text;
         int32_t value;
-    } cases[] = {{"  42abc", 42}, {"abc", 0}, {"", -1}, {"   ", -1}, {"-", 0}, {"+7", 7}, {"-13", -13},
-                 {"99999999999", 2147483647}, {"-99999999999", -2147483648LL}, {"2147483647", 2147483647}};
+    } cases[] = {{"  42abc", 42},
+                 {"abc", 0},
+                 {"", -1},
+                 {"   ", -1},
+                 {"-", 0},
+                 {"+7", 7},
+                 {"-13", -13},
+                 {"99999999999", 2147483647},
+                 {"-99999999999", -2147483648LL},
+                 {"2147483647", 2147483647}};
     for (const auto& c : cases) {
         EXPECT_EQ(Functions::stringToInt(c.text), c.value) << "'" << c.text << "'";
     }
@@ -142,8 +152,14 @@ TEST(FunctionsTest, UrlEncodeAndBase64) {
     const struct {
         std::string bytes;
         std::string encoded;
-    } vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-                   {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"abc", "YWJj"},
+    } vectors[] = {{"", ""},
+                   {"f", "Zg=="},
+                   {"fo", "Zm8="},
+                   {"foo", "Zm9v"},
+                   {"foob", "Zm9vYg=="},
+                   {"fooba", "Zm9vYmE="},
+                   {"foobar", "Zm9vYmFy"},
+                   {"abc", "YWJj"},
                    {std::string("\xFF\x00\xFE", 3), "/wD+"}};
     for (const auto& v : vectors) {
         EXPECT_EQ(Functions::base64encode(reinterpret_cast<const unsigned char*>(v.bytes.data()),

@@ -1,5 +1,4 @@
 #include "CoreTestEnvironment.h"
-
 #include "core/i18n.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "CoreTestEnvironment.h"
-
 #include "core/BookmarkEntity.h"
 #include "core/Functions.h"
 #include "core/TaskEntity.h"

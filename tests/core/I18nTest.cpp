@@ -1,14 +1,15 @@
 #include "core/i18n.h"
 
+#include "CoreTestSupport.h"
+#include "core/HostExports.h"
+
+#include "engine/base/Log.h"
+#include "engine/bridge/HostBridge.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
-
-#include "CoreTestSupport.h"
-#include "core/HostExports.h"
-#include "engine/base/Log.h"
-#include "engine/bridge/HostBridge.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ protected:
     void SetUp() override {
         delete i18n::instance;
         i18n::instance = nullptr;
-        data.folder.write("string_ina.plist", plist({{"connect_fail", "Gagal terhubung"},
-                                                     {"shared", "dari string"},
-                                                     {"ayat_of", "Surah %s ayat %d"}}));
+        data.folder.write(
+            "string_ina.plist",
+            plist({{"connect_fail", "Gagal terhubung"}, {"shared", "dari string"}, {"ayat_of", "Surah %s ayat %d"}}));
         data.folder.write("surahmeaning_ina.plist", plist({{"1", "Pembukaan"}, {"shared", "dari surahmeaning"}}));
         data.folder.write("string_en.plist", plist({{"connect_fail", "Connection failed"}, {"shared", "from string"}}));
         data.folder.write("surahmeaning_en.plist", plist({{"1", "The Opening"}}));
@@ -134,7 +135,7 @@ TEST_F(I18nTest, RemoteTextIsStoredOnTheMainThreadOnlyForTheCurrentLanguage) {
         bool stored;
     };
     const Case cases[] = {
-        {"ina", true, true}, {"INA", true, true}, {"en", true, false},
+        {"ina", true, true}, {"INA", true, true},   {"en", true, false},
         {"En", false, true}, {"ina", false, false}, {"", false, false},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include "core/MenuItemMy.h"
 
-#include <gtest/gtest.h>
-
 #include "CoreTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

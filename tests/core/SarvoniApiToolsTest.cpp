@@ -1,19 +1,20 @@
 #include "core/SarvoniApiTools.h"
 
+#include "core/SealedText.h"
+#include "support/MainThreadPump.h"
+#include "support/SealedApi.h"
+#include "support/StandInServer.h"
+
+#include "engine/base/Base64.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/Xxtea.h"
+#include "engine/network/HttpClient.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
-
-#include "core/SealedText.h"
-#include "engine/base/Base64.h"
-#include "engine/base/Log.h"
-#include "engine/base/Xxtea.h"
-#include "engine/base/MainThreadQueue.h"
-#include "engine/network/HttpClient.h"
-#include "support/MainThreadPump.h"
-#include "support/SealedApi.h"
-#include "support/StandInServer.h"
 
 namespace {
 
@@ -223,9 +224,8 @@ protected:
 };
 
 TEST_F(SarvoniApiToolsServerTest, RoundTripThroughTheSealedEndpoint) {
-    SealedApiEndpoint endpoint(server, "/api/prayer", serverSecrets(), [](const std::string& json) {
-        return "{\"status_code\": 200,\"echo\": " + json + "}";
-    });
+    SealedApiEndpoint endpoint(server, "/api/prayer", serverSecrets(),
+                               [](const std::string& json) { return "{\"status_code\": 200,\"echo\": " + json + "}"; });
     SarvoniApiTools tools(testSettings());
     engine::HttpClient::getInstance()->setTimeoutForConnect(10000);
     const std::string json = "{\"city\": \"Bandung\",\"date\": \"2024-03-05\",\"method\": \"kemenag\"}";

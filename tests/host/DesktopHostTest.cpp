@@ -1,19 +1,20 @@
 #include "host/DesktopHost.h"
 
+#include "core/FirebaseUtils.h"
+#include "core/Functions.h"
+#include "core/HostExports.h"
+#include "core/MultiPlatformFunction.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
-#include <stdlib.h>
-
-#include "core/FirebaseUtils.h"
-#include "core/Functions.h"
-#include "core/HostExports.h"
-#include "core/MultiPlatformFunction.h"
-#include "engine/base/Log.h"
-#include "engine/base/MainThreadQueue.h"
 
 namespace {
 

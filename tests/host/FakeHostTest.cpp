@@ -21,8 +21,8 @@ TEST(FakeHostTest, RecordsEveryCallInOrderWithItsArguments) {
     EXPECT_TRUE(engine::callStaticVoid(kHost, "showBanner", "(Z)V", true));
     EXPECT_EQ(engine::callStaticString(kHelper, "getUUID", "()Ljava/lang/String;"),
               "1b4e28ba-2fa1-11d2-883f-0016d3cca427");
-    EXPECT_TRUE(engine::callStaticVoid(kHost, "shareDialog", "(Ljava/lang/String;Ljava/lang/String;)V", "Sarvoni",
-                                       "QS 1:1"));
+    EXPECT_TRUE(
+        engine::callStaticVoid(kHost, "shareDialog", "(Ljava/lang/String;Ljava/lang/String;)V", "Sarvoni", "QS 1:1"));
     EXPECT_TRUE(engine::callStaticVoid(kHost, "showBanner", "(Z)V", false));
 
     const auto calls = fake.calls();

@@ -71,17 +71,15 @@ TEST_F(KhatamScheduleTest, WorkedRukuSplits) {
         size_t count;
         Position firstEnd;
     } cases[] = {
-        {30, 1, 1, 1, 30, {2, 176}},   // an offset makes it a ruku split, not the fixed plan
+        {30, 1, 1, 1, 30, {2, 176}},  // an offset makes it a ruku split, not the fixed plan
         {60, 0, 1, 1, 60, {2, 103}},  // c 1, n 543, q 9, r 3: day 1 ends at entry 11
-        {2, 0, 1, 1, 2, {22, 10}},
-        {1, 0, 1, 1, 1, {114, 6}},
-        {0, 0, 1, 1, 1, {114, 6}},
-        {300, 0, 1, 1, 299, {2, 29}},  // q 1: one day fewer than asked
+        {2, 0, 1, 1, 2, {22, 10}},        {1, 0, 1, 1, 1, {114, 6}},
+        {0, 0, 1, 1, 1, {114, 6}},        {300, 0, 1, 1, 299, {2, 29}},  // q 1: one day fewer than asked
         {1000, 0, 100, 1, 14, {101, 11}},
     };
     for (const auto& c : cases) {
-        const std::string context = std::to_string(c.days) + " days from " + std::to_string(c.surah) + ":" +
-                                    std::to_string(c.ayah);
+        const std::string context =
+            std::to_string(c.days) + " days from " + std::to_string(c.surah) + ":" + std::to_string(c.ayah);
         const auto tasks = schedule.calculateKhatamSchedule(c.days, c.offset, c.surah, c.ayah);
         ASSERT_EQ(tasks.size(), c.count) << context;
         EXPECT_EQ(Position(tasks[0].toSurah, tasks[0].toAyah), c.firstEnd) << context;
@@ -135,8 +133,8 @@ TEST_F(KhatamScheduleTest, StartsWithoutALookUpAnswerStillGiveForwardDays) {
 TEST_F(KhatamScheduleTest, RukuLookUp) {
     const struct {
         int surah, ayah, index;
-    } cases[] = {{1, 1, 1}, {2, 1, 2}, {2, 8, 1}, {2, 7, 1}, {2, 20, 2}, {1, 7, 1},
-                 {20, 129, 0}, {114, 1, 0}, {114, 6, 0}, {100, 1, 530}};
+    } cases[] = {{1, 1, 1}, {2, 1, 2},    {2, 8, 1},   {2, 7, 1},   {2, 20, 2},
+                 {1, 7, 1}, {20, 129, 0}, {114, 1, 0}, {114, 6, 0}, {100, 1, 530}};
     for (const auto& c : cases) {
         EXPECT_EQ(schedule.getRukuIndex(c.surah, c.ayah), c.index) << c.surah << ":" << c.ayah;
     }

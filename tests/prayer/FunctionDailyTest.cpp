@@ -1,4 +1,5 @@
 #include "prayer/FunctionDaily.h"
+
 #include "prayer/ZoneOffset.h"
 
 #include "engine/base/Clock.h"
@@ -37,9 +38,9 @@ TEST(CountDownPrayer, CountsToTheNextPrayerSkippingSunriseAndSunset) {
         const char* expected;
     } cases[] = {
         {seconds(12, 0, 0), "03:23:00,3"},
-        {seconds(11, 56, 0), "03:27:00,3"},   // a prayer at this very second has passed
-        {seconds(5, 0, 0), "06:56:00,2"},     // sunrise is not counted down to
-        {seconds(19, 30, 0), "08:49:00,0"},   // after isha: tomorrow's fajr from today's
+        {seconds(11, 56, 0), "03:27:00,3"},  // a prayer at this very second has passed
+        {seconds(5, 0, 0), "06:56:00,2"},    // sunrise is not counted down to
+        {seconds(19, 30, 0), "08:49:00,0"},  // after isha: tomorrow's fajr from today's
         {seconds(4, 18, 59), "00:00:01,0"},
         {seconds(0, 0, 0), "04:19:00,0"},
         {seconds(18, 11, 0), "01:13:00,6"},   // maghrib passed at 18:11, isha next
@@ -168,7 +169,8 @@ double greatCircleBearing(double latitude, double longitude) {
     const double phi = latitude * toRadians;
     const double deltaLambda = (39.823333 - longitude) * toRadians;
     const double y = std::sin(deltaLambda) * std::cos(kaabaLatitude);
-    const double x = std::cos(phi) * std::sin(kaabaLatitude) - std::sin(phi) * std::cos(kaabaLatitude) * std::cos(deltaLambda);
+    const double x =
+        std::cos(phi) * std::sin(kaabaLatitude) - std::sin(phi) * std::cos(kaabaLatitude) * std::cos(deltaLambda);
     const double bearing = std::atan2(y, x) / toRadians;
     return bearing < 0 ? bearing + 360.0 : bearing;
 }
@@ -178,9 +180,9 @@ TEST(Qibla, AgreesWithTheGreatCircleBearingWorldwide) {
         double latitude, longitude, bearing;
     } places[] = {
         // Published bearings to two decimals; 0 where only the great-circle course is checked.
-        {-6.2, 106.816666, 295.16}, {41.0, 29.0, 151.67},  {51.5, -0.13, 118.98}, {40.7, -74.0, 58.49},
-        {41.3, 69.2, 240.25},       {-41.3, 174.8, 256.35}, {21.5, 39.9, 222.96}, {-33.87, 151.21, 0.0},
-        {64.15, -21.94, 0.0},       {-34.6, -58.38, 0.0},   {35.68, 139.69, 0.0}, {-1.29, 36.82, 0.0},
+        {-6.2, 106.816666, 295.16}, {41.0, 29.0, 151.67},   {51.5, -0.13, 118.98}, {40.7, -74.0, 58.49},
+        {41.3, 69.2, 240.25},       {-41.3, 174.8, 256.35}, {21.5, 39.9, 222.96},  {-33.87, 151.21, 0.0},
+        {64.15, -21.94, 0.0},       {-34.6, -58.38, 0.0},   {35.68, 139.69, 0.0},  {-1.29, 36.82, 0.0},
         {61.22, -149.9, 0.0},       {-54.8, -68.3, 0.0},    {21.42333, 39.9, 0.0},
     };
     for (const auto& place : places) {

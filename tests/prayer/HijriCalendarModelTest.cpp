@@ -1,4 +1,5 @@
 #include "prayer/HijriCalendarModel.h"
+
 #include "prayer/KalenderMasehi.h"
 #include "prayer/UmmAlQura.h"
 
@@ -53,7 +54,8 @@ const DayRange kSightedOneDayLater[] = {
 
 std::optional<UmmAlQura::HijriDate> ummAlQura(std::chrono::sys_days day) {
     const std::chrono::year_month_day date{day};
-    return UmmAlQura::fromGregorian(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+    return UmmAlQura::fromGregorian(static_cast<int>(date.year()),
+                                    static_cast<int>(static_cast<unsigned>(date.month())),
                                     static_cast<int>(static_cast<unsigned>(date.day())));
 }
 
@@ -78,10 +80,10 @@ TEST(HijriCalendarModel, AgreesWithUmmAlQuraFor2023To2030) {
                     --wanted.day;
                 } else if (oneDayBehind) {
                     // The sighted month before had 30 days where the computed one had 29.
-                    wanted = {30, wanted.month == 1 ? 12 : wanted.month - 1, wanted.month == 1 ? wanted.year - 1 : wanted.year};
+                    wanted = {30, wanted.month == 1 ? 12 : wanted.month - 1,
+                              wanted.month == 1 ? wanted.year - 1 : wanted.year};
                 }
-                EXPECT_EQ(dmy(ours), dmy(wanted))
-                    << year << "-" << month << "-" << day;
+                EXPECT_EQ(dmy(ours), dmy(wanted)) << year << "-" << month << "-" << day;
             }
         }
     }
@@ -120,12 +122,12 @@ TEST(HijriCalendarModel, MalformedTablesFallBackToTheDefaults) {
         const char* size;
         const char* years;
     } broken[] = {
-        {"6-19,7-20", nullptr, nullptr},                                                    // short start list
-        {nullptr, "6-30,7-29", nullptr},                                                    // short size list
-        {"6-19,7-20,8-20,9-22,10-22,11-24,12-25,1-26,2-28,3-28,4-29,5-29,x", nullptr, nullptr},  // not a pair
+        {"6-19,7-20", nullptr, nullptr},                                                            // short start list
+        {nullptr, "6-30,7-29", nullptr},                                                            // short size list
+        {"6-19,7-20,8-20,9-22,10-22,11-24,12-25,1-26,2-28,3-28,4-29,5-29,x", nullptr, nullptr},     // not a pair
         {nullptr, "6-30,7-29,8-29,9-30,10-29,11-29,12-30,1-29,2-30,3-30,4-30,5-29,6-31", nullptr},  // 31 days
-        {"6-19,7-21,8-20,9-22,10-22,11-24,12-25,1-26,2-28,3-28,4-29,5-29,7-1", nullptr, nullptr},  // disagrees
-        {nullptr, nullptr, "1445,1446"},                                                     // short year list
+        {"6-19,7-21,8-20,9-22,10-22,11-24,12-25,1-26,2-28,3-28,4-29,5-29,7-1", nullptr, nullptr},   // disagrees
+        {nullptr, nullptr, "1445,1446"},                                                            // short year list
         {"", "", ""},
     };
     for (const auto& c : broken) {
@@ -161,8 +163,9 @@ TEST(HijriCalendarModel, StoredTableForAnotherYearReplacesTheComputedOne) {
     auto day = std::chrono::sys_days(std::chrono::year(2026) / 1 / 1);
     while (day <= std::chrono::sys_days(std::chrono::year(2027) / 1 / 1)) {
         const std::chrono::year_month_day ymd{day};
-        const auto hijri = UmmAlQura::fromGregorian(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                                                    static_cast<int>(static_cast<unsigned>(ymd.day())));
+        const auto hijri =
+            UmmAlQura::fromGregorian(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                                     static_cast<int>(static_cast<unsigned>(ymd.day())));
         ASSERT_TRUE(hijri.has_value());
         sizes += (sizes.empty() ? "" : ",") + std::to_string(hijri->month) + "-" + std::to_string(hijri->monthLength);
         day += std::chrono::days(hijri->monthLength - hijri->day + 1);
@@ -179,7 +182,7 @@ TEST(HijriCalendarModel, StoredTableForAnotherYearReplacesTheComputedOne) {
 
 TEST(HijriCalendarModel, MonthLengthsCarryPastDhuAlHijjah) {
     // 1 January is 30 Dhu al-Hijjah of a 30-day month and Muharram has 29 days: 31 January is 1 Safar.
-    const std::vector<pairInt> starts = {{12, 30}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1},
+    const std::vector<pairInt> starts = {{12, 30}, {2, 1}, {3, 1},  {4, 1},  {5, 1},  {6, 1}, {7, 1},
                                          {8, 1},   {9, 1}, {10, 1}, {11, 1}, {12, 1}, {1, 1}};
     const std::vector<pairInt> sizes = {{12, 30}, {1, 29}, {2, 29}};
     const auto months = HijriCalendarModel::generateMonthGreg(starts, sizes);
@@ -214,8 +217,8 @@ TEST(HijriCalendarModel, DayTypesAndHolidays) {
         bool mondayOrThursday;
         DayType type;
     } cases[] = {
-        {13, 12, true, DayType::Forbidden}, {14, 9, false, DayType::Ramadan},  {14, 7, true, DayType::AyyamulBidh},
-        {9, 1, false, DayType::Ashura},     {10, 1, true, DayType::Ashura},    {1, 10, false, DayType::Forbidden},
+        {13, 12, true, DayType::Forbidden}, {14, 9, false, DayType::Ramadan},    {14, 7, true, DayType::AyyamulBidh},
+        {9, 1, false, DayType::Ashura},     {10, 1, true, DayType::Ashura},      {1, 10, false, DayType::Forbidden},
         {9, 12, true, DayType::Arafah},     {10, 12, false, DayType::Forbidden}, {2, 3, true, DayType::MondayThursday},
         {2, 3, false, DayType::Ordinary},   {14, 21, false, DayType::Ramadan},
     };

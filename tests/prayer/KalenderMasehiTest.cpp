@@ -63,7 +63,9 @@ TEST(KalenderMasehi, WorkedMoves) {
 }
 
 TEST(KalenderMasehi, TextsUseTheGregorianMonthKeys) {
-    const TextLookup names = [](const std::string& key) { return key == "gmonth1" ? std::string("Januari") : "?" + key; };
+    const TextLookup names = [](const std::string& key) {
+        return key == "gmonth1" ? std::string("Januari") : "?" + key;
+    };
     EXPECT_EQ(KalenderMasehi(5, 1, 2025).toString(names), "5 Januari 2025");
     EXPECT_EQ(KalenderMasehi(5, 1, 2025).toStringDayMonth(names), "5 Januari");
     EXPECT_EQ(KalenderMasehi::MonthName(8, names), "?gmonth8");

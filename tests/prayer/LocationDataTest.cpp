@@ -46,8 +46,9 @@ TEST(LocationFiles, CountriesCitiesAndLookUps) {
 }
 
 TEST(LocationFiles, TimeZoneLookUps) {
-    const AssetReader read = memoryAssets({{"timezones.dat", "Asia/Jakarta,7\nAsia/Kolkata,5.50\nAmerica/St_Johns,-3.5\n"
-                                                             "Asia/Kathmandu,5.75\nBad\n"}});
+    const AssetReader read = memoryAssets({{"timezones.dat",
+                                            "Asia/Jakarta,7\nAsia/Kolkata,5.50\nAmerica/St_Johns,-3.5\n"
+                                            "Asia/Kathmandu,5.75\nBad\n"}});
     EXPECT_FLOAT_EQ(FunctionDaily::getTimezoneOffset("Asia/Kolkata", read), 5.5f);
     EXPECT_FLOAT_EQ(FunctionDaily::getTimezoneOffset("America/St_Johns", read), -3.5f);
     EXPECT_FLOAT_EQ(FunctionDaily::getTimezoneOffset("Nowhere", read), 0.0f);
@@ -169,8 +170,7 @@ TEST_F(ShippedLocationData, EveryCountryHasPlacesWithValidCoordinatesAndZones) {
             ASSERT_TRUE(latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180) << city->name;
             ASSERT_EQ(city->countryId, country->id);
             // Every zone has a line in the file, the fall-back where the zone rules lack it.
-            ASSERT_TRUE(zoneNames.count(city->timeZone) != 0)
-                << city->name << " " << city->timeZone;
+            ASSERT_TRUE(zoneNames.count(city->timeZone) != 0) << city->name << " " << city->timeZone;
         }
     }
     // A few territories have no inhabited place in the source.

@@ -1,5 +1,6 @@
-#include "prayer/FunctionDaily.h"
 #include "prayer/PrayerTimes.h"
+
+#include "prayer/FunctionDaily.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,8 @@ TEST(PrayerTimes, HighLatitudeRuleFillsTwilightThatLastsAllNight) {
 TEST(PrayerTimes, PolarDayLeavesEveryTwilightTimeEmpty) {
     PrayerSettings settings;
     // Tromso at midsummer: the sun neither rises nor sets, so the night length is NaN as well.
-    const auto fields = FunctionDaily::splitTimes(FunctionDaily::prayersTimeForDate(settings, 69.65, 18.96, 2, 2025, 6, 21));
+    const auto fields =
+        FunctionDaily::splitTimes(FunctionDaily::prayersTimeForDate(settings, 69.65, 18.96, 2, 2025, 6, 21));
     ASSERT_EQ(fields.size(), 7u);
     for (int index : {0, 1, 4, 5, 6}) {
         EXPECT_EQ(fields[static_cast<size_t>(index)], "") << "field " << index;

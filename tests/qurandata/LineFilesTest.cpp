@@ -66,9 +66,9 @@ TEST(LineFilesTest, AyahTakesItsLinesOrKeepsItsBuiltValues) {
     };
     const Case cases[] = {
         {1, true, "abcd", "w1|w2\r", "one\r"},  // tags and CR go only from the transliteration
-        {1, false, "abcd", "", "one\r"},  // no word view: the word line is left out
-        {2, true, "second", "", ""},  // a blank translation line is that ayah's (empty) text
-        {3, true, ".", "", "three"},  // short lists leave the built values
+        {1, false, "abcd", "", "one\r"},        // no word view: the word line is left out
+        {2, true, "second", "", ""},            // a blank translation line is that ayah's (empty) text
+        {3, true, ".", "", "three"},            // short lists leave the built values
         {4, true, ".", "", "."},
         {0, true, ".", "", "."},  // no line 0, and never line -1
         {-5, true, ".", "", "."},

@@ -42,17 +42,17 @@ TEST(QuranCataloguesTest, LanguageWordsOfTranslations) {
         const char* language;
     };
     const Case cases[] = {
-        {1, 3, "Albanian"},    {4, 5, "Arabic"},      {6, 7, "Azerbaijani"}, {8, 8, "Bengali"},
-        {9, 10, "Bosnian"},    {11, 11, "Bulgarian"}, {12, 13, "Chinese"},   {14, 15, "Czech"},
-        {16, 16, "Divehi"},    {17, 17, "Dutch"},     {18, 31, "English"},   {32, 32, "French"},
-        {33, 36, "German"},    {37, 37, "Hausa"},     {38, 39, "Hindi"},     {40, 41, "Indonesia"},
-        {102, 103, "Indonesia"}, {42, 42, "Italian"}, {43, 43, "Japanese"},  {44, 44, "Korean"},
-        {45, 45, "Kurdish"},   {46, 46, "Malay"},     {47, 48, "Malayalam"}, {49, 49, "Norwegian"},
-        {50, 60, "Persian"},   {61, 61, "Polish"},    {62, 62, "Portuguese"}, {63, 63, "Romanian"},
-        {64, 71, "Russian"},   {72, 72, "Sindhi"},    {73, 73, "Somali"},    {74, 75, "Spanish"},
-        {76, 76, "Swahili"},   {77, 77, "Swedish"},   {78, 78, "Tajik"},     {79, 79, "Tamil"},
-        {80, 80, "Tatar"},     {81, 81, "Thai"},      {82, 91, "Turkish"},   {92, 99, "Urdu"},
-        {100, 100, "Uyghur"},  {101, 101, "Uzbek"},
+        {1, 3, "Albanian"},      {4, 5, "Arabic"},      {6, 7, "Azerbaijani"},  {8, 8, "Bengali"},
+        {9, 10, "Bosnian"},      {11, 11, "Bulgarian"}, {12, 13, "Chinese"},    {14, 15, "Czech"},
+        {16, 16, "Divehi"},      {17, 17, "Dutch"},     {18, 31, "English"},    {32, 32, "French"},
+        {33, 36, "German"},      {37, 37, "Hausa"},     {38, 39, "Hindi"},      {40, 41, "Indonesia"},
+        {102, 103, "Indonesia"}, {42, 42, "Italian"},   {43, 43, "Japanese"},   {44, 44, "Korean"},
+        {45, 45, "Kurdish"},     {46, 46, "Malay"},     {47, 48, "Malayalam"},  {49, 49, "Norwegian"},
+        {50, 60, "Persian"},     {61, 61, "Polish"},    {62, 62, "Portuguese"}, {63, 63, "Romanian"},
+        {64, 71, "Russian"},     {72, 72, "Sindhi"},    {73, 73, "Somali"},     {74, 75, "Spanish"},
+        {76, 76, "Swahili"},     {77, 77, "Swedish"},   {78, 78, "Tajik"},      {79, 79, "Tamil"},
+        {80, 80, "Tatar"},       {81, 81, "Thai"},      {82, 91, "Turkish"},    {92, 99, "Urdu"},
+        {100, 100, "Uyghur"},    {101, 101, "Uzbek"},
     };
     int covered = 0;
     for (const Case& c : cases) {
@@ -79,14 +79,12 @@ TEST(QuranCataloguesTest, TranslationRules) {
         bool inAsset, tafsir, latin;
     };
     const Case cases[] = {
-        {27, true, false, true},   {26, false, false, true},  {28, false, false, true},
-        {40, true, false, true},   {41, true, true, false},   {102, true, false, false},
-        {103, true, false, false}, {17, false, false, true},  {16, false, false, false},
-        {31, false, false, true},  {32, false, false, false}, {33, false, false, true},
-        {36, false, false, true},  {37, false, false, false}, {46, false, false, true},
-        {73, false, false, true},  {76, false, false, true},  {74, false, false, false},
-        {1, false, false, false},  {0, false, false, false},  {-27, false, false, false},
-        {-41, false, false, false},
+        {27, true, false, true},    {26, false, false, true},   {28, false, false, true},  {40, true, false, true},
+        {41, true, true, false},    {102, true, false, false},  {103, true, false, false}, {17, false, false, true},
+        {16, false, false, false},  {31, false, false, true},   {32, false, false, false}, {33, false, false, true},
+        {36, false, false, true},   {37, false, false, false},  {46, false, false, true},  {73, false, false, true},
+        {76, false, false, true},   {74, false, false, false},  {1, false, false, false},  {0, false, false, false},
+        {-27, false, false, false}, {-41, false, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QuranTables::isTranslationInAsset(c.id), c.inAsset) << c.id;
@@ -102,9 +100,14 @@ TEST(QuranCataloguesTest, FootnotesOnlyInTranslation103WithDigits) {
         bool footnote;
     };
     const Case cases[] = {
-        {103, "menginfakkan6) sebagian", true}, {103, "9", true},        {103, "0", true},
-        {103, "tanpa catatan", false},          {103, "", false},         {103, "\xD9\xA3", false},  // Arabic-Indic 3
-        {40, "menginfakkan6)", false},          {102, "menginfakkan6)", false},
+        {103, "menginfakkan6) sebagian", true},
+        {103, "9", true},
+        {103, "0", true},
+        {103, "tanpa catatan", false},
+        {103, "", false},
+        {103, "\xD9\xA3", false},  // Arabic-Indic 3
+        {40, "menginfakkan6)", false},
+        {102, "menginfakkan6)", false},
         {27, "verse 2", false},
     };
     for (const Case& c : cases) {

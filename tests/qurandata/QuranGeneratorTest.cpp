@@ -36,7 +36,16 @@ protected:
 };
 
 std::vector<uint8_t> threeLines() {
-    return GlyphStreamWriter().letter(42).ayahEnd().letter(43).wordEnd().letter(44).ayahEnd().letter(45).ayahEnd().bytes();
+    return GlyphStreamWriter()
+        .letter(42)
+        .ayahEnd()
+        .letter(43)
+        .wordEnd()
+        .letter(44)
+        .ayahEnd()
+        .letter(45)
+        .ayahEnd()
+        .bytes();
 }
 
 TEST_F(QuranGeneratorTest, DoaLinesAreNumberedFromZero) {
@@ -82,7 +91,9 @@ TEST(QuranGeneratorDefaultsTest, PlainFileReaderByDefault) {
     EXPECT_TRUE(QuranGenerator::getInstance()->generateQuran(assets.pathOf("missing.res2")).empty());
 }
 
-TEST(QuranGeneratorDefaultsTest, SingletonIsOne) { EXPECT_EQ(QuranGenerator::getInstance(), QuranGenerator::getInstance()); }
+TEST(QuranGeneratorDefaultsTest, SingletonIsOne) {
+    EXPECT_EQ(QuranGenerator::getInstance(), QuranGenerator::getInstance());
+}
 
 TEST(QuranGeneratorDefaultsTest, GlyphFolders) {
     struct Case {
@@ -90,8 +101,11 @@ TEST(QuranGeneratorDefaultsTest, GlyphFolders) {
         bool isNewGlyph;
         const char* folder;
     };
-    const Case cases[] = {{1, false, "chapsInaNew/"}, {1, true, "chapsInaKemenag/"}, {2, false, "chapsEnNew/"},
-                          {2, true, "chapsEnNew/"},   {0, true, "chapsEnNew/"}};
+    const Case cases[] = {{1, false, "chapsInaNew/"},
+                          {1, true, "chapsInaKemenag/"},
+                          {2, false, "chapsEnNew/"},
+                          {2, true, "chapsEnNew/"},
+                          {0, true, "chapsEnNew/"}};
     for (const Case& c : cases) {
         EXPECT_EQ(QuranGenerator::getChapsFolder(c.mushafType, c.isNewGlyph), c.folder);
     }

@@ -1,5 +1,5 @@
-#include "core/CoreTestEnvironment.h"
 #include "core/BookmarkEntity.h"
+#include "core/CoreTestEnvironment.h"
 #include "qurandata/QuranTables.h"
 
 #include <gtest/gtest.h>

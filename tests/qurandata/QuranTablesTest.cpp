@@ -50,7 +50,10 @@ TEST(QuranTablesTest, SurahFactsOfKnownSurahs) {
         int order;
     };
     const Case cases[] = {
-        {1, "Al-F\xC4\x81ti\xE1\xB8\xA5" "ah", 7, 0, 5},  // ā U+0101, ḥ U+1E25
+        {1,
+         "Al-F\xC4\x81ti\xE1\xB8\xA5"
+         "ah",
+         7, 0, 5},  // ā U+0101, ḥ U+1E25
         {2, "Al-Baqarah", 286, 1, 87},
         {3, "\xC4\x80li 'Imr\xC4\x81n", 200, 1, 89},
         {9, "At-Taubah", 129, 1, 113},
@@ -82,8 +85,8 @@ TEST(QuranTablesTest, JuzListsOfKnownSurahs) {
         std::vector<int32_t> firstAyahs;
     };
     const Case cases[] = {
-        {1, {1}, {1}},         {2, {1, 2, 3}, {1, 142, 253}}, {3, {3, 4}, {1, 92}},
-        {15, {13, 14}, {1, 2}}, {18, {15, 16}, {1, 75}},      {36, {22, 23}, {1, 22}},
+        {1, {1}, {1}},          {2, {1, 2, 3}, {1, 142, 253}}, {3, {3, 4}, {1, 92}},
+        {15, {13, 14}, {1, 2}}, {18, {15, 16}, {1, 75}},       {36, {22, 23}, {1, 22}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(surah(c.number).juzList, c.juz) << c.number;
@@ -130,14 +133,34 @@ TEST(QuranTablesTest, JuzLookupExamples) {
         bool opens;
     };
     const Case cases[] = {
-        {1, 1, 1, true},      {2, 1, 1, false},     {2, 141, 1, false},  {2, 142, 2, true},  {2, 143, 2, false},
-        {2, 0, -1, false},    {2, 300, 3, false},   {15, 1, 13, false},  {15, 2, 14, true},  {17, 1, 15, true},
-        {18, 1, 15, false},   {46, 1, 26, true},    {78, 1, 30, true},   {114, 6, 30, false},
+        {1, 1, 1, true},
+        {2, 1, 1, false},
+        {2, 141, 1, false},
+        {2, 142, 2, true},
+        {2, 143, 2, false},
+        {2, 0, -1, false},
+        {2, 300, 3, false},
+        {15, 1, 13, false},
+        {15, 2, 14, true},
+        {17, 1, 15, true},
+        {18, 1, 15, false},
+        {46, 1, 26, true},
+        {78, 1, 30, true},
+        {114, 6, 30, false},
         // Starts that other divisions place elsewhere.
-        {3, 92, 4, true},     {3, 93, 4, false},    {5, 82, 6, false},   {5, 83, 7, true},   {9, 94, 11, true},
-        {27, 60, 20, true},   {29, 45, 21, true},   {36, 22, 23, true},  {36, 28, 23, false},
+        {3, 92, 4, true},
+        {3, 93, 4, false},
+        {5, 82, 6, false},
+        {5, 83, 7, true},
+        {9, 94, 11, true},
+        {27, 60, 20, true},
+        {29, 45, 21, true},
+        {36, 22, 23, true},
+        {36, 28, 23, false},
         // Surahs outside the map give the miss value.
-        {0, 1, -1, false},    {115, 1, -1, false},  {-3, 1, -1, false},
+        {0, 1, -1, false},
+        {115, 1, -1, false},
+        {-3, 1, -1, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tables().getJuzzNumber2(c.surah, c.ayah), c.juz) << c.surah << ":" << c.ayah;
@@ -175,8 +198,8 @@ TEST(QuranTablesTest, PagesAscendInsideTheirSurahs) {
         int page;
         AyahPosition start;
     };
-    const Case cases[] = {{1, {1, 1}},    {2, {2, 1}},     {3, {2, 6}},     {4, {2, 17}},   {49, {2, 283}},
-                          {50, {3, 1}},   {262, {15, 1}},  {582, {78, 1}},  {600, {100, 11}}, {604, {112, 1}}};
+    const Case cases[] = {{1, {1, 1}},  {2, {2, 1}},    {3, {2, 6}},    {4, {2, 17}},     {49, {2, 283}},
+                          {50, {3, 1}}, {262, {15, 1}}, {582, {78, 1}}, {600, {100, 11}}, {604, {112, 1}}};
     for (const Case& c : cases) {
         EXPECT_EQ(pages[static_cast<size_t>(c.page - 1)]->start, c.start) << c.page;
     }
@@ -211,11 +234,20 @@ TEST(QuranTablesTest, RukuIndexKeepsTheKhatamRule) {
         int surah, firstAyah, lastAyah, index;
     };
     const Case cases[] = {
-        {1, 1, 7, 1},     {2, 1, 6, 2},     {2, 7, 19, 1},    {2, 20, 28, 2},   {2, 29, 38, 3},
-        {2, 39, 39, 4},   {108, 2, 2, 538}, {108, 3, 3, 537}, {113, 5, 5, 542}, {114, 1, 5, 0},
+        {1, 1, 7, 1},
+        {2, 1, 6, 2},
+        {2, 7, 19, 1},
+        {2, 20, 28, 2},
+        {2, 29, 38, 3},
+        {2, 39, 39, 4},
+        {108, 2, 2, 538},
+        {108, 3, 3, 537},
+        {113, 5, 5, 542},
+        {114, 1, 5, 0},
         // The last entry has no next end to stay below: the last ayah gets the last entry.
         {114, 6, 6, 543},
-        {0, 1, 10, 0},    {115, 1, 10, 0},
+        {0, 1, 10, 0},
+        {115, 1, 10, 0},
     };
     for (const Case& c : cases) {
         for (int ayah = c.firstAyah; ayah <= c.lastAyah; ++ayah) {
@@ -246,11 +278,12 @@ TEST(QuranTablesTest, SajdahAyahs) {
         }
     }
     EXPECT_EQ(sajdahCount, 15);
-    const std::pair<AyahPosition, bool> cases[] = {{{7, 206}, true},  {{22, 18}, true}, {{22, 77}, true},
+    const std::pair<AyahPosition, bool> cases[] = {{{7, 206}, true},  {{22, 18}, true},  {{22, 77}, true},
                                                    {{96, 19}, true},  {{7, 205}, false}, {{22, 78}, false},
                                                    {{206, 7}, false}, {{0, 0}, false}};
     for (const auto& [position, sajdah] : cases) {
-        EXPECT_EQ(tables().isAyatSajdah(position.surah, position.ayah), sajdah) << position.surah << ":" << position.ayah;
+        EXPECT_EQ(tables().isAyatSajdah(position.surah, position.ayah), sajdah)
+            << position.surah << ":" << position.ayah;
     }
 }
 
@@ -283,7 +316,7 @@ TEST(QuranTablesTest, SurahFromTypedName) {
         {"An-Nas", 114},
         {"al  baqarah", 0},  // the second piece is empty
         {"baqarah 2", 0},
-        {"al-", 0},  // one piece only: the text keeps its hyphen
+        {"al-", 0},     // one piece only: the text keeps its hyphen
         {"baqara", 0},  // a prefix never matches
         {"baqarahh", 0},
         {" baqarah", 2},

@@ -1,5 +1,4 @@
 #include "GeneratorTestSetup.h"
-
 #include "core/TaskEntity.h"
 
 namespace {
@@ -56,8 +55,8 @@ TEST_F(SurahGenerationTest, OpeningSurahIsOnePage) {
         EXPECT_FALSE(ayat[i]->sajdah);
         EXPECT_FALSE(ayat[i]->bookmarked);
     }
-    EXPECT_EQ(reads, (std::vector<std::string>{"chapsInaNew/1.res", "inatransliteration/1.dat",
-                                               "translations/103/001.dat"}));
+    EXPECT_EQ(reads,
+              (std::vector<std::string>{"chapsInaNew/1.res", "inatransliteration/1.dat", "translations/103/001.dat"}));
 }
 
 TEST_F(SurahGenerationTest, LongSurahStepsThroughPagesAndJuz) {
@@ -81,9 +80,8 @@ TEST_F(SurahGenerationTest, LongSurahStepsThroughPagesAndJuz) {
         int32_t page;
         bool pageStart;
     };
-    const Page samples[] = {{1, 2, true},      {5, 2, false},    {6, 3, true},     {16, 3, false},
-                            {17, 4, true},     {141, 21, false}, {142, 22, true},  {282, 48, true},
-                            {283, 49, true},   {286, 49, false}};
+    const Page samples[] = {{1, 2, true},     {5, 2, false},   {6, 3, true},    {16, 3, false},  {17, 4, true},
+                            {141, 21, false}, {142, 22, true}, {282, 48, true}, {283, 49, true}, {286, 49, false}};
     for (const Page& sample : samples) {
         const NewAyat* record = ayat[static_cast<size_t>(sample.ayah) - 1];
         EXPECT_EQ(record->page, sample.page) << sample.ayah;
@@ -185,11 +183,11 @@ TEST_F(SurahGenerationTest, TaskRangeAcrossSurahs) {
         bool firstInJuz;
     };
     const Page samples[] = {
-        {0, 41, true, 2, false},  // 2:250 opens the block on its own page
-        {2, 41, false, 2, false},  // 2:252
-        {3, 42, true, 3, true},  // 2:253 opens page 42 and juz 3
+        {0, 41, true, 2, false},    // 2:250 opens the block on its own page
+        {2, 41, false, 2, false},   // 2:252
+        {3, 42, true, 3, true},     // 2:253 opens page 42 and juz 3
         {36, 49, false, 3, false},  // 2:286
-        {37, 50, true, 3, false},  // 3:1 opens a surah and a page at once
+        {37, 50, true, 3, false},   // 3:1 opens a surah and a page at once
         {41, 50, false, 3, false},  // 3:5
     };
     for (const Page& sample : samples) {
@@ -225,10 +223,10 @@ TEST_F(SurahGenerationTest, TaskRangesThatNameNoAyahReadNothing) {
         int32_t fromSurah, fromAyah, toSurah, toAyah;
     };
     const Case cases[] = {
-        {3, 1, 2, -1},  // to-surah before from-surah
-        {2, 0, 2, 5},  {2, -3, 2, 5}, {2, 287, 3, 5},  // from-ayah outside the surah
-        {2, 1, 2, 0},  {2, 1, 2, 287}, {1, 1, 2, -2},  // to-ayah outside the surah
-        {0, 1, 1, 7},  {1, 1, 115, 1}, {-4, 1, 1, 1},  // no such surah
+        {3, 1, 2, -1},                                  // to-surah before from-surah
+        {2, 0, 2, 5},  {2, -3, 2, 5},  {2, 287, 3, 5},  // from-ayah outside the surah
+        {2, 1, 2, 0},  {2, 1, 2, 287}, {1, 1, 2, -2},   // to-ayah outside the surah
+        {0, 1, 1, 7},  {1, 1, 115, 1}, {-4, 1, 1, 1},   // no such surah
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(task(c.fromSurah, c.fromAyah, c.toSurah, c.toAyah).empty())
@@ -245,9 +243,9 @@ TEST_F(SurahGenerationTest, PageIndexOfAnAyah) {
     struct Case {
         int32_t surah, ayah, pageIndex;
     };
-    const Case cases[] = {{1, 1, 0},     {1, 7, 0},       {2, 1, 1},   {2, 5, 1},     {2, 6, 2},
-                          {3, 1, 49},    {98, 7, 597},    {98, 8, 598}, {100, 10, 598}, {100, 11, 599},
-                          {112, 1, 603}, {114, 6, 603},   {115, 1, 603}};
+    const Case cases[] = {{1, 1, 0},     {1, 7, 0},     {2, 1, 1},    {2, 5, 1},      {2, 6, 2},
+                          {3, 1, 49},    {98, 7, 597},  {98, 8, 598}, {100, 10, 598}, {100, 11, 599},
+                          {112, 1, 603}, {114, 6, 603}, {115, 1, 603}};
     for (const Case& c : cases) {
         EXPECT_EQ(generator()->getSurahPageIndex(c.surah, c.ayah), c.pageIndex) << c.surah << ":" << c.ayah;
     }
@@ -302,9 +300,8 @@ TEST_F(SurahGenerationTest, SettingsChooseTheFolders) {
         bool transliterationIna;
         const char* glyphFolder;
     };
-    const Case cases[] = {{1, false, true, "chapsInaNew/"},
-                          {1, true, false, "chapsInaKemenag/"},
-                          {2, true, true, "chapsEnNew/"}};
+    const Case cases[] = {
+        {1, false, true, "chapsInaNew/"}, {1, true, false, "chapsInaKemenag/"}, {2, true, true, "chapsEnNew/"}};
     for (const Case& c : cases) {
         files.glyphFolder = c.glyphFolder;
         files.transliterationIna = c.transliterationIna;

@@ -30,8 +30,8 @@ TEST(TextModelTest, ContainsMark) {
         bool contains;
     };
     const Case cases[] = {
-        {{}, 73, true},        {{64}, 73, true},      {{}, 244, false},  {{244}, 244, true},
-        {{64, 244}, 244, true}, {{64}, 244, false},   {{64}, 64, true},  {{}, 0, false},
+        {{}, 73, true},         {{64}, 73, true},   {{}, 244, false}, {{244}, 244, true},
+        {{64, 244}, 244, true}, {{64}, 244, false}, {{64}, 64, true}, {{}, 0, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(letterWithMarks(c.marks)->containsTandaBaca(c.asked), c.contains) << c.asked;

@@ -1,5 +1,4 @@
 #include "GeneratorTestSetup.h"
-
 #include "core/TaskEntity.h"
 
 #include <filesystem>
@@ -14,10 +13,10 @@ protected:
     void writeDownload(int32_t translationId, int32_t surah) const {
         qurantest::SurahFiles download;
         download.translationId = translationId;
-        external.write("Sarvoni/trans/" + std::to_string(translationId) + "/" + linefiles::surahFileNumber(surah) +
-                           ".dat",
-                       qurantest::lineFile(download.translationPrefix(), surah, ayahCount(surah),
-                                           qurantest::LineFileShape::Plain));
+        external.write(
+            "Sarvoni/trans/" + std::to_string(translationId) + "/" + linefiles::surahFileNumber(surah) + ".dat",
+            qurantest::lineFile(download.translationPrefix(), surah, ayahCount(surah),
+                                qurantest::LineFileShape::Plain));
     }
 
     static AyatList task(int32_t fromSurah, int32_t fromAyah, int32_t toSurah, int32_t toAyah) {
@@ -112,8 +111,8 @@ TEST_F(TranslationLinesTest, NoExternalRootFallsBack) {
     writeSurahs({1});
     writeDownload(5, 1);
     for (const std::string& root : {std::string(), std::string("relative/root/")}) {
-        environment.host.answer(host_classes::kHostActivity, "getWriteablePathExternal",
-                                host_classes::kReturnsString, root);
+        environment.host.answer(host_classes::kHostActivity, "getWriteablePathExternal", host_classes::kReturnsString,
+                                root);
         state->translation = 5;
         const AyatList ayat = generator()->generateSurah(1);
         expectTranslation(ayat, "tr103");

@@ -1,6 +1,6 @@
-#include "ReadingFixture.h"
-
 #include "reading/ArabicAyatNode.h"
+
+#include "ReadingFixture.h"
 #include "reading/ArabicWordNode.h"
 #include "reading/AyatOrnaments.h"
 #include "reading/NodeSurahNameBismillah.h"
@@ -70,7 +70,8 @@ TEST_F(ArabicAyatNodeTest, ShortAyahContinuesAfterThePreviousNumber) {
     first->createHighlight();
     ASSERT_EQ(second->highlights.size(), 1u);
     // The box starts at this ayah's own first word, not at the previous ayah's text.
-    EXPECT_FLOAT_EQ(second->highlights[0]->getContentSize().width, 599 - 240 + 10 - (second->numberNode->getPositionX() - 130));
+    EXPECT_FLOAT_EQ(second->highlights[0]->getContentSize().width,
+                    599 - 240 + 10 - (second->numberNode->getPositionX() - 130));
     first->remove();
 }
 
@@ -116,9 +117,18 @@ TEST_F(ArabicAyatNodeTest, ClickHitsTheBoxOfALineAndNotTheGapBetweenAyat) {
 }
 
 TEST_F(ArabicAyatNodeTest, HeaderHeightAndBismillah) {
-    struct Case { int surah; int ayah; bool juz; float height; bool bismillah; };
+    struct Case {
+        int surah;
+        int ayah;
+        bool juz;
+        float height;
+        bool bismillah;
+    };
     const Case cases[] = {
-        {2, 1, false, 171, true}, {1, 1, true, 231, false}, {9, 1, false, 171, false}, {2, 142, true, 231, false},
+        {2, 1, false, 171, true},
+        {1, 1, true, 231, false},
+        {9, 1, false, 171, false},
+        {2, 142, true, 231, false},
     };
     for (const Case& c : cases) {
         NewAyat* ayah = makeAyat(c.surah, c.ayah, 1);

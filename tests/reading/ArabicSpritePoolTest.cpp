@@ -1,5 +1,4 @@
 #include "ReadingFixture.h"
-
 #include "reading/ArabicWordNode.h"
 
 #include "engine/base/Log.h"
@@ -30,8 +29,10 @@ TEST_F(ArabicSpritePoolTest, RemoveReturnsEverySpriteOnceToTheSetItCameFrom) {
     std::set<engine::Sprite*> held(classic->allSprites.begin(), classic->allSprites.end());
     held.insert(fresh->allSprites.begin(), fresh->allSprites.end());
     EXPECT_EQ(held.size(), 5u + 4u);
-    for (engine::Sprite* sprite : classic->allSprites) EXPECT_EQ(sprite->getTag(), 0);
-    for (engine::Sprite* sprite : fresh->allSprites) EXPECT_EQ(sprite->getTag(), 1);
+    for (engine::Sprite* sprite : classic->allSprites)
+        EXPECT_EQ(sprite->getTag(), 0);
+    for (engine::Sprite* sprite : fresh->allSprites)
+        EXPECT_EQ(sprite->getTag(), 1);
 
     g->isNewGlyph = false;  // the switch must not send new-set sprites to the classic buckets
     classic->remove();
@@ -76,7 +77,8 @@ TEST_F(ArabicSpritePoolTest, CodeOutsideTheBucketsIsSkippedAndLoggedOnce) {
     node->setWord(word);
     EXPECT_EQ(node->letterSprites.size(), 1u);
     size_t lines = 0;
-    for (const std::string& line : capture.lines()) lines += line.find("glyph code 288") != std::string::npos;
+    for (const std::string& line : capture.lines())
+        lines += line.find("glyph code 288") != std::string::npos;
     EXPECT_EQ(lines, 1u);
     node->remove();
     word->release();

@@ -1,10 +1,9 @@
-#include "ReadingFixture.h"
-
 #include "reading/ArabicWordNode.h"
+
+#include "ReadingFixture.h"
 #include "reading/AyatOrnaments.h"
 
 #include "engine/render/Sprite.h"
-
 #include "engine/ui/TextWidgets.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,11 @@ protected:
 };
 
 TEST_F(ArabicWordNodeTest, LettersRunRightToLeftAndWidthHoldsTheGap) {
-    struct Case { float zoom; bool wordView; float expected; };
+    struct Case {
+        float zoom;
+        bool wordView;
+        float expected;
+    };
     const Case cases[] = {{1.0f, false, 40 + 50 + 40 + 20}, {0.5f, false, (130 + 20) * 0.5f}, {1.0f, true, 130 + 60}};
     for (const Case& c : cases) {
         g->arabiczoom = c.zoom;
@@ -69,7 +72,11 @@ TEST_F(ArabicWordNodeTest, MaddahOnCode175PushesTheNextLetterLeft) {
 }
 
 TEST_F(ArabicWordNodeTest, KashidaJoinsTheLastLetterThatAllowsOneAndIsSqueezedToTheSlack) {
-    struct Case { float slack; float gain; float scaleX; };
+    struct Case {
+        float slack;
+        float gain;
+        float scaleX;
+    };
     const Case cases[] = {{100, 30, 1.0f}, {12, 12, 12.0f / 30}, {0, 0, 0}, {-5, 0, 0}};
     for (const Case& c : cases) {
         NewWords* word = makeWord({89, 89, 40});
@@ -114,7 +121,8 @@ TEST_F(ArabicWordNodeTest, LineWithoutExtensibleLettersGivesUpAfterElevenRounds)
     }
     EXPECT_EQ(nodes[0]->justifyRounds, 11);
     nodes.back()->remove();
-    for (NewWords* w : words) w->release();
+    for (NewWords* w : words)
+        w->release();
 }
 
 TEST_F(ArabicWordNodeTest, ChainOfOrnamentsOnlyEnds) {
@@ -154,10 +162,15 @@ TEST_F(ArabicWordNodeTest, TajweedColourFollowsItsSwitchAndTheMushafColours) {
     const engine::Color3B black(0, 0, 0);
     g->tajweedColours[TAJWEED_QALQALAH] = engine::Color3B(1, 2, 3);
     g->tajweedColours[TAJWEED_MADD246] = engine::Color3B(4, 5, 6);
-    struct Case { int type; bool enabled; bool qalqalah; engine::Color3B expected; };
+    struct Case {
+        int type;
+        bool enabled;
+        bool qalqalah;
+        engine::Color3B expected;
+    };
     const Case cases[] = {
         {8, true, true, engine::Color3B(1, 2, 3)}, {8, true, false, black}, {8, false, true, black},
-        {1, true, true, engine::Color3B(4, 5, 6)}, {0, true, true, black}, {10, true, true, black},
+        {1, true, true, engine::Color3B(4, 5, 6)}, {0, true, true, black},  {10, true, true, black},
     };
     for (const Case& c : cases) {
         g->qalqalah = c.qalqalah;

@@ -1,6 +1,6 @@
-#include "ReadingFixture.h"
-
 #include "reading/AyatAndTranslationView.h"
+
+#include "ReadingFixture.h"
 #include "reading/AyatView.h"
 
 #include "engine/base/Log.h"
@@ -19,9 +19,14 @@ class AyatAndTranslationViewTest : public ReadingFixture {
 protected:
     void SetUp() override {
         ReadingFixture::SetUp();
-        addFrames({{"kit/ornament.png", 130, 130}, {"kit/sajdah.png", 80, 80}, {"kotak.png", 48, 48},
-                   {"kotakSurah1.png", 80, 80}, {"bismilah.png", 520, 110}, {"foldpage.png", 64, 64},
-                   {"suraharabic/sa_0.png", 200, 80}, {"suraharabic/sa_2.png", 300, 90}});
+        addFrames({{"kit/ornament.png", 130, 130},
+                   {"kit/sajdah.png", 80, 80},
+                   {"kotak.png", 48, 48},
+                   {"kotakSurah1.png", 80, 80},
+                   {"bismilah.png", 520, 110},
+                   {"foldpage.png", 64, 64},
+                   {"suraharabic/sa_0.png", 200, 80},
+                   {"suraharabic/sa_2.png", 300, 90}});
         g->showtranslation = true;
         g->showtransliteration = true;
     }
@@ -72,7 +77,8 @@ TEST_F(AyatAndTranslationViewTest, HeaderAndBismillahFollowTheAyah) {
     NewAyat* unknown = makeAyat(3, 1, 1);
     AyatAndTranslationView* placeholder = filled(unknown);
     EXPECT_FLOAT_EQ(placeholder->surahName->getContentSize().width, 200);
-    for (auto* view : {base, named, placeholder}) view->removeFromListView();
+    for (auto* view : {base, named, placeholder})
+        view->removeFromListView();
 }
 
 TEST_F(AyatAndTranslationViewTest, HiddenTextsGiveUpTheirSpace) {

@@ -1,6 +1,6 @@
-#include "ReadingFixture.h"
-
 #include "reading/AyatView.h"
+
+#include "ReadingFixture.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
@@ -32,7 +32,8 @@ protected:
     static engine::Rect boxInView(AyatView* view, engine::Sprite* sprite) {
         const engine::Size size = sprite->getContentSize();
         const engine::Vec2 a = view->convertToNodeSpace(sprite->convertToWorldSpace(engine::Vec2::ZERO));
-        const engine::Vec2 b = view->convertToNodeSpace(sprite->convertToWorldSpace(engine::Vec2(size.width, size.height)));
+        const engine::Vec2 b =
+            view->convertToNodeSpace(sprite->convertToWorldSpace(engine::Vec2(size.width, size.height)));
         return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
     }
 };
@@ -138,7 +139,8 @@ TEST_F(AyatViewTest, PinchPreviewsThenRelaysAtTheNewScale) {
     AyatView* view = laidOut(ayah, 300);
     ASSERT_EQ(view->lineCount, 2);
     view->scaleStartChanging();
-    for (engine::Sprite* glyph : view->glyphSprites) EXPECT_EQ(glyph->getOpacity(), 150);
+    for (engine::Sprite* glyph : view->glyphSprites)
+        EXPECT_EQ(glyph->getOpacity(), 150);
     g->arabiczoom = 2.0f;
     view->scaleChanging();
     EXPECT_FLOAT_EQ(view->batch->getScale(), 2.0f);
@@ -148,7 +150,8 @@ TEST_F(AyatViewTest, PinchPreviewsThenRelaysAtTheNewScale) {
     // 150 units a line: each word, then the number, on a line of its own.
     EXPECT_EQ(view->lineCount, 3);
     EXPECT_FLOAT_EQ(view->getHeight(), 3 * 130 * 2.0f);
-    for (engine::Sprite* glyph : view->glyphSprites) EXPECT_EQ(glyph->getOpacity(), 255);
+    for (engine::Sprite* glyph : view->glyphSprites)
+        EXPECT_EQ(glyph->getOpacity(), 255);
     view->removeFromView();
 }
 

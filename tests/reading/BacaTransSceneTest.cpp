@@ -1,6 +1,6 @@
-#include "ReadingFixture.h"
-
 #include "reading/BacaTransScene.h"
+
+#include "ReadingFixture.h"
 
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
-#include "ReadingFixture.h"
-
-#include "reading/ArabicAyatNode.h"
 #include "reading/DialogQuran.h"
+
+#include "ReadingFixture.h"
+#include "reading/ArabicAyatNode.h"
 
 #include "engine/input/Event.h"
 #include "engine/input/TouchInput.h"
@@ -95,7 +95,8 @@ TEST_F(DialogQuranTest, BackKeyWaitsForTheOpeningThenClosesOnce) {
     const size_t before = outstanding();
     int closed = 0;
     engine::Layer* parent = screen();
-    DialogQuran::showDialogQuran(parent, "T", {makeAyat(2, 1, 3), makeAyat(2, 2, 3)}, [&] { ++closed; }, false);
+    DialogQuran::showDialogQuran(
+        parent, "T", {makeAyat(2, 1, 3), makeAyat(2, 2, 3)}, [&] { ++closed; }, false);
     DialogQuran* dialog = DialogQuran::instance;
     EXPECT_GT(outstanding(), before);
 
@@ -124,7 +125,8 @@ TEST_F(DialogQuranTest, BackKeyWaitsForTheOpeningThenClosesOnce) {
 TEST_F(DialogQuranTest, CloseButtonAndEmptyList) {
     int closed = 0;
     addFrames({{"button_close.png", 60, 60}});
-    DialogQuran::showDialogQuran(screen(), "Kosong", {}, [&] { ++closed; }, false);
+    DialogQuran::showDialogQuran(
+        screen(), "Kosong", {}, [&] { ++closed; }, false);
     DialogQuran* dialog = DialogQuran::instance;
     frames(20);
     EXPECT_TRUE(dialog->list->getVisibleItems().empty());

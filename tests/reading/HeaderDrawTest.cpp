@@ -1,5 +1,4 @@
 #include "ReadingFixture.h"
-
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/NodeSurahNameBismillah.h"
 
@@ -73,9 +72,9 @@ TEST_F(HeaderDrawTest, BismillahAndJuzRowReachThePicture) {
         bool juzStart, bismillah;
     };
     const Case cases[] = {
-        {2, 1, false, true},   // a surah opening inside a juz
-        {2, 142, true, false}, // a juz start mid-surah: juz row, no bismillah
-        {9, 1, true, false},   // no bismillah for surah 9
+        {2, 1, false, true},    // a surah opening inside a juz
+        {2, 142, true, false},  // a juz start mid-surah: juz row, no bismillah
+        {9, 1, true, false},    // no bismillah for surah 9
     };
     for (const Case& c : cases) {
         NewAyat* ayah = makeAyat(c.surah, c.ayah, 3);
@@ -99,13 +98,12 @@ TEST_F(HeaderDrawTest, BismillahAndJuzRowReachThePicture) {
         engine::Node* picture = header->surahNameNode->getChildren().at(0);
         EXPECT_TRUE(drawn(picture)) << name;
         const engine::Color4B namePixel = centreOf(picture);
-        const engine::Vec2 plateEdge =
-            header->surahButton->convertToWorldSpace(engine::Vec2(20, header->surahButton->getContentSize().height / 2));
+        const engine::Vec2 plateEdge = header->surahButton->convertToWorldSpace(
+            engine::Vec2(20, header->surahButton->getContentSize().height / 2));
         const engine::Color4B platePixel = canvas.pixel(static_cast<int>(plateEdge.x), static_cast<int>(plateEdge.y));
         EXPECT_GT(namePixel.a, 250) << name;
         EXPECT_GT(platePixel.a, 250) << name;
-        EXPECT_FALSE(namePixel.r == platePixel.r && namePixel.g == platePixel.g && namePixel.b == platePixel.b)
-            << name;
+        EXPECT_FALSE(namePixel.r == platePixel.r && namePixel.g == platePixel.g && namePixel.b == platePixel.b) << name;
         node->removeFromParent();
     }
 }

@@ -1,5 +1,4 @@
 #include "ReadingFixture.h"
-
 #include "reading/ArabicAyatNode.h"
 
 #include "engine/render/Canvas.h"

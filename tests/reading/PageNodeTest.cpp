@@ -1,14 +1,13 @@
-#include "ReadingFixture.h"
+#include "reading/PageNode.h"
 
+#include "ReadingFixture.h"
 #include "reading/ArabicAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "reading/AyatOrnaments.h"
 #include "reading/NodePageAction.h"
 #include "reading/NodeSurahNameBismillah.h"
-#include "reading/PageNode.h"
 
 #include "engine/render/Scale9Sprite.h"
-
 #include "engine/ui/TextWidgets.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +56,8 @@ TEST_F(PageNodeTest, LayoutTable) {
     };
     for (const Case& c : cases) {
         std::vector<NewAyat*> ayat;
-        for (auto [surah, ayah] : c.ayat) ayat.push_back(makeAyat(surah, ayah, 2));
+        for (auto [surah, ayah] : c.ayat)
+            ayat.push_back(makeAyat(surah, ayah, 2));
         if (c.juzStartIndex >= 0) ayat[static_cast<size_t>(c.juzStartIndex)]->firstInJuz = true;
         PageNode* node = page(ayat);
         EXPECT_EQ(node->headers.size(), c.headers) << c.name;
@@ -127,10 +127,12 @@ TEST_F(PageNodeTest, DragIsNotATapAndHiddenPageIgnoresTouches) {
 
 TEST_F(PageNodeTest, PopupNearThePageBottomOpensAtTheAyahTop) {
     std::vector<NewAyat*> ayat;
-    for (int i = 0; i < 6; ++i) ayat.push_back(makeAyat(2, 10 + i, 4));
+    for (int i = 0; i < 6; ++i)
+        ayat.push_back(makeAyat(2, 10 + i, 4));
     PageNode* node = page(ayat);
     ArabicAyatNode* last = node->ayatNodes[0];
-    while (last->next != nullptr) last = static_cast<ArabicAyatNode*>(last->next);
+    while (last->next != nullptr)
+        last = static_cast<ArabicAyatNode*>(last->next);
     node->setSelectedAyat(last->ayat);
     EXPECT_EQ(node->selectedAyat, last);
     node->showActionButtonOnSelected();
@@ -148,7 +150,8 @@ TEST_F(PageNodeTest, PageRowIsTheNavigationTallerAndRefillKeepsOnePage) {
     const size_t idle = pool->idleCount();
     row->setAyats(ayat);  // reuse without removeFromListView first
     size_t pages = 0;
-    for (engine::Node* child : row->getChildren()) pages += dynamic_cast<PageNode*>(child) != nullptr;
+    for (engine::Node* child : row->getChildren())
+        pages += dynamic_cast<PageNode*>(child) != nullptr;
     EXPECT_EQ(pages, 1u);
     EXPECT_EQ(pool->idleCount(), idle);
     row->setPage(0);

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "core/CoreTestEnvironment.h"
+#include "core/GlobalVariables.h"
+#include "qurandata/TextModel.h"
+#include "reading/ArabicSpritePool.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
@@ -13,14 +18,6 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
-
-#include "reading/ArabicSpritePool.h"
-
-#include "core/GlobalVariables.h"
-#include "qurandata/TextModel.h"
-
-#include "engine/layout/LayoutLoader.h"
-#include "engine/platform/FileUtils.h"
 
 #include <initializer_list>
 #include <string>
@@ -74,8 +71,10 @@ protected:
     void TearDown() override {
         engine::setLayoutMissHandler(nullptr);
         director()->reset();
-        for (NewAyat* ayah : owned) ayah->release();
-        for (const std::string& name : frames_) engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
+        for (NewAyat* ayah : owned)
+            ayah->release();
+        for (const std::string& name : frames_)
+            engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
         engine::AutoreleasePool::instance().drain();
         engine::Clock::reset();
         SarvoniColors::destroyInstance();

@@ -1,5 +1,4 @@
 #include "ReadingFixture.h"
-
 #include "reading/ArabicAyatNode.h"
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/TextCut.h"
@@ -56,7 +55,11 @@ TEST_F(ReadingRowTest, RefillGivesTheOldSpritesBack) {
 
 TEST_F(ReadingRowTest, CutTable) {
     const std::string two = "\xC3\xA9";  // é, two bytes
-    struct Case { std::string text; size_t limit; std::string expected; };
+    struct Case {
+        std::string text;
+        size_t limit;
+        std::string expected;
+    };
     const Case cases[] = {
         {std::string(350, 'a'), 350, std::string(350, 'a')},
         {std::string(351, 'a'), 350, std::string(350, 'a')},
@@ -64,14 +67,16 @@ TEST_F(ReadingRowTest, CutTable) {
         {std::string(348, 'a') + two + "b", 350, std::string(348, 'a') + two},
         {"", 350, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(cutUtf8(c.text, c.limit), c.expected) << c.text.size();
+    for (const Case& c : cases)
+        EXPECT_EQ(cutUtf8(c.text, c.limit), c.expected) << c.text.size();
 }
 
 TEST_F(ReadingRowTest, TafsirIsCutOnWholeCharactersWithTheMoreLabelInsideTheText) {
     g->translation = 41;
     const std::string two = "\xC3\xA9";
     std::string text;
-    while (text.size() < 360) text += two + " ";
+    while (text.size() < 360)
+        text += two + " ";
     ArabicReadAyatNode* node = row(makeAyat(2, 5, 1), text);
     const std::string& shown = node->translationText->getString();
     EXPECT_FALSE(node->tafsirCut);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/MainThreadQueue.h"
+
 #include <chrono>
 #include <functional>
 #include <thread>
-
-#include "engine/base/MainThreadQueue.h"
 
 namespace testsupport {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "support/StandInServer.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "support/StandInServer.h"
 
 namespace testsupport {
 

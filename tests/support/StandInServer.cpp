@@ -5,11 +5,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
-#include <chrono>
 #include <thread>
 
 namespace testsupport {
@@ -126,19 +126,18 @@ void StandInServer::State::answer(const httplib::Request& request, httplib::Resp
         return offset + length >= body->size() || pause(slicePause);
     };
     if (canned.chunked) {
-        response.set_chunked_content_provider(
-            canned.contentType, [writeSlice, body](size_t offset, httplib::DataSink& sink) {
-                if (offset >= body->size()) {
-                    sink.done();
-                    return true;
-                }
-                return writeSlice(offset, sink);
-            });
+        response.set_chunked_content_provider(canned.contentType,
+                                              [writeSlice, body](size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= body->size()) {
+                                                      sink.done();
+                                                      return true;
+                                                  }
+                                                  return writeSlice(offset, sink);
+                                              });
     } else {
-        response.set_content_provider(body->size(), canned.contentType,
-                                      [writeSlice](size_t offset, size_t, httplib::DataSink& sink) {
-                                          return writeSlice(offset, sink);
-                                      });
+        response.set_content_provider(
+            body->size(), canned.contentType,
+            [writeSlice](size_t offset, size_t, httplib::DataSink& sink) { return writeSlice(offset, sink); });
     }
 }
 
@@ -147,7 +146,9 @@ namespace {
 template <auto Free>
 struct Deleter {
     template <typename T>
-    void operator()(T* object) const { Free(object); }
+    void operator()(T* object) const {
+        Free(object);
+    }
 };
 
 std::unique_ptr<httplib::Server> makeTlsServer(const TlsIdentity& identity) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestCertificate.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -7,8 +9,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "support/TestCertificate.h"
 
 namespace testsupport {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {

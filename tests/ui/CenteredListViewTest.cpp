@@ -1,5 +1,4 @@
 #include "ListSceneFixture.h"
-
 #include "ui/ZRK_CenteredListView.h"
 
 using engine::Vec2;
@@ -158,7 +157,8 @@ TEST_F(CenteredListViewTest, EffectDelegateSeesTheVisibleRowsAfterEveryUpdate) {
     public:
         void centerEffect(const std::vector<ZRK_ListViewItem*>& items) override {
             seen.clear();
-            for (auto* item : items) seen.push_back(item->index);
+            for (auto* item : items)
+                seen.push_back(item->index);
             ++calls;
         }
         std::vector<int> seen;

@@ -1,5 +1,4 @@
 #include "ToolkitSceneFixture.h"
-
 #include "ui/ZRK_ClickSprite.h"
 #include "ui/ZRK_ParentLayer.h"
 
@@ -79,7 +78,8 @@ TEST_F(ClickSpriteTest, ReleaseReachesTheNearestSpriteThatAlsoHoldsThePress) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         layer->removeAllChildren();
-        while (!layer->getClickSprites().empty()) layer->removeClickedSprite(layer->getClickSprites().front(), false);
+        while (!layer->getClickSprites().empty())
+            layer->removeClickedSprite(layer->getClickSprites().front(), false);
         recorder.heard.clear();
         addPair(c.aFirst);
         pressAndRelease(c.press, c.release);
@@ -193,7 +193,8 @@ TEST_F(ClickSpriteTest, FactoriesBuildTheirParts) {
     EXPECT_FLOAT_EQ(framed->textLabel->getScale(), 0.5f);
     EXPECT_EQ(framed->textLabel->getPosition(), Vec2(94, 37.5f));
     size_t labels = 0;
-    for (engine::Node* child : framed->getChildren()) labels += dynamic_cast<engine::Label*>(child) != nullptr;
+    for (engine::Node* child : framed->getChildren())
+        labels += dynamic_cast<engine::Label*>(child) != nullptr;
     EXPECT_EQ(labels, 1u) << "the earlier caption stays behind";
 
     EXPECT_EQ(ZRK_ClickSprite::create("no/such/picture.png"), nullptr);

@@ -1,10 +1,9 @@
-#include "ThemeTestEnvironment.h"
-
 #include "ui/ColorTheme.h"
+
+#include "ThemeTestEnvironment.h"
 #include "ui/SarvoniColors.h"
 
 #include <gtest/gtest.h>
-
 #include <rapidjson/document.h>
 
 #include <map>
@@ -17,13 +16,15 @@ namespace {
 
 std::vector<int> storedIndexes(const SarvoniColors* colors) {
     std::vector<int> indexes;
-    for (const auto& entry : colors->getThemes()) indexes.push_back(entry.first);
+    for (const auto& entry : colors->getThemes())
+        indexes.push_back(entry.first);
     return indexes;
 }
 
 std::map<int, std::string> namesByIndex(const SarvoniColors* colors) {
     std::map<int, std::string> names;
-    for (const auto& entry : colors->getThemes()) names[entry.first] = entry.second->name;
+    for (const auto& entry : colors->getThemes())
+        names[entry.first] = entry.second->name;
     return names;
 }
 
@@ -43,14 +44,14 @@ TEST(ColorThemeTest, ColourTextsReadAsHexPairs) {
         {"a0B1c2", {160, 177, 194}},
         {"FFFFFF", {255, 255, 255}},
         {"000000", {0, 0, 0}},
-        {"zz8000", {0, 128, 0}},   // a pair that is not hex reads 0
+        {"zz8000", {0, 128, 0}},  // a pair that is not hex reads 0
         {"1g2h3i", {0, 0, 0}},
         {"#12345", {0, 0x23, 0x45}},
         {"12345", {0x12, 0x34, 5}},  // a last pair of one digit reads as that digit
         {"1234", {0x12, 0x34, 0}},   // a missing last pair reads 0
         {"123", {0, 0, 0}},          // no green pair: black
         {"", {0, 0, 0}},
-        {"1234567", {0, 0, 0}},      // longer than a colour: black
+        {"1234567", {0, 0, 0}},  // longer than a colour: black
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ColorTheme::getColorFromString(c.text), c.expected) << '"' << c.text << '"';
@@ -189,7 +190,8 @@ TEST(ColorThemeTest, OversizedDownloadedTextIsIgnored) {
     ThemeTestEnvironment env;
     env.shipThemes(ThemeTestEnvironment::themesWithIndexes({0}));
     std::string huge = "[" + ThemeTestEnvironment::themeJson(5, "d0");
-    while (huge.size() <= SarvoniColors::kMaxDownloadedText) huge += ", " + ThemeTestEnvironment::themeJson(5, "d");
+    while (huge.size() <= SarvoniColors::kMaxDownloadedText)
+        huge += ", " + ThemeTestEnvironment::themeJson(5, "d");
     env.storeDownloadedThemes(huge + "]");
     EXPECT_EQ(storedIndexes(SarvoniColors::getInstance()), (std::vector<int>{0}));
 }
@@ -201,11 +203,9 @@ TEST(ColorThemeTest, StoredIndexIsCheckedByMembership) {
         int expected;
     };
     const Case cases[] = {
-        {{0, 1, 2, 3, 4}, 9, 0},
-        {{0, 1, 2, 3, 4}, -1, 0},
-        {{0, 1, 2, 3, 4}, 2, 2},
-        {{0, 1, 2, 7}, 3, 0},  // below the count but no theme has it
-        {{0, 1, 2, 7}, 7, 7},  // past the count but a theme has it
+        {{0, 1, 2, 3, 4}, 9, 0}, {{0, 1, 2, 3, 4}, -1, 0},
+        {{0, 1, 2, 3, 4}, 2, 2}, {{0, 1, 2, 7}, 3, 0},  // below the count but no theme has it
+        {{0, 1, 2, 7}, 7, 7},                           // past the count but a theme has it
     };
     for (const Case& c : cases) {
         ThemeTestEnvironment env;

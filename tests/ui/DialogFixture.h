@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ToolkitSceneFixture.h"
-
 #include "core/i18n.h"
 #include "ui/DialogDelegate.h"
 #include "ui/DialogListView.h"
@@ -35,17 +34,33 @@ protected:
         // Tests run from the project folder.
         engine::FileUtils::getInstance().addSearchPath((std::filesystem::current_path() / "res").string());
         engine::setLayoutMissHandler([this](const std::string& message) { misses.push_back(message); });
-        addFrames({{"image dialog box.png", 120, 120}, {"button_buy.png", 96, 64}, {"image_kotak_scene.png", 64, 64},
-                   {"download.png", 48, 48}, {"downloadfinish.png", 48, 48}, {"loading.png", 96, 96},
-                   {"button_close.png", 56, 56}, {"kit/box_r8.png", 32, 32}, {"kit/box_r16.png", 48, 48},
+        addFrames({{"image dialog box.png", 120, 120},
+                   {"button_buy.png", 96, 64},
+                   {"image_kotak_scene.png", 64, 64},
+                   {"download.png", 48, 48},
+                   {"downloadfinish.png", 48, 48},
+                   {"loading.png", 96, 96},
+                   {"button_close.png", 56, 56},
+                   {"kit/box_r8.png", 32, 32},
+                   {"kit/box_r16.png", 48, 48},
                    {"kit/ring.png", 64, 64}});
         i18n* texts = i18n::getInstance();
-        for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"yes", "Yes"}, {"no", "No"}, {"cancel", "Cancel"}, {"rate", "Rate"}, {"ayyah", "Ayah"},
-                 {"juz", "Juz"}, {"surah", "Surah"}, {"days", "Days"}, {"jumpayat_msg", "Type an ayah"},
-                 {"jumpjuz_msg", "Type a juz"}, {"jumpsurah_msg", "Type a surah"},
-                 {"jumpchooseayyah_msg", "From %d to %d"}, {"jumphari_msg", "Days %d to %d"},
-                 {"jumpchooseayyah_errmsg", "Only %d to %d"}, {"jump_other_errmsg", "Other %d to %d"}}) {
+        for (const auto& [key, text] :
+             std::vector<std::pair<std::string, std::string>>{{"yes", "Yes"},
+                                                              {"no", "No"},
+                                                              {"cancel", "Cancel"},
+                                                              {"rate", "Rate"},
+                                                              {"ayyah", "Ayah"},
+                                                              {"juz", "Juz"},
+                                                              {"surah", "Surah"},
+                                                              {"days", "Days"},
+                                                              {"jumpayat_msg", "Type an ayah"},
+                                                              {"jumpjuz_msg", "Type a juz"},
+                                                              {"jumpsurah_msg", "Type a surah"},
+                                                              {"jumpchooseayyah_msg", "From %d to %d"},
+                                                              {"jumphari_msg", "Days %d to %d"},
+                                                              {"jumpchooseayyah_errmsg", "Only %d to %d"},
+                                                              {"jump_other_errmsg", "Other %d to %d"}}) {
             texts->setString(key, text);
         }
         screen = engine::Layer::create();

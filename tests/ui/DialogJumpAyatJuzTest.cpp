@@ -1,6 +1,6 @@
-#include "DialogFixture.h"
-
 #include "ui/DialogJumpAyatJuz.h"
+
+#include "DialogFixture.h"
 #include "ui/Toast.h"
 
 #include "engine/director/GLView.h"
@@ -47,7 +47,8 @@ protected:
     }
     int toasts() const {
         int count = 0;
-        for (engine::Node* child : pad->getChildren()) count += dynamic_cast<Toast*>(child) != nullptr;
+        for (engine::Node* child : pad->getChildren())
+            count += dynamic_cast<Toast*>(child) != nullptr;
         return count;
     }
 
@@ -62,8 +63,14 @@ TEST_F(DialogJumpAyatJuzTest, EntryFollowsDigitsAndDeletes) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, "05", "5"},      {0, "50", "50"},      {0, "50<<", "0"},          {0, "<", "0"},
-        {0, "00", "0"},      {6, "05", "05"},      {6, "5<", ""},             {1, "12345678901", "123456"},
+        {0, "05", "5"},
+        {0, "50", "50"},
+        {0, "50<<", "0"},
+        {0, "<", "0"},
+        {0, "00", "0"},
+        {6, "05", "05"},
+        {6, "5<", ""},
+        {1, "12345678901", "123456"},
         {3, "999999<9", "999999"},
     };
     for (const Case& c : cases) {
@@ -84,9 +91,8 @@ TEST_F(DialogJumpAyatJuzTest, RangedModesToastOutOfRangeAndReportInRangeAfterOut
         bool closes;
     };
     const Case cases[] = {
-        {3, "9", false}, {3, "0", false}, {3, "7", true},
-        {4, "8", false}, {4, "1", true},           {7, "12", false},
-        {7, "3", true},             {0, "999", true},          {5, "99", true},
+        {3, "9", false},  {3, "0", false}, {3, "7", true},   {4, "8", false}, {4, "1", true},
+        {7, "12", false}, {7, "3", true},  {0, "999", true}, {5, "99", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + c.keys);
@@ -146,8 +152,8 @@ TEST_F(DialogJumpAyatJuzTest, TitlesAndMessagesComeFromTheDictionary) {
     };
     pad->callerTitle = "Mine";
     pad->callerMessage = "Pick %d..%d";
-    const Case cases[] = {{0, "Ayah", "Type an ayah"}, {1, "Juz", "Type a juz"},     {2, "Surah", "Type a surah"},
-                          {3, "Ayah", "From 2 to 9"},   {4, "Days", "Days 2 to 9"},    {7, "Mine", "Pick 2..9"},
+    const Case cases[] = {{0, "Ayah", "Type an ayah"}, {1, "Juz", "Type a juz"},   {2, "Surah", "Type a surah"},
+                          {3, "Ayah", "From 2 to 9"},  {4, "Days", "Days 2 to 9"}, {7, "Mine", "Pick 2..9"},
                           {5, "Mine", "Pick %d..%d"}};
     for (const Case& c : cases) {
         pad->show(c.mode, 1, 2, 9);

@@ -17,10 +17,14 @@ struct Lookup {
 
 bool isKind(engine::Node* node, Kind kind) {
     switch (kind) {
-    case Kind::Node: return node != nullptr;
-    case Kind::Button: return dynamic_cast<engine::ui::Button*>(node) != nullptr;
-    case Kind::Text: return dynamic_cast<engine::ui::TextWidget*>(node) != nullptr;
-    case Kind::Image: return dynamic_cast<engine::ui::ImageView*>(node) != nullptr;
+        case Kind::Node:
+            return node != nullptr;
+        case Kind::Button:
+            return dynamic_cast<engine::ui::Button*>(node) != nullptr;
+        case Kind::Text:
+            return dynamic_cast<engine::ui::TextWidget*>(node) != nullptr;
+        case Kind::Image:
+            return dynamic_cast<engine::ui::ImageView*>(node) != nullptr;
     }
     return false;
 }
@@ -58,13 +62,17 @@ TEST_F(DialogLayoutsTest, EveryNameAndTimelineTheCodeUsesExists) {
     static const std::vector<std::string> keys = {"enter", "delete", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     static std::vector<std::string> keyPaths;
     keyPaths.clear();
-    for (const std::string& key : keys) keyPaths.push_back("Panel_center/Panel_numeric/Panel_button_" + key + "/Panel_grup/Button_1");
-    for (const std::string& path : keyPaths) keypad.push_back({path.c_str(), Kind::Button});
+    for (const std::string& key : keys)
+        keyPaths.push_back("Panel_center/Panel_numeric/Panel_button_" + key + "/Panel_grup/Button_1");
+    for (const std::string& path : keyPaths)
+        keypad.push_back({path.c_str(), Kind::Button});
 
     const std::vector<Layout> layouts = {
         {"Dialog_Simple.csb", simple, {"In", "Out"}},
         {"Dialog_Image.csb", image, {"In", "Out"}},
-        {"animasi_download_audio.csb", {{"Panel_surat/Panel_putih/LabelDownload", Kind::Text}}, {"in", "reload", "out"}},
+        {"animasi_download_audio.csb",
+         {{"Panel_surat/Panel_putih/LabelDownload", Kind::Text}},
+         {"in", "reload", "out"}},
         {"Dialog_ColorChange.csb",
          {{"Panel_surat/Panel_Color/Button_2", Kind::Button},
           {"Panel_surat/Panel_Color/Image_Palette", Kind::Node},
@@ -88,6 +96,7 @@ TEST_F(DialogLayoutsTest, EveryNameAndTimelineTheCodeUsesExists) {
         if (layout.animations.empty()) continue;
         engine::ActionTimeline* timeline = loader.createTimeline(layout.file);
         ASSERT_NE(timeline, nullptr);
-        for (const char* name : layout.animations) EXPECT_TRUE(timeline->isAnimationInfoExists(name)) << name;
+        for (const char* name : layout.animations)
+            EXPECT_TRUE(timeline->isAnimationInfoExists(name)) << name;
     }
 }

@@ -1,5 +1,4 @@
 #include "DialogFixture.h"
-
 #include "ui/DialogListViewItem.h"
 
 #include "engine/director/GLView.h"
@@ -35,7 +34,8 @@ protected:
     }
     void TearDown() override {
         DialogFixture::TearDown();
-        for (auto* entity : owned) entity->release();
+        for (auto* entity : owned)
+            entity->release();
     }
     void back() { view->handleKey(engine::EventKeyboard::KeyCode::KEY_BACK, false); }
 
@@ -53,7 +53,8 @@ TEST_F(DialogListViewTest, RowTextsAreCutOnWholeCharacters) {
     const std::string fiftyFive(55, 'b');
     // 31 two-byte letters: a byte cut at 30 would split the sixteenth.
     std::string arabic;
-    for (int i = 0; i < 31; ++i) arabic += "\xd8\xa8";
+    for (int i = 0; i < 31; ++i)
+        arabic += "\xd8\xa8";
     const Case cases[] = {
         {thirty, false, thirty},
         {thirty + "c", false, thirty + "..."},
@@ -83,13 +84,16 @@ TEST_F(DialogListViewTest, ClipRegionFollowsOrientationAndMore) {
         bool landscape, more;
         engine::Rect clip;
     };
-    const Case cases[] = {{false, false, engine::Rect(0, 0, 520, 695)}, {false, true, engine::Rect(0, 60, 520, 635)},
-                          {true, false, engine::Rect(0, 0, 900, 448)}, {true, true, engine::Rect(0, 60, 900, 388)}};
+    const Case cases[] = {{false, false, engine::Rect(0, 0, 520, 695)},
+                          {false, true, engine::Rect(0, 60, 520, 635)},
+                          {true, false, engine::Rect(0, 0, 900, 448)},
+                          {true, true, engine::Rect(0, 60, 900, 388)}};
     auto entries = makeEntries(20);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.landscape) + " " + std::to_string(c.more));
         if (c.more) {
-            facade()->showDialogListViewMore(screen, 1, entries, 0, &delegate, [] {}, "T", c.landscape);
+            facade()->showDialogListViewMore(
+                screen, 1, entries, 0, &delegate, [] {}, "T", c.landscape);
         } else {
             facade()->showDialogListView(screen, 1, entries, 0, &delegate, "T", c.landscape);
         }

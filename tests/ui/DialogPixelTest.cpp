@@ -1,5 +1,4 @@
 #include "ThemeTestEnvironment.h"
-
 #include "core/GlobalVariables.h"
 #include "core/i18n.h"
 #include "ui/Dialog.h"
@@ -10,8 +9,8 @@
 #include "ui/DialogListViewEntity.h"
 #include "ui/DialogSimple.h"
 #include "ui/DialogUtils.h"
-#include "ui/SarvoniColors.h"
 #include "ui/LoadingDialog.h"
+#include "ui/SarvoniColors.h"
 #include "ui/Toast.h"
 #include "ui/ZRK_ClickSprite.h"
 
@@ -23,11 +22,11 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Label.h"
 #include "engine/render/Scale9Sprite.h"
-#include "engine/ui/TextWidgets.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -286,8 +285,9 @@ TEST_P(PortraitDialogPixelTest, ColourDialogDrawsItsPanelAndButtonInsideTheFrame
 TEST_P(DialogPixelTest, ListPickerRowsStayInsideTheClip) {
     std::vector<DialogListViewEntity*> entries;
     const char* names[] = {"Al-Fatihah", "Al-Baqarah", "Ali 'Imran", "An-Nisa'", "Al-Ma'idah", "Al-An'am",
-                           "Al-A'raf", "Al-Anfal", "At-Taubah", "Yunus", "Hud", "Yusuf"};
-    for (int i = 0; i < 12; ++i) entries.push_back(DialogListViewEntity::create(i, names[i], i % 2 == 0, i < 6));
+                           "Al-A'raf",   "Al-Anfal",   "At-Taubah",  "Yunus",    "Hud",        "Yusuf"};
+    for (int i = 0; i < 12; ++i)
+        entries.push_back(DialogListViewEntity::create(i, names[i], i % 2 == 0, i < 6));
     facade()->showDialogListView(screen, 1, entries, 0, &pickerDelegate, "Choose a surah", landscape);
     seconds(1.0f);
     draw("picker");
@@ -336,8 +336,8 @@ TEST_P(DialogPixelTest, JumpKeypadShowsTheEntryTheRangeAndEveryKey) {
     keys.push_back(pad->deleteButton);
     for (engine::ui::Button* key : keys) {
         const engine::Rect k = box(key);
-        EXPECT_TRUE(near(canvas.pixel(static_cast<int>(k.getMinX()) + 8, static_cast<int>(k.getMidY())),
-                         slot(ColorButton2), 8))
+        EXPECT_TRUE(
+            near(canvas.pixel(static_cast<int>(k.getMinX()) + 8, static_cast<int>(k.getMidY())), slot(ColorButton2), 8))
             << key->getName();
         // The label has ink and keeps clear of the key's rounded sides.
         engine::Node* label = engine::seekNodeByName(key, "BitmapFontLabel_1");
@@ -350,7 +350,9 @@ TEST_P(DialogPixelTest, JumpKeypadShowsTheEntryTheRangeAndEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, DialogPixelTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Landscape" : "Portrait"; });
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Landscape" : "Portrait";
+                         });
 // The one-button and colour dialogs have no landscape twin.
 INSTANTIATE_TEST_SUITE_P(Orientations, PortraitDialogPixelTest, testing::Values(false),
                          [](const testing::TestParamInfo<bool>&) { return std::string("Portrait"); });

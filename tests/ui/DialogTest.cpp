@@ -1,6 +1,6 @@
-#include "DialogFixture.h"
-
 #include "ui/Dialog.h"
+
+#include "DialogFixture.h"
 #include "ui/DialogSimple.h"
 #include "ui/LoadingDialog.h"
 #include "ui/Toast.h"

@@ -1,5 +1,6 @@
-#include "support/TempFolder.h"
 #include "ui/Effect.h"
+
+#include "support/TempFolder.h"
 #include "ui/EffectSprite.h"
 
 #include "engine/director/Director.h"
@@ -92,9 +93,9 @@ TEST_F(EffectTest, OutlineSurroundsTheOpaquePixelsWithinTheRadius) {
     };
     const Case cases[] = {
         {20, 20, white}, {15, 15, white}, {24, 24, white},  // the square stays as it is
-        {14, 20, red},   {13, 20, red},   {25, 20, red},    {26, 20, red}, {20, 14, red}, {20, 26, red},
-        {12, 20, clear}, {27, 20, clear}, {20, 12, clear},  // beyond the radius
-        {11, 11, clear}, {2, 2, clear},   {35, 35, clear},  // the quad's corners and outside it
+        {14, 20, red},   {13, 20, red},   {25, 20, red},   {26, 20, red},   {20, 14, red},
+        {20, 26, red},   {12, 20, clear}, {27, 20, clear}, {20, 12, clear},  // beyond the radius
+        {11, 11, clear}, {2, 2, clear},   {35, 35, clear},                   // the quad's corners and outside it
     };
     for (const Case& c : cases) {
         EXPECT_EQ(canvas->pixel(c.x, c.y), c.expected) << c.x << "," << c.y;
@@ -110,7 +111,7 @@ TEST_F(EffectTest, OutlineFollowsItsUniforms) {
     };
     const Case cases[] = {
         {{0, 0, 1}, 1.0f, 2.0f, {0, 0, 255, 255}},
-        {{1, 0, 0}, 2.25f, 0.0f, {0, 0, 0, 0}},  // the default radius draws no outline
+        {{1, 0, 0}, 2.25f, 0.0f, {0, 0, 0, 0}},     // the default radius draws no outline
         {{0, 1, 0}, 6.0f, 2.0f, {0, 255, 0, 128}},  // three of eight samples: half strength
     };
     for (const Case& c : cases) {

@@ -1,5 +1,4 @@
 #include "ListSceneFixture.h"
-
 #include "ui/ZRK_CenterHorizontalListView.h"
 #include "ui/ZRK_HorizontalListView.h"
 

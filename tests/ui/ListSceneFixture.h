@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ThemeTestEnvironment.h"
-
 #include "core/i18n.h"
 #include "ui/ZRK_ListView.h"
 
@@ -121,7 +120,9 @@ public:
 };
 
 // Equal sizes for a quick table.
-inline std::vector<float> sameSizes(int count, float size) { return std::vector<float>(static_cast<size_t>(count), size); }
+inline std::vector<float> sameSizes(int count, float size) {
+    return std::vector<float>(static_cast<size_t>(count), size);
+}
 
 // A running 614 by 1024 scene with a fixed clock, a fresh state and theme store; lists under
 // test sit in it at the origin.

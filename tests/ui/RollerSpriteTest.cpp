@@ -1,6 +1,6 @@
-#include "ToolkitSceneFixture.h"
-
 #include "ui/RollerSprite.h"
+
+#include "ToolkitSceneFixture.h"
 
 #include "engine/render/Sprite.h"
 
@@ -39,7 +39,8 @@ protected:
 
     std::vector<int> values(const RollerSprite* wheel) const {
         std::vector<int> shown;
-        for (int spoke = 0; spoke < RollerSprite::kSpokeCount; ++spoke) shown.push_back(wheel->getSpokeValue(spoke));
+        for (int spoke = 0; spoke < RollerSprite::kSpokeCount; ++spoke)
+            shown.push_back(wheel->getSpokeValue(spoke));
         return shown;
     }
 
@@ -71,7 +72,8 @@ protected:
     }
 
     void settle() {
-        for (int i = 0; i < 2000 && wheelOf()->isStepScheduled(); ++i) frames(1);
+        for (int i = 0; i < 2000 && wheelOf()->isStepScheduled(); ++i)
+            frames(1);
     }
     RollerSprite* wheelOf() { return current; }
 
@@ -128,7 +130,8 @@ TEST_F(RollerSpriteTest, DragSnapsToTheNearestSpokeAndReportsOnce) {
         int value;  // wheel (30, 0, 1)
     };
     const Case cases[] = {
-        {22.5f, 0, 1}, {23.5f, 45, 2}, {-22.5f, 0, 1}, {-23.5f, -45, 30}, {67.6f, 45, 2}, {68.6f, 90, 3}, {90.4f, 90, 3},
+        {22.5f, 0, 1},  {23.5f, 45, 2}, {-22.5f, 0, 1}, {-23.5f, -45, 30},
+        {67.6f, 45, 2}, {68.6f, 90, 3}, {90.4f, 90, 3},
     };
     for (const Case& c : cases) {
         current = makeWheel(30, 0, 1);
@@ -168,8 +171,8 @@ TEST_F(RollerSpriteTest, OnlyAFastLongReleaseFlings) {
         bool coasts;
     };
     const Case cases[] = {
-        {150, 200, true}, {-150, 200, true}, {150, 299, true}, {150, 300, false},
-        {100, 100, false}, {101, 100, true}, {2000, 400, false},
+        {150, 200, true},  {-150, 200, true}, {150, 299, true},   {150, 300, false},
+        {100, 100, false}, {101, 100, true},  {2000, 400, false},
     };
     for (const Case& c : cases) {
         current = makeWheel(30, 0, 1);

@@ -1,5 +1,4 @@
 #include "ThemeTestEnvironment.h"
-
 #include "core/i18n.h"
 #include "ui/SarvoniColors.h"
 

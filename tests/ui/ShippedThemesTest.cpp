@@ -2,7 +2,6 @@
 #include "ui/SarvoniColors.h"
 
 #include <gtest/gtest.h>
-
 #include <rapidjson/document.h>
 
 #include <cctype>
@@ -102,7 +101,8 @@ TEST(ShippedThemesTest, EveryThemeIsCompleteAndLegible) {
     ASSERT_EQ(colors->getThemes().size(), document.Size());
     for (const auto& [index, theme] : colors->getThemes()) {
         for (const Pairing& pairing : kPairings) {
-            const double ratio = contrast(theme->getColor(pairing.text, false), theme->getColor(pairing.background, false));
+            const double ratio =
+                contrast(theme->getColor(pairing.text, false), theme->getColor(pairing.background, false));
             EXPECT_GE(ratio, 4.5) << theme->name << ": " << colorSlotName(pairing.text) << " on "
                                   << colorSlotName(pairing.background);
         }

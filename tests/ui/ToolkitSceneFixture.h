@@ -39,7 +39,8 @@ protected:
     }
     void TearDown() override {
         director()->reset();
-        for (const std::string& name : frames_) engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
+        for (const std::string& name : frames_)
+            engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
         engine::AutoreleasePool::instance().drain();
         engine::Clock::reset();
     }

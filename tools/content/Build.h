@@ -7,10 +7,10 @@
 namespace content {
 
 struct BuildInputs {
-  std::string toolDir;  // tools/content: codes.tsv and texts/
-  std::string quranDir;  // the unpacked quran-json package
-  std::string classicFont, newFont;
-  std::string classicFontPackage, newFontPackage;  // Debian package and version, for the sources table
+    std::string toolDir;   // tools/content: codes.tsv and texts/
+    std::string quranDir;  // the unpacked quran-json package
+    std::string classicFont, newFont;
+    std::string classicFontPackage, newFontPackage;  // Debian package and version, for the sources table
 };
 
 // Relative path -> bytes, in path order so every listing of it is deterministic.

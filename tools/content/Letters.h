@@ -10,29 +10,29 @@
 namespace content {
 
 struct Mark {
-  char32_t character = 0;
-  int code = 0;
-  int cls = 0;  // tajweed class
+    char32_t character = 0;
+    int code = 0;
+    int cls = 0;  // tajweed class
 };
 
 struct Letter {
-  char32_t base = 0;
-  std::string form;  // isol, init, medi, fina or a lam-alef part
-  bool joinsRight = false;  // joined to the letter before it (reading order)
-  bool joinsLeft = false;
-  int code = 0;
-  int cls = 0;
-  std::vector<Mark> marks;
+    char32_t base = 0;
+    std::string form;         // isol, init, medi, fina or a lam-alef part
+    bool joinsRight = false;  // joined to the letter before it (reading order)
+    bool joinsLeft = false;
+    int code = 0;
+    int cls = 0;
+    std::vector<Mark> marks;
 
-  bool has(char32_t mark) const;
+    bool has(char32_t mark) const;
 };
 
 struct Word {
-  std::vector<Letter> letters;
+    std::vector<Letter> letters;
 };
 
 struct Ayah {
-  std::vector<Word> words;
+    std::vector<Word> words;
 };
 
 // Characters the tool leaves out of the streams: the sajdah sign (the app draws its own marker).

@@ -8,11 +8,11 @@
 namespace content {
 
 struct SourceAyah {
-  std::string arabic, indonesian, english, transliteration;  // UTF-8
+    std::string arabic, indonesian, english, transliteration;  // UTF-8
 };
 
 struct QuranSource {
-  std::vector<std::vector<SourceAyah>> surahs;  // index = surah - 1
+    std::vector<std::vector<SourceAyah>> surahs;  // index = surah - 1
 };
 
 // Reads dist/quran_id.json, quran_en.json and quran_transliteration.json below `packageDir`.

@@ -13,9 +13,9 @@ namespace content {
 enum class MarkAnchor { Centre, BottomCentre };
 
 struct OffsetRange {
-  int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0;
-  bool any = false;
-  void add(int dx, int dy);
+    int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0;
+    bool any = false;
+    void add(int dx, int dy);
 };
 
 inline constexpr int kOffsetMin = -150;
@@ -23,8 +23,8 @@ inline constexpr int kOffsetMax = 105;
 
 // The offset of a mark from its letter's top-right corner, in letter picture pixels, y up.
 // Fails (never clamps) when it leaves -150..105.
-bool markOffset(const GlyphSet& set, int letterCode, int markCode, const PointPx& origin, MarkAnchor anchor,
-                int& dx, int& dy, std::string& error);
+bool markOffset(const GlyphSet& set, int letterCode, int markCode, const PointPx& origin, MarkAnchor anchor, int& dx,
+                int& dy, std::string& error);
 
 bool appendAyah(const Ayah& ayah, GlyphSet& set, MarkAnchor anchor, std::string& bytes, OffsetRange& range,
                 std::string& error);

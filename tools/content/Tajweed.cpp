@@ -7,20 +7,30 @@
 namespace content {
 namespace {
 
-enum Class { kMadd246 = 1, kMadd45 = 2, kMadd6 = 3, kIdgham = 4, kIdghamNoGhunnah = 5, kIkhfa = 6, kIqlab = 7,
-             kQalqalah = 8, kMadd2 = 9 };
+enum Class {
+    kMadd246 = 1,
+    kMadd45 = 2,
+    kMadd6 = 3,
+    kIdgham = 4,
+    kIdghamNoGhunnah = 5,
+    kIkhfa = 6,
+    kIqlab = 7,
+    kQalqalah = 8,
+    kMadd2 = 9
+};
 
 // The letter and every mark on it except waqf signs.
 void colourLetter(Letter& l, int cls) {
-  l.cls = cls;
-  for (Mark& m : l.marks)
-    if (!isWaqfSign(m.character)) m.cls = cls;
+    l.cls = cls;
+    for (Mark& m : l.marks)
+        if (!isWaqfSign(m.character)) m.cls = cls;
 }
 
 // Only the long-vowel marks (dagger alef, small high yeh) and a maddah with them.
 void colourMaddMarks(Letter& l, int cls) {
-  for (Mark& m : l.marks)
-    if (m.character == ch::kDaggerAlef || m.character == ch::kSmallHighYeh || m.character == ch::kMaddah) m.cls = cls;
+    for (Mark& m : l.marks)
+        if (m.character == ch::kDaggerAlef || m.character == ch::kSmallHighYeh || m.character == ch::kMaddah)
+            m.cls = cls;
 }
 
 const std::set<char32_t> kIkhfaLetters = {0x062A, 0x062B, 0x062C, 0x062F, 0x0630, 0x0632, 0x0633, 0x0634,
@@ -30,78 +40,82 @@ const std::set<char32_t> kQalqalahLetters = {0x0642, 0x0637, 0x0628, 0x062C, 0x0
 }  // namespace
 
 void classifyTajweed(Ayah& ayah) {
-  Reading r = readAyah(ayah);
-  auto& L = r.letters;
-  const int n = int(L.size());
+    Reading r = readAyah(ayah);
+    auto& L = r.letters;
+    const int n = int(L.size());
 
-  // Long vowels without maddah: 2 counts, or 2-4-6 right before the stop's last letter.
-  for (int k = 0; k < n; ++k) {
-    ReadLetter& x = L[k];
-    if (x.silent && !x.maddMark) continue;
-    if (x.maddDropped || x.letter->has(ch::kMaddah)) continue;
-    const int next = r.nextHeard(k);
-    const bool beforeStop = next >= 0 && L[next].last;
-    if (x.madd) {
-      colourLetter(*x.letter, beforeStop ? kMadd246 : kMadd2);
-    } else if (x.maddMark) {
-      colourMaddMarks(*x.letter, beforeStop ? kMadd246 : kMadd2);
-    } else if (beforeStop && x.sukun && (x.letter->base == ch::kWaw || x.letter->base == ch::kYeh) && k > 0 &&
-               L[k - 1].vowel == 'a' && !L[k - 1].tanwin) {
-      colourLetter(*x.letter, kMadd246);  // madd lin
+    // Long vowels without maddah: 2 counts, or 2-4-6 right before the stop's last letter.
+    for (int k = 0; k < n; ++k) {
+        ReadLetter& x = L[k];
+        if (x.silent && !x.maddMark) continue;
+        if (x.maddDropped || x.letter->has(ch::kMaddah)) continue;
+        const int next = r.nextHeard(k);
+        const bool beforeStop = next >= 0 && L[next].last;
+        if (x.madd) {
+            colourLetter(*x.letter, beforeStop ? kMadd246 : kMadd2);
+        } else if (x.maddMark) {
+            colourMaddMarks(*x.letter, beforeStop ? kMadd246 : kMadd2);
+        } else if (beforeStop && x.sukun && (x.letter->base == ch::kWaw || x.letter->base == ch::kYeh) && k > 0 &&
+                   L[k - 1].vowel == 'a' && !L[k - 1].tanwin) {
+            colourLetter(*x.letter, kMadd246);  // madd lin
+        }
     }
-  }
-  // Qalqalah: a sakin qalqalah letter, or one that ends the ayah.
-  for (int k = 0; k < n; ++k) {
-    ReadLetter& x = L[k];
-    if (x.silent || kQalqalahLetters.count(x.letter->base) == 0) continue;
-    if (x.sukun || x.last) colourLetter(*x.letter, kQalqalah);
-  }
-  // Ghunnah musyaddadah, coloured as idgham bighunnah: no class has the ghunnah colour.
-  for (ReadLetter& x : L)
-    if (!x.silent && x.shadda && (x.letter->base == ch::kNoon || x.letter->base == ch::kMeem))
-      colourLetter(*x.letter, kIdgham);
-  // Sakin meem: ikhfa syafawi before beh, idgham mimi before meem.
-  for (int k = 0; k < n; ++k) {
-    ReadLetter& x = L[k];
-    if (x.silent || x.last || x.letter->base != ch::kMeem || x.vowel || x.shadda) continue;
-    const int j = r.nextHeard(k);
-    if (j < 0) continue;
-    if (L[j].letter->base == ch::kBeh) colourLetter(*x.letter, kIkhfa);
-    else if (L[j].letter->base == ch::kMeem) colourLetter(*x.letter, kIdgham);
-  }
-  // Sakin noon and tanwin, by the next letter heard.
-  for (int k = 0; k < n; ++k) {
-    ReadLetter& x = L[k];
-    if (x.silent || x.last) continue;
-    const bool noonSakin = x.letter->base == ch::kNoon && !x.vowel && !x.shadda;
-    if (!noonSakin && !x.tanwin) continue;
-    const int j = r.nextHeard(k);
-    if (j < 0) continue;
-    const char32_t b = L[j].letter->base;
-    const bool acrossWords = L[j].word != x.word;  // inside a word (dunya, bunyan) it stays clear
-    if (b == ch::kBeh) {
-      colourLetter(*x.letter, kIqlab);
-    } else if (acrossWords && (b == ch::kYeh || b == ch::kNoon || b == ch::kMeem || b == ch::kWaw)) {
-      colourLetter(*x.letter, kIdgham);
-      colourLetter(*L[j].letter, kIdgham);
-    } else if (acrossWords && (b == ch::kLam || b == 0x0631)) {
-      colourLetter(*x.letter, kIdghamNoGhunnah);
-      colourLetter(*L[j].letter, kIdghamNoGhunnah);
-    } else if (kIkhfaLetters.count(b)) {
-      colourLetter(*x.letter, kIkhfa);
+    // Qalqalah: a sakin qalqalah letter, or one that ends the ayah.
+    for (int k = 0; k < n; ++k) {
+        ReadLetter& x = L[k];
+        if (x.silent || kQalqalahLetters.count(x.letter->base) == 0) continue;
+        if (x.sukun || x.last) colourLetter(*x.letter, kQalqalah);
     }
-  }
-  // Maddah: 4-5 before a hamza (in the word or the next), 6 before a sukun or shadda and on the
-  // opening letters.
-  for (int k = 0; k < n; ++k) {
-    ReadLetter& x = L[k];
-    Letter& l = *x.letter;
-    if (!l.has(ch::kMaddah)) continue;
-    const int j = r.nextHeard(k);
-    const int cls = j >= 0 && isHamzaLetter(*L[j].letter) ? kMadd45 : kMadd6;
-    if (l.has(ch::kDaggerAlef) || l.has(ch::kSmallHighYeh) || l.base == ch::kTatweel) colourMaddMarks(l, cls);
-    else colourLetter(l, cls);
-  }
+    // Ghunnah musyaddadah, coloured as idgham bighunnah: no class has the ghunnah colour.
+    for (ReadLetter& x : L)
+        if (!x.silent && x.shadda && (x.letter->base == ch::kNoon || x.letter->base == ch::kMeem))
+            colourLetter(*x.letter, kIdgham);
+    // Sakin meem: ikhfa syafawi before beh, idgham mimi before meem.
+    for (int k = 0; k < n; ++k) {
+        ReadLetter& x = L[k];
+        if (x.silent || x.last || x.letter->base != ch::kMeem || x.vowel || x.shadda) continue;
+        const int j = r.nextHeard(k);
+        if (j < 0) continue;
+        if (L[j].letter->base == ch::kBeh)
+            colourLetter(*x.letter, kIkhfa);
+        else if (L[j].letter->base == ch::kMeem)
+            colourLetter(*x.letter, kIdgham);
+    }
+    // Sakin noon and tanwin, by the next letter heard.
+    for (int k = 0; k < n; ++k) {
+        ReadLetter& x = L[k];
+        if (x.silent || x.last) continue;
+        const bool noonSakin = x.letter->base == ch::kNoon && !x.vowel && !x.shadda;
+        if (!noonSakin && !x.tanwin) continue;
+        const int j = r.nextHeard(k);
+        if (j < 0) continue;
+        const char32_t b = L[j].letter->base;
+        const bool acrossWords = L[j].word != x.word;  // inside a word (dunya, bunyan) it stays clear
+        if (b == ch::kBeh) {
+            colourLetter(*x.letter, kIqlab);
+        } else if (acrossWords && (b == ch::kYeh || b == ch::kNoon || b == ch::kMeem || b == ch::kWaw)) {
+            colourLetter(*x.letter, kIdgham);
+            colourLetter(*L[j].letter, kIdgham);
+        } else if (acrossWords && (b == ch::kLam || b == 0x0631)) {
+            colourLetter(*x.letter, kIdghamNoGhunnah);
+            colourLetter(*L[j].letter, kIdghamNoGhunnah);
+        } else if (kIkhfaLetters.count(b)) {
+            colourLetter(*x.letter, kIkhfa);
+        }
+    }
+    // Maddah: 4-5 before a hamza (in the word or the next), 6 before a sukun or shadda and on the
+    // opening letters.
+    for (int k = 0; k < n; ++k) {
+        ReadLetter& x = L[k];
+        Letter& l = *x.letter;
+        if (!l.has(ch::kMaddah)) continue;
+        const int j = r.nextHeard(k);
+        const int cls = j >= 0 && isHamzaLetter(*L[j].letter) ? kMadd45 : kMadd6;
+        if (l.has(ch::kDaggerAlef) || l.has(ch::kSmallHighYeh) || l.base == ch::kTatweel)
+            colourMaddMarks(l, cls);
+        else
+            colourLetter(l, cls);
+    }
 }
 
 }  // namespace content

@@ -195,7 +195,10 @@ public:
                 error = line.where() + ": timeline takes only fps=N";
                 return false;
             }
-            out.AddMember("fps", fps[0] == static_cast<int>(fps[0]) ? rapidjson::Value(static_cast<int>(fps[0])) : rapidjson::Value(fps[0]), allocator_);
+            out.AddMember("fps",
+                          fps[0] == static_cast<int>(fps[0]) ? rapidjson::Value(static_cast<int>(fps[0]))
+                                                             : rapidjson::Value(fps[0]),
+                          allocator_);
         }
         rapidjson::Value animations(rapidjson::kArrayType);
         rapidjson::Value tracks(rapidjson::kArrayType);

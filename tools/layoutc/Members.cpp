@@ -31,16 +31,16 @@ const std::map<std::string, Member>& members() {
         add({"tag", "zOrder", "opacity", "backgroundOpacity", "maxLength", "itemWidth", "itemHeight", "percent",
              "maxPercent"},
             Type::Integer);
-        add({"visible", "cascadeColor", "cascadeOpacity", "touchEnabled", "enabled", "flipX", "flipY",
-             "scale9Enabled", "zoomOnPress", "selected", "clipping", "bounce", "password"},
+        add({"visible", "cascadeColor", "cascadeOpacity", "touchEnabled", "enabled", "flipX", "flipY", "scale9Enabled",
+             "zoomOnPress", "selected", "clipping", "bounce", "password"},
             Type::Bool);
         add({"color", "backgroundColor", "textColor", "placeholderColor"}, Type::Colour);
         add({"image", "backgroundImage", "normal", "pressed", "disabled", "background", "backgroundSelected",
              "backgroundDisabled", "cross", "crossDisabled", "bar", "progressBar", "ball", "ballPressed",
              "ballDisabled"},
             Type::Picture);
-        add({"customProperty", "userString", "text", "font", "placeholder", "hAlign", "vAlign", "overflow",
-             "direction", "gravity", "startChar", "charMap"},
+        add({"customProperty", "userString", "text", "font", "placeholder", "hAlign", "vAlign", "overflow", "direction",
+             "gravity", "startChar", "charMap"},
             Type::String);
         add({"capInsets"}, Type::Insets);
         // Button titles are one object in the document; the source names its parts flat.
@@ -110,66 +110,65 @@ rapidjson::Value picture(const std::string& text, Allocator& allocator) {
     return value;
 }
 
-bool typedValue(Type type, const std::string& text, rapidjson::Value& out, Allocator& allocator,
-                std::string& error) {
+bool typedValue(Type type, const std::string& text, rapidjson::Value& out, Allocator& allocator, std::string& error) {
     std::vector<double> numbers;
     switch (type) {
-    case Type::Number:
-    case Type::Integer:
-        if (!parseNumbers(text, numbers) || numbers.size() != 1) {
-            error = "\"" + text + "\" is not a number";
-            return false;
-        }
-        if (type == Type::Integer && std::floor(numbers[0]) != numbers[0]) {
-            error = "\"" + text + "\" is not a whole number";
-            return false;
-        }
-        out = number(numbers[0]);
-        return true;
-    case Type::Pair:
-    case Type::NumberOrPair:
-    case Type::Insets: {
-        const size_t wanted = type == Type::Insets ? 4 : 2;
-        const bool single = type == Type::NumberOrPair && parseNumbers(text, numbers) && numbers.size() == 1;
-        if (single) {
+        case Type::Number:
+        case Type::Integer:
+            if (!parseNumbers(text, numbers) || numbers.size() != 1) {
+                error = "\"" + text + "\" is not a number";
+                return false;
+            }
+            if (type == Type::Integer && std::floor(numbers[0]) != numbers[0]) {
+                error = "\"" + text + "\" is not a whole number";
+                return false;
+            }
             out = number(numbers[0]);
             return true;
+        case Type::Pair:
+        case Type::NumberOrPair:
+        case Type::Insets: {
+            const size_t wanted = type == Type::Insets ? 4 : 2;
+            const bool single = type == Type::NumberOrPair && parseNumbers(text, numbers) && numbers.size() == 1;
+            if (single) {
+                out = number(numbers[0]);
+                return true;
+            }
+            if (!parseNumbers(text, numbers) || numbers.size() != wanted) {
+                error = "\"" + text + "\" is not " + (wanted == 4 ? "four numbers l,t,r,b" : "two numbers x,y or WxH");
+                return false;
+            }
+            out.SetArray();
+            for (double n : numbers) {
+                out.PushBack(number(n), allocator);
+            }
+            return true;
         }
-        if (!parseNumbers(text, numbers) || numbers.size() != wanted) {
-            error = "\"" + text + "\" is not " + (wanted == 4 ? "four numbers l,t,r,b" : "two numbers x,y or WxH");
-            return false;
+        case Type::Bool: {
+            bool flag = false;
+            if (!parseBool(text, flag)) {
+                error = "\"" + text + "\" is not true/false";
+                return false;
+            }
+            out.SetBool(flag);
+            return true;
         }
-        out.SetArray();
-        for (double n : numbers) {
-            out.PushBack(number(n), allocator);
+        case Type::Colour: {
+            std::string colour;
+            if (!parseColour(text, colour)) {
+                error = "\"" + text + "\" is not a colour #RRGGBB";
+                return false;
+            }
+            out.SetString(colour.c_str(), allocator);
+            return true;
         }
-        return true;
-    }
-    case Type::Bool: {
-        bool flag = false;
-        if (!parseBool(text, flag)) {
-            error = "\"" + text + "\" is not true/false";
-            return false;
-        }
-        out.SetBool(flag);
-        return true;
-    }
-    case Type::Colour: {
-        std::string colour;
-        if (!parseColour(text, colour)) {
-            error = "\"" + text + "\" is not a colour #RRGGBB";
-            return false;
-        }
-        out.SetString(colour.c_str(), allocator);
-        return true;
-    }
-    case Type::Picture:
-        out = picture(text, allocator);
-        return true;
-    case Type::String:
-    case Type::TitlePart:
-        out.SetString(text.c_str(), allocator);
-        return true;
+        case Type::Picture:
+            out = picture(text, allocator);
+            return true;
+        case Type::String:
+        case Type::TitlePart:
+            out.SetString(text.c_str(), allocator);
+            return true;
     }
     return false;
 }
@@ -222,7 +221,9 @@ bool setNodeMember(rapidjson::Value& node, const std::string& key, const std::st
         return false;
     }
     const Member& member = found->second;
-    const Type partType = member.name == "fontSize" ? Type::Number : member.name == "color" ? Type::Colour : Type::String;
+    const Type partType = member.name == "fontSize" ? Type::Number
+                          : member.name == "color"  ? Type::Colour
+                                                    : Type::String;
     rapidjson::Value typed;
     if (!typedValue(member.type == Type::TitlePart ? partType : member.type, value, typed, allocator, error)) {
         error = key + ": " + error;
@@ -239,8 +240,8 @@ bool setNodeMember(rapidjson::Value& node, const std::string& key, const std::st
     return true;
 }
 
-bool timelineValue(const std::string& property, const std::string& text, rapidjson::Value& out,
-                   Allocator& allocator, std::string& error) {
+bool timelineValue(const std::string& property, const std::string& text, rapidjson::Value& out, Allocator& allocator,
+                   std::string& error) {
     Type type;
     if (property == "position") {
         type = Type::Pair;

@@ -3,13 +3,12 @@
 //
 //   sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--surah N] [--rows N] [--page N]
 
-#include "reading/ArabicReadAyatNode.h"
-#include "reading/ArabicReadPageNode.h"
-#include "reading/PageNode.h"
-
 #include "core/GlobalVariables.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
+#include "reading/ArabicReadAyatNode.h"
+#include "reading/ArabicReadPageNode.h"
+#include "reading/PageNode.h"
 #include "ui/SarvoniColors.h"
 
 #include "engine/director/Director.h"
@@ -40,19 +39,26 @@ bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const std::string value = argv[i + 1];
-        if (key == "--res") options.res = value;
-        else if (key == "--out") options.out = value;
-        else if (key == "--surah") options.surah = std::atoi(value.c_str());
-        else if (key == "--rows") options.rows = std::atoi(value.c_str());
-        else if (key == "--page") options.page = std::atoi(value.c_str());
-        else return false;
+        if (key == "--res")
+            options.res = value;
+        else if (key == "--out")
+            options.out = value;
+        else if (key == "--surah")
+            options.surah = std::atoi(value.c_str());
+        else if (key == "--rows")
+            options.rows = std::atoi(value.c_str());
+        else if (key == "--page")
+            options.page = std::atoi(value.c_str());
+        else
+            return false;
     }
     return argc % 2 == 1 && options.surah >= 1 && options.surah <= 114 && options.page >= 1 && options.page <= 604;
 }
 
 // Headers fade in when filled; draw what a reader sees once that has run, not its first frame.
 void settle(engine::Director* director) {
-    for (int i = 0; i < 60; ++i) director->tick(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i)
+        director->tick(1.0f / 60.0f);
 }
 
 bool render(engine::Node* content, float height, const std::string& path) {
@@ -72,7 +78,9 @@ bool render(engine::Node* content, float height, const std::string& path) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--surah 1..114] [--rows N] [--page 1..604]\n");
+        std::fprintf(
+            stderr,
+            "usage: sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--surah 1..114] [--rows N] [--page 1..604]\n");
         return 64;
     }
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "sarvoni-readpreview";
@@ -122,9 +130,11 @@ int main(int argc, char** argv) {
     pageRow->setAyats(pageAyat);
     pageRow->setPage(options.page - 1);
     settle(director);
-    const bool pageSaved = render(pageRow, pageRow->height, options.out + "/page" + std::to_string(options.page) + ".png");
+    const bool pageSaved =
+        render(pageRow, pageRow->height, options.out + "/page" + std::to_string(options.page) + ".png");
 
-    for (engine::Node* child : rows->getChildren()) static_cast<ArabicReadAyatNode*>(child)->removeFromListView();
+    for (engine::Node* child : rows->getChildren())
+        static_cast<ArabicReadAyatNode*>(child)->removeFromListView();
     pageRow->removeFromListView();
     director->reset();
     return rowsSaved && pageSaved ? 0 : 1;

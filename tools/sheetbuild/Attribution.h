@@ -12,9 +12,9 @@ namespace sheetbuild {
 bool isAllowedLicence(const std::string& licence);
 
 struct AttributionInput {
-  std::vector<SourceRow> rows;      // from the sources tables; package "-" is our own drawing
-  std::string iconRoot;             // licence texts of npm packages are copied from here
-  std::vector<std::string> notes;   // extra lines, such as how the sounds were made
+    std::vector<SourceRow> rows;     // from the sources tables; package "-" is our own drawing
+    std::string iconRoot;            // licence texts of npm packages are copied from here
+    std::vector<std::string> notes;  // extra lines, such as how the sounds were made
 };
 
 // Markdown with one section per package. Fails, naming the frame, when a licence is not allowed.

@@ -16,168 +16,167 @@ namespace {
 // Cairo may keep a face in its caches after we drop it, so the FreeType library lives for the
 // whole run and each face is freed by Cairo's own destroy hook.
 FT_Library freetype() {
-  static FT_Library library = [] {
-    FT_Library lib = nullptr;
-    FT_Init_FreeType(&lib);
-    return lib;
-  }();
-  return library;
+    static FT_Library library = [] {
+        FT_Library lib = nullptr;
+        FT_Init_FreeType(&lib);
+        return lib;
+    }();
+    return library;
 }
 
 const cairo_user_data_key_t kFaceKey{};
 
 bool safePackageName(const std::string& name) {
-  if (name.empty()) return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-';
-  });
+    if (name.empty()) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-';
+    });
 }
 
 }  // namespace
 
 std::string debianVersion(const std::string& package) {
-  if (!safePackageName(package)) return "unknown";
-  const std::string command = "dpkg-query -W -f='${Version}' " + package + " 2>/dev/null";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return "unknown";
-  std::string out;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  const int status = pclose(pipe);
-  return status == 0 && !out.empty() ? out : "unknown";
+    if (!safePackageName(package)) return "unknown";
+    const std::string command = "dpkg-query -W -f='${Version}' " + package + " 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return "unknown";
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    const int status = pclose(pipe);
+    return status == 0 && !out.empty() ? out : "unknown";
 }
 
 bool locateFont(const FontDecl& decl, FontFile& font, std::string& error) {
-  std::vector<std::string> found;
-  FcConfig* config = FcInitLoadConfig();
-  FcStrList* dirs = config ? FcConfigGetFontDirs(config) : nullptr;
-  if (dirs) {
-    while (FcChar8* dir = FcStrListNext(dirs)) {
-      std::error_code ec;
-      const fs::path root(reinterpret_cast<const char*>(dir));
-      if (!fs::is_directory(root, ec)) continue;
-      for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it); it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().filename() == decl.file) found.push_back(it->path().string());
-      }
+    std::vector<std::string> found;
+    FcConfig* config = FcInitLoadConfig();
+    FcStrList* dirs = config ? FcConfigGetFontDirs(config) : nullptr;
+    if (dirs) {
+        while (FcChar8* dir = FcStrListNext(dirs)) {
+            std::error_code ec;
+            const fs::path root(reinterpret_cast<const char*>(dir));
+            if (!fs::is_directory(root, ec)) continue;
+            for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it); it.increment(ec)) {
+                if (it->is_regular_file(ec) && it->path().filename() == decl.file) found.push_back(it->path().string());
+            }
+        }
+        FcStrListDone(dirs);
     }
-    FcStrListDone(dirs);
-  }
-  if (config) FcConfigDestroy(config);
-  if (found.empty()) {
-    error = "font " + decl.file + " not found: install the Debian package " + decl.package;
-    return false;
-  }
-  std::sort(found.begin(), found.end());
-  font = {found.front(), decl.package, decl.file, decl.licence, debianVersion(decl.package)};
-  return true;
+    if (config) FcConfigDestroy(config);
+    if (found.empty()) {
+        error = "font " + decl.file + " not found: install the Debian package " + decl.package;
+        return false;
+    }
+    std::sort(found.begin(), found.end());
+    font = {found.front(), decl.package, decl.file, decl.licence, debianVersion(decl.package)};
+    return true;
 }
 
 std::unique_ptr<FontFace> FontFace::open(const std::string& path, std::string& error) {
-  std::unique_ptr<FontFace> face(new FontFace());
-  FT_Face ft = nullptr;
-  if (FT_New_Face(freetype(), path.c_str(), 0, &ft) != 0) {
-    error = "cannot open font " + path;
-    return nullptr;
-  }
-  face->cairoFace_ = cairo_ft_font_face_create_for_ft_face(ft, 0);
-  if (cairo_font_face_set_user_data(face->cairoFace_, &kFaceKey, ft,
-                                    [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); }) !=
-      CAIRO_STATUS_SUCCESS) {
-    cairo_font_face_destroy(face->cairoFace_);
-    face->cairoFace_ = nullptr;
-    FT_Done_Face(ft);
-    error = "cannot open font " + path;
-    return nullptr;
-  }
-  hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
-  if (!blob) {
-    error = "cannot read font " + path;
-    return nullptr;
-  }
-  face->hbFace_ = hb_face_create(blob, 0);
-  hb_blob_destroy(blob);
-  face->upem_ = std::max(1u, hb_face_get_upem(face->hbFace_));
-  face->hbFont_ = hb_font_create(face->hbFace_);
-  hb_font_set_scale(face->hbFont_, static_cast<int>(face->upem_), static_cast<int>(face->upem_));
-  return face;
+    std::unique_ptr<FontFace> face(new FontFace());
+    FT_Face ft = nullptr;
+    if (FT_New_Face(freetype(), path.c_str(), 0, &ft) != 0) {
+        error = "cannot open font " + path;
+        return nullptr;
+    }
+    face->cairoFace_ = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    if (cairo_font_face_set_user_data(face->cairoFace_, &kFaceKey, ft,
+                                      [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); }) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(face->cairoFace_);
+        face->cairoFace_ = nullptr;
+        FT_Done_Face(ft);
+        error = "cannot open font " + path;
+        return nullptr;
+    }
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
+    if (!blob) {
+        error = "cannot read font " + path;
+        return nullptr;
+    }
+    face->hbFace_ = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    face->upem_ = std::max(1u, hb_face_get_upem(face->hbFace_));
+    face->hbFont_ = hb_font_create(face->hbFace_);
+    hb_font_set_scale(face->hbFont_, static_cast<int>(face->upem_), static_cast<int>(face->upem_));
+    return face;
 }
 
 FontFace::~FontFace() {
-  if (hbFont_) hb_font_destroy(hbFont_);
-  if (hbFace_) hb_face_destroy(hbFace_);
-  if (cairoFace_) cairo_font_face_destroy(cairoFace_);
+    if (hbFont_) hb_font_destroy(hbFont_);
+    if (hbFace_) hb_face_destroy(hbFace_);
+    if (cairoFace_) cairo_font_face_destroy(cairoFace_);
 }
 
 ShapedText FontFace::shape(const std::string& text, double sizePx) const {
-  hb_buffer_t* buffer = hb_buffer_create();
-  hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), 0, -1);
-  hb_buffer_guess_segment_properties(buffer);
-  hb_shape(hbFont_, buffer, nullptr, 0);
-  unsigned count = 0;
-  const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
-  const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
-  ShapedText out;
-  const double scale = sizePx / upem_;
-  double penX = 0, penY = 0;
-  for (unsigned i = 0; i < count; ++i) {
-    if (info[i].codepoint == 0) out.missingGlyph = true;
-    out.glyphs.push_back({info[i].codepoint, penX + pos[i].x_offset * scale, penY - pos[i].y_offset * scale});
-    penX += pos[i].x_advance * scale;
-    penY -= pos[i].y_advance * scale;
-  }
-  out.advance = penX;
-  hb_buffer_destroy(buffer);
-  return out;
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), 0, -1);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(hbFont_, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    ShapedText out;
+    const double scale = sizePx / upem_;
+    double penX = 0, penY = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        if (info[i].codepoint == 0) out.missingGlyph = true;
+        out.glyphs.push_back({info[i].codepoint, penX + pos[i].x_offset * scale, penY - pos[i].y_offset * scale});
+        penX += pos[i].x_advance * scale;
+        penY -= pos[i].y_advance * scale;
+    }
+    out.advance = penX;
+    hb_buffer_destroy(buffer);
+    return out;
 }
 
 void FontFace::select(cairo_t* cr, double sizePx) const {
-  cairo_set_font_face(cr, cairoFace_);
-  cairo_set_font_size(cr, sizePx);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+    cairo_set_font_face(cr, cairoFace_);
+    cairo_set_font_size(cr, sizePx);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
 }
 
-void FontFace::inkExtents(const ShapedText& shaped, double sizePx, double& x, double& y, double& w,
-                          double& h) const {
-  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* cr = cairo_create(scratch);
-  select(cr, sizePx);
-  cairo_text_extents_t extents{};
-  cairo_glyph_extents(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()), &extents);
-  x = extents.x_bearing;
-  y = extents.y_bearing;
-  w = extents.width;
-  h = extents.height;
-  cairo_destroy(cr);
-  cairo_surface_destroy(scratch);
+void FontFace::inkExtents(const ShapedText& shaped, double sizePx, double& x, double& y, double& w, double& h) const {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    select(cr, sizePx);
+    cairo_text_extents_t extents{};
+    cairo_glyph_extents(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()), &extents);
+    x = extents.x_bearing;
+    y = extents.y_bearing;
+    w = extents.width;
+    h = extents.height;
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
 }
 
-bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, double x, double y,
-                    double w, double h, double margin, double maxSizePx) {
-  constexpr double kReference = 100;  // measured at one size, then scaled: no hinting, so ink scales linearly
-  ShapedText shaped = face.shape(text, kReference);
-  double ix = 0, iy = 0, iw = 0, ih = 0;
-  face.inkExtents(shaped, kReference, ix, iy, iw, ih);
-  if (iw <= 0 || ih <= 0) return !shaped.missingGlyph;
-  const double fit = std::min((w - 2 * margin) / iw, (h - 2 * margin) / ih);
-  const double size = std::min(kReference * fit, maxSizePx);
-  const double scale = size / kReference;
-  shaped = face.shape(text, size);
-  const double originX = x + (w - iw * scale) / 2 - ix * scale;
-  const double originY = y + (h - ih * scale) / 2 - iy * scale;
-  for (auto& glyph : shaped.glyphs) {
-    glyph.x += originX;
-    glyph.y += originY;
-  }
-  cairo_save(cr);
-  face.select(cr, size);
-  cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
-  cairo_restore(cr);
-  return !shaped.missingGlyph;
+bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, double x, double y, double w, double h,
+                    double margin, double maxSizePx) {
+    constexpr double kReference = 100;  // measured at one size, then scaled: no hinting, so ink scales linearly
+    ShapedText shaped = face.shape(text, kReference);
+    double ix = 0, iy = 0, iw = 0, ih = 0;
+    face.inkExtents(shaped, kReference, ix, iy, iw, ih);
+    if (iw <= 0 || ih <= 0) return !shaped.missingGlyph;
+    const double fit = std::min((w - 2 * margin) / iw, (h - 2 * margin) / ih);
+    const double size = std::min(kReference * fit, maxSizePx);
+    const double scale = size / kReference;
+    shaped = face.shape(text, size);
+    const double originX = x + (w - iw * scale) / 2 - ix * scale;
+    const double originY = y + (h - ih * scale) / 2 - iy * scale;
+    for (auto& glyph : shaped.glyphs) {
+        glyph.x += originX;
+        glyph.y += originY;
+    }
+    cairo_save(cr);
+    face.select(cr, size);
+    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
+    cairo_restore(cr);
+    return !shaped.missingGlyph;
 }
 
 }  // namespace sheetbuild

@@ -9,12 +9,12 @@
 namespace sheetbuild {
 
 struct IconFile {
-  std::string path;     // the SVG file
-  std::string package;  // npm package name
-  std::string version;
-  std::string licence;
-  std::string file;  // path inside the package
-  bool fillOnly = false;  // its paths carry no fill: the fill is coloured too
+    std::string path;     // the SVG file
+    std::string package;  // npm package name
+    std::string version;
+    std::string licence;
+    std::string file;       // path inside the package
+    bool fillOnly = false;  // its paths carry no fill: the fill is coloured too
 };
 
 // Resolves "tabler:outline/NAME", "tabler:filled/NAME" or "mdi:NAME" below the node_modules

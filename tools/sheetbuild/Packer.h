@@ -9,10 +9,10 @@
 namespace sheetbuild {
 
 struct PackItem {
-  std::string name;
-  int width = 0;   // the cell: frame plus padding and extrusion
-  int height = 0;
-  Rect placed;     // filled in by the packer
+    std::string name;
+    int width = 0;  // the cell: frame plus padding and extrusion
+    int height = 0;
+    Rect placed;  // filled in by the packer
 };
 
 // Places every item in a width x height page in the order given. False when one does not fit.

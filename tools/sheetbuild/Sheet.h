@@ -10,26 +10,26 @@ namespace sheetbuild {
 
 // Where a frame's pixels come from, for the attribution. package "-" marks our own drawing.
 struct SourceRef {
-  std::string package = "-";
-  std::string version = "-";
-  std::string file = "-";
-  std::string licence = "-";
+    std::string package = "-";
+    std::string version = "-";
+    std::string file = "-";
+    std::string licence = "-";
 };
 
 struct Frame {
-  std::string name;
-  Image image;  // the pixels that go into the page
-  int sourceWidth = 0;
-  int sourceHeight = 0;
-  int offsetX = 0;  // top-left of `image` inside the source box (y down); may lie outside it
-  int offsetY = 0;
-  bool trim = false;
-  SourceRef source;
+    std::string name;
+    Image image;  // the pixels that go into the page
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int offsetX = 0;  // top-left of `image` inside the source box (y down); may lie outside it
+    int offsetY = 0;
+    bool trim = false;
+    SourceRef source;
 };
 
 struct PlacedFrame {
-  const Frame* frame;
-  Rect rect;  // texture rectangle in the page
+    const Frame* frame;
+    Rect rect;  // texture rectangle in the page
 };
 
 // Cuts transparent borders off, keeping the picture's place in its source box. A picture with
@@ -38,9 +38,9 @@ void trimFrame(Frame& frame);
 
 // Frames in name order with their texture rectangles.
 struct Sheet {
-  int width = 0;
-  int height = 0;
-  std::vector<PlacedFrame> frames;
+    int width = 0;
+    int height = 0;
+    std::vector<PlacedFrame> frames;
 };
 
 // Packs the frames into the smallest allowed page; `padding` is the gap between two frames and
@@ -52,8 +52,8 @@ Image composePage(const Sheet& sheet, int extrude);
 std::string plistText(const Sheet& sheet, const std::string& textureFileName);
 
 struct SourceRow {
-  std::string frame;
-  SourceRef source;
+    std::string frame;
+    SourceRef source;
 };
 // Tab-separated: frame, package, version, file, licence; rows in frame-name order.
 std::string sourcesText(std::vector<SourceRow> rows);

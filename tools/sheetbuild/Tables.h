@@ -7,21 +7,21 @@
 namespace sheetbuild {
 
 struct TextRow {
-  std::string key;
-  std::string text;
+    std::string key;
+    std::string text;
 };
 
 // "key<TAB>text" a line; blank lines and lines starting with '#' are skipped.
 bool parseTextTable(const std::string& content, std::vector<TextRow>& rows, std::string& error);
 
 struct PictureRow {
-  std::string key;
-  std::string file;  // PNG inside the folder
-  int sourceWidth = 0;
-  int sourceHeight = 0;
-  int x = 0;  // picture's top-left inside the source box, y down
-  int y = 0;
-  std::string package = "-", version = "-", licence = "-", origin = "-";
+    std::string key;
+    std::string file;  // PNG inside the folder
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int x = 0;  // picture's top-left inside the source box, y down
+    int y = 0;
+    std::string package = "-", version = "-", licence = "-", origin = "-";
 };
 
 // The frame data of a picture folder ("frames.txt"):

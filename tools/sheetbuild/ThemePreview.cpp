@@ -7,129 +7,164 @@
 namespace sheetbuild {
 namespace {
 
-constexpr const char* kSlotNames[34] = {
-    "ColorBackground", "ColorBackgroundDialog", "ColorBackgroundHeader", "ColorBackgroundSubHeader",
-    "ColorBackgroundListItemHeader", "ColorBackgroundLabel", "ColorBackgroundTextEdit", "ColorBackgroundRead",
-    "ColorBackgroundSelected", "ColorBackgroundBookmark", "ColorBackgroundReadNightMode",
-    "ColorBackgroundSelectedNightMode", "ColorBackgroundBookmarkNightMode", "ColorButton1", "ColorButton2",
-    "ColorButton3", "ColorButtonImage", "ColorButtonStroke", "ColorTextLabel1", "ColorTextLabel2",
-    "ColorTextLabel3", "ColorTextLabelTip", "ColorTextLabelHeader", "ColorTextLabelSubHeader",
-    "ColorTextLabelListItemHeader", "ColorTextTerjemahan", "ColorTextLatin", "ColorTextButton1",
-    "ColorTextButton2", "ColorTextButton3", "ColorTextButton4", "ColorTextNightMode", "ColorArabicText",
-    "ColorArabicTextNightMode"};
+constexpr const char* kSlotNames[34] = {"ColorBackground",
+                                        "ColorBackgroundDialog",
+                                        "ColorBackgroundHeader",
+                                        "ColorBackgroundSubHeader",
+                                        "ColorBackgroundListItemHeader",
+                                        "ColorBackgroundLabel",
+                                        "ColorBackgroundTextEdit",
+                                        "ColorBackgroundRead",
+                                        "ColorBackgroundSelected",
+                                        "ColorBackgroundBookmark",
+                                        "ColorBackgroundReadNightMode",
+                                        "ColorBackgroundSelectedNightMode",
+                                        "ColorBackgroundBookmarkNightMode",
+                                        "ColorButton1",
+                                        "ColorButton2",
+                                        "ColorButton3",
+                                        "ColorButtonImage",
+                                        "ColorButtonStroke",
+                                        "ColorTextLabel1",
+                                        "ColorTextLabel2",
+                                        "ColorTextLabel3",
+                                        "ColorTextLabelTip",
+                                        "ColorTextLabelHeader",
+                                        "ColorTextLabelSubHeader",
+                                        "ColorTextLabelListItemHeader",
+                                        "ColorTextTerjemahan",
+                                        "ColorTextLatin",
+                                        "ColorTextButton1",
+                                        "ColorTextButton2",
+                                        "ColorTextButton3",
+                                        "ColorTextButton4",
+                                        "ColorTextNightMode",
+                                        "ColorArabicText",
+                                        "ColorArabicTextNightMode"};
 
 enum Slot {
-  Background = 0, BackgroundHeader = 2, BackgroundSubHeader = 3, BackgroundListItemHeader = 4,
-  BackgroundRead = 7, Button1 = 13, Button2 = 14, TextLabel1 = 18, TextLabelHeader = 22,
-  TextLabelListItemHeader = 24, TextTerjemahan = 25, TextButton1 = 27, ArabicText = 32
+    Background = 0,
+    BackgroundHeader = 2,
+    BackgroundSubHeader = 3,
+    BackgroundListItemHeader = 4,
+    BackgroundRead = 7,
+    Button1 = 13,
+    Button2 = 14,
+    TextLabel1 = 18,
+    TextLabelHeader = 22,
+    TextLabelListItemHeader = 24,
+    TextTerjemahan = 25,
+    TextButton1 = 27,
+    ArabicText = 32
 };
 
 int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 // Six hex digits, red, green, blue; a pair that is not hex reads as 0.
 std::array<double, 3> readColour(const std::string& text) {
-  std::array<double, 3> out{};
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i) * 2;
-    if (at + 1 >= text.size()) break;
-    const int hi = hexValue(text[at]), lo = hexValue(text[at + 1]);
-    if (hi >= 0 && lo >= 0) out[i] = (hi * 16 + lo) / 255.0;
-  }
-  return out;
+    std::array<double, 3> out{};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i) * 2;
+        if (at + 1 >= text.size()) break;
+        const int hi = hexValue(text[at]), lo = hexValue(text[at + 1]);
+        if (hi >= 0 && lo >= 0) out[i] = (hi * 16 + lo) / 255.0;
+    }
+    return out;
 }
 
 void setColour(cairo_t* cr, const ThemeColours& theme, int slot) {
-  const auto& c = theme.slots[slot];
-  cairo_set_source_rgb(cr, c[0], c[1], c[2]);
+    const auto& c = theme.slots[slot];
+    cairo_set_source_rgb(cr, c[0], c[1], c[2]);
 }
 
 void roundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
 }
 
 }  // namespace
 
 bool parseThemes(const std::string& json, std::vector<ThemeColours>& themes, std::string& error) {
-  rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
-  if (doc.HasParseError() || !doc.IsArray()) {
-    error = "the theme file is not a JSON array";
-    return false;
-  }
-  for (const auto& item : doc.GetArray()) {
-    if (!item.IsObject()) continue;
-    ThemeColours theme;
-    if (item.HasMember("index") && item["index"].IsInt()) theme.index = item["index"].GetInt();
-    if (item.HasMember("image") && item["image"].IsString()) theme.image = item["image"].GetString();
-    for (int slot = 0; slot < 34; ++slot) {
-      const auto member = item.FindMember(kSlotNames[slot]);
-      if (member != item.MemberEnd() && member->value.IsString()) theme.slots[slot] = readColour(member->value.GetString());
+    rapidjson::Document doc;
+    doc.Parse(json.c_str(), json.size());
+    if (doc.HasParseError() || !doc.IsArray()) {
+        error = "the theme file is not a JSON array";
+        return false;
     }
-    themes.push_back(theme);
-  }
-  return true;
+    for (const auto& item : doc.GetArray()) {
+        if (!item.IsObject()) continue;
+        ThemeColours theme;
+        if (item.HasMember("index") && item["index"].IsInt()) theme.index = item["index"].GetInt();
+        if (item.HasMember("image") && item["image"].IsString()) theme.image = item["image"].GetString();
+        for (int slot = 0; slot < 34; ++slot) {
+            const auto member = item.FindMember(kSlotNames[slot]);
+            if (member != item.MemberEnd() && member->value.IsString())
+                theme.slots[slot] = readColour(member->value.GetString());
+        }
+        themes.push_back(theme);
+    }
+    return true;
 }
 
 Image drawThemePreview(const ThemeColours& theme, int width, int height, const FontFace& arabic) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  const double u = width / 300.0;  // laid out on a 300 x 500 grid
-  cairo_scale(cr, u, height / 500.0);
-  setColour(cr, theme, Background);
-  cairo_paint(cr);
-  setColour(cr, theme, BackgroundHeader);
-  cairo_rectangle(cr, 0, 0, 300, 56);
-  cairo_fill(cr);
-  setColour(cr, theme, TextLabelHeader);
-  roundedBox(cr, 90, 22, 120, 12, 6);
-  cairo_fill(cr);
-  setColour(cr, theme, BackgroundSubHeader);
-  cairo_rectangle(cr, 0, 56, 300, 30);
-  cairo_fill(cr);
-  for (int row = 0; row < 4; ++row) {
-    const double y = 98 + row * 54;
-    setColour(cr, theme, BackgroundListItemHeader);
-    roundedBox(cr, 12, y, 276, 46, 8);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    const double u = width / 300.0;  // laid out on a 300 x 500 grid
+    cairo_scale(cr, u, height / 500.0);
+    setColour(cr, theme, Background);
+    cairo_paint(cr);
+    setColour(cr, theme, BackgroundHeader);
+    cairo_rectangle(cr, 0, 0, 300, 56);
     cairo_fill(cr);
-    setColour(cr, theme, Button1);
-    cairo_arc(cr, 36, y + 23, 14, 0, 2 * M_PI);
+    setColour(cr, theme, TextLabelHeader);
+    roundedBox(cr, 90, 22, 120, 12, 6);
     cairo_fill(cr);
-    setColour(cr, theme, row % 2 == 0 ? TextLabel1 : TextLabelListItemHeader);
-    roundedBox(cr, 62, y + 12, 150 - row * 18, 9, 4.5);
+    setColour(cr, theme, BackgroundSubHeader);
+    cairo_rectangle(cr, 0, 56, 300, 30);
     cairo_fill(cr);
-    roundedBox(cr, 62, y + 27, 90, 7, 3.5);
+    for (int row = 0; row < 4; ++row) {
+        const double y = 98 + row * 54;
+        setColour(cr, theme, BackgroundListItemHeader);
+        roundedBox(cr, 12, y, 276, 46, 8);
+        cairo_fill(cr);
+        setColour(cr, theme, Button1);
+        cairo_arc(cr, 36, y + 23, 14, 0, 2 * M_PI);
+        cairo_fill(cr);
+        setColour(cr, theme, row % 2 == 0 ? TextLabel1 : TextLabelListItemHeader);
+        roundedBox(cr, 62, y + 12, 150 - row * 18, 9, 4.5);
+        cairo_fill(cr);
+        roundedBox(cr, 62, y + 27, 90, 7, 3.5);
+        cairo_fill(cr);
+    }
+    setColour(cr, theme, BackgroundRead);
+    roundedBox(cr, 12, 320, 276, 110, 10);
     cairo_fill(cr);
-  }
-  setColour(cr, theme, BackgroundRead);
-  roundedBox(cr, 12, 320, 276, 110, 10);
-  cairo_fill(cr);
-  setColour(cr, theme, ArabicText);
-  drawFittedText(cr, arabic, "بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ", 20, 326, 260, 62, 4, 40);
-  setColour(cr, theme, TextTerjemahan);
-  roundedBox(cr, 40, 398, 220, 8, 4);
-  cairo_fill(cr);
-  roundedBox(cr, 70, 412, 160, 8, 4);
-  cairo_fill(cr);
-  setColour(cr, theme, Button2);
-  roundedBox(cr, 75, 446, 150, 38, 19);
-  cairo_fill(cr);
-  setColour(cr, theme, TextButton1);
-  roundedBox(cr, 115, 461, 70, 8, 4);
-  cairo_fill(cr);
-  cairo_destroy(cr);
-  Image image = imageFromSurface(surface);
-  cairo_surface_destroy(surface);
-  return image;
+    setColour(cr, theme, ArabicText);
+    drawFittedText(cr, arabic, "بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ", 20, 326, 260, 62, 4, 40);
+    setColour(cr, theme, TextTerjemahan);
+    roundedBox(cr, 40, 398, 220, 8, 4);
+    cairo_fill(cr);
+    roundedBox(cr, 70, 412, 160, 8, 4);
+    cairo_fill(cr);
+    setColour(cr, theme, Button2);
+    roundedBox(cr, 75, 446, 150, 38, 19);
+    cairo_fill(cr);
+    setColour(cr, theme, TextButton1);
+    roundedBox(cr, 115, 461, 70, 8, 4);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    Image image = imageFromSurface(surface);
+    cairo_surface_destroy(surface);
+    return image;
 }
 
 }  // namespace sheetbuild

@@ -11,9 +11,9 @@
 namespace sheetbuild {
 
 struct ThemeColours {
-  int index = 0;
-  std::string image;  // "image" of the theme: the preview's file name
-  std::array<std::array<double, 3>, 34> slots{};  // RGB 0..1 per colour slot; absent slots stay black
+    int index = 0;
+    std::string image;                              // "image" of the theme: the preview's file name
+    std::array<std::array<double, 3>, 34> slots{};  // RGB 0..1 per colour slot; absent slots stay black
 };
 
 // Reads the JSON array of themes; members that are missing or of the wrong kind stay at their

@@ -1,6 +1,7 @@
+#include "engine/actions/Easing.h"
+
 #include "ActionFixture.h"
 
-#include "engine/actions/Easing.h"
 #include "engine/actions/IntervalActions.h"
 
 #include <cmath>

@@ -7,9 +7,7 @@
 
 namespace {
 
-std::string asText(const std::vector<uint8_t>& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string asText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // RFC 4648, section 10.
 struct Vector {

@@ -1,4 +1,5 @@
 #include "engine/base/Ref.h"
+
 #include "engine/base/RefContainers.h"
 
 #include <gtest/gtest.h>

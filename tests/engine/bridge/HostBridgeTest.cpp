@@ -127,8 +127,8 @@ TEST_F(HostBridgeTest, MismatchedArgumentsOrResultsAreRefused) {
     add("liar", "()I", std::string("not an int"));
 
     engine::LogCapture capture;
-    EXPECT_FALSE(engine::callStaticVoid(kHost, "showBanner", "(Z)V", 1));            // int for a bool
-    EXPECT_FALSE(engine::callStaticVoid(kHost, "showBanner", "(Z)V"));               // too few
+    EXPECT_FALSE(engine::callStaticVoid(kHost, "showBanner", "(Z)V", 1));           // int for a bool
+    EXPECT_FALSE(engine::callStaticVoid(kHost, "showBanner", "(Z)V"));              // too few
     EXPECT_FALSE(engine::callStaticVoid(kHost, "showBanner", "(Z)V", true, true));  // too many
     EXPECT_EQ(calls, 0);
     // The helper's result kind must be the signature's: nothing is called otherwise.

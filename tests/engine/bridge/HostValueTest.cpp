@@ -20,7 +20,8 @@ TEST(HostSignatureTest, ParsesTheSignaturesTheAppUses) {
         {"([Ljava/lang/String;)V", {HostType::StringArray}, HostType::Void},
         {"()[Ljava/lang/String;", {}, HostType::StringArray},
         {"(Ljava/lang/String;)I", {HostType::String}, HostType::Int},
-        {"(Ljava/lang/String;Ljava/lang/String;Z)V", {HostType::String, HostType::String, HostType::Bool},
+        {"(Ljava/lang/String;Ljava/lang/String;Z)V",
+         {HostType::String, HostType::String, HostType::Bool},
          HostType::Void},
         {"(JFD)Z", {HostType::Long, HostType::Float, HostType::Double}, HostType::Bool},
         {"(Lcom/sarvoni/HostActivity;)Ljava/lang/Object;", {HostType::Object}, HostType::Object},
@@ -36,8 +37,23 @@ TEST(HostSignatureTest, ParsesTheSignaturesTheAppUses) {
 
 TEST(HostSignatureTest, RejectsMalformedAndUncarriedSignatures) {
     const char* bad[] = {
-        "", "V", "()", "(", "(Z", "(Z)", "()VV", "(V)V", "(Q)V", "(B)V", "(C)V", "(S)V", "(L;)V",
-        "(Ljava/lang/String)V", "([I)V", "([[Ljava/lang/String;)V", "()Ljava/lang/String",
+        "",
+        "V",
+        "()",
+        "(",
+        "(Z",
+        "(Z)",
+        "()VV",
+        "(V)V",
+        "(Q)V",
+        "(B)V",
+        "(C)V",
+        "(S)V",
+        "(L;)V",
+        "(Ljava/lang/String)V",
+        "([I)V",
+        "([[Ljava/lang/String;)V",
+        "()Ljava/lang/String",
     };
     for (const char* signature : bad) {
         EXPECT_FALSE(engine::parseHostSignature(signature).has_value()) << signature;

@@ -1,6 +1,7 @@
+#include "engine/director/Scheduler.h"
+
 #include "DirectorFixture.h"
 
-#include "engine/director/Scheduler.h"
 #include "engine/scene/Scene.h"
 
 #include <string>

@@ -1,8 +1,7 @@
 #include "engine/layout/ActionTimeline.h"
 
-#include "engine/ui/WidgetFixture.h"
-
 #include "engine/layout/LayoutNames.h"
+#include "engine/ui/WidgetFixture.h"
 
 #include <cmath>
 #include <memory>
@@ -22,8 +21,10 @@ std::shared_ptr<engine::TimelineSpec> sampleSpec(TimelineEase ease) {
     spec->frameRate = 60;
     spec->animations = {{"In", 0, 15}, {"Out", 20, 30}, {"Still", 40, 50}};
     engine::TimelineTrack position{"Panel", TimelineProperty::Position, {}};
-    position.keys = {{0, {600, 0, 0}, ease}, {15, {0, 0, 0}, TimelineEase::Linear},
-                     {20, {0, 0, 0}, TimelineEase::Linear}, {30, {600, 0, 0}, TimelineEase::Linear}};
+    position.keys = {{0, {600, 0, 0}, ease},
+                     {15, {0, 0, 0}, TimelineEase::Linear},
+                     {20, {0, 0, 0}, TimelineEase::Linear},
+                     {30, {600, 0, 0}, TimelineEase::Linear}};
     engine::TimelineTrack opacity{"Panel", TimelineProperty::Opacity, {}};
     opacity.keys = {{0, {0, 0, 0}, TimelineEase::Linear}, {15, {255, 0, 0}, TimelineEase::Linear}};
     engine::TimelineTrack visible{"Panel", TimelineProperty::Visible, {}};
@@ -74,12 +75,12 @@ TEST_F(ActionTimelineTest, MovesBetweenKeyFramesWithTheEasingTheSameAtThirtyAndS
     };
     const Case cases[] = {
         {TimelineEase::Linear, 0.0f, 600.0f},
-        {TimelineEase::Linear, 0.1f, 360.0f},                          // frame 6 of 15
-        {TimelineEase::QuadOut, 0.1f, 600.0f - 600.0f * 0.64f},        // 0.4 of the time, eased to 0.64
+        {TimelineEase::Linear, 0.1f, 360.0f},                    // frame 6 of 15
+        {TimelineEase::QuadOut, 0.1f, 600.0f - 600.0f * 0.64f},  // 0.4 of the time, eased to 0.64
         {TimelineEase::BackOut, 0.2f, 600.0f - 600.0f * engine::applyTimelineEase(TimelineEase::BackOut, 0.8f)},
-        {TimelineEase::Constant, 0.2f, 600.0f},                        // holds until the next key
-        {TimelineEase::SineIn, 0.25f, 0.0f},                           // the end key exactly
-        {TimelineEase::SineIn, 1.0f, 0.0f},                            // stays on the last frame
+        {TimelineEase::Constant, 0.2f, 600.0f},  // holds until the next key
+        {TimelineEase::SineIn, 0.25f, 0.0f},     // the end key exactly
+        {TimelineEase::SineIn, 1.0f, 0.0f},      // stays on the last frame
     };
     for (const Case& c : cases) {
         for (const float frameRate : {30.0f, 60.0f}) {

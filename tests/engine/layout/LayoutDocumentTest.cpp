@@ -131,9 +131,9 @@ TEST(LayoutDocumentTest, EasingsKeepTheirEndsAndBendTheMiddle) {
         float atHalf;
     };
     const Case cases[] = {
-        {E::Linear, 0.5f},      {E::Constant, 0.0f},   {E::SineIn, 0.29289f},   {E::SineOut, 0.70711f},
-        {E::SineInOut, 0.5f},   {E::QuadIn, 0.25f},    {E::QuadOut, 0.75f},     {E::CubicIn, 0.125f},
-        {E::CubicOut, 0.875f},  {E::BackIn, -0.0877f}, {E::BackOut, 1.0877f},   {E::BackInOut, 0.5f},
+        {E::Linear, 0.5f},     {E::Constant, 0.0f},   {E::SineIn, 0.29289f}, {E::SineOut, 0.70711f},
+        {E::SineInOut, 0.5f},  {E::QuadIn, 0.25f},    {E::QuadOut, 0.75f},   {E::CubicIn, 0.125f},
+        {E::CubicOut, 0.875f}, {E::BackIn, -0.0877f}, {E::BackOut, 1.0877f}, {E::BackInOut, 0.5f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::applyTimelineEase(c.ease, 0.0f), 0.0f);

@@ -1,6 +1,6 @@
 #include "engine/layout/LayoutLoader.h"
 
-#include "engine/ui/WidgetFixture.h"
+#include "support/TempFolder.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TextWidgets.h"
-#include "support/TempFolder.h"
+#include "engine/ui/WidgetFixture.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST_F(LayoutLoaderTest, BuildsWidgetsOfEachKindAndFindsThemByPathThroughNestedF
     EXPECT_TRUE(night->isSelected());
     EXPECT_FALSE(root->getChildByPath("Panel_50/Panel_5")->isCascadeColorEnabled());
 
-    auto* slider = engine::seekWidgetByPath<engine::ui::Slider>(root, "Panel_50/ListView_1/Panel_Arab_Size/Slider_Arabic");
+    auto* slider =
+        engine::seekWidgetByPath<engine::ui::Slider>(root, "Panel_50/ListView_1/Panel_Arab_Size/Slider_Arabic");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->getMaxPercent(), 17);
     EXPECT_EQ(slider->getPercent(), 4);

@@ -1,11 +1,9 @@
 #include "engine/layout/LayoutLoader.h"
-
-#include "engine/ui/WidgetFixture.h"
-
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/WidgetFixture.h"
 
 namespace {
 

@@ -1,21 +1,22 @@
 #include "engine/network/Downloader.h"
 
+#include "NetworkTestSupport.h"
+#include "support/MainThreadPump.h"
+#include "support/StandInServer.h"
+
+#include "engine/base/MainThreadQueue.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <thread>
 
-#include "NetworkTestSupport.h"
-#include "engine/base/MainThreadQueue.h"
-#include "support/MainThreadPump.h"
-#include "support/StandInServer.h"
-
 namespace {
 
 using namespace std::chrono_literals;
-using engine::DownloadError;
 using engine::Downloader;
+using engine::DownloadError;
 using engine::DownloadTask;
 using networktest::readFile;
 using networktest::ScratchFolder;
@@ -34,7 +35,7 @@ struct Progress {
 // What the handlers of one downloader saw, in order.
 struct Events {
     std::vector<Progress> progress;
-    std::vector<std::string> finishedFiles;  // identifiers
+    std::vector<std::string> finishedFiles;                 // identifiers
     std::vector<std::pair<std::string, std::string>> data;  // identifier, bytes
     std::vector<std::pair<std::string, DownloadError>> errors;
     std::string lastErrorText;
@@ -62,7 +63,8 @@ void watch(Downloader& downloader, Events& events) {
         where();
         events.data.emplace_back(task.identifier, std::string(bytes.begin(), bytes.end()));
     };
-    downloader.onTaskError = [&events, where](const DownloadTask& task, DownloadError error, int, const std::string& text) {
+    downloader.onTaskError = [&events, where](const DownloadTask& task, DownloadError error, int,
+                                              const std::string& text) {
         where();
         events.errors.emplace_back(task.identifier, error);
         events.lastErrorText = text;
@@ -89,7 +91,8 @@ TEST_F(DownloaderTest, FileDownloadReportsProgressAndLandsWhole) {
     Events events;
     watch(downloader, events);
     const auto path = folder / "002255.mp3";
-    auto task = downloader.createDownloadFileTask(server.url("/sarvoniV3/alafasy/002255.mp3"), path.string(), "SHARE_BG");
+    auto task =
+        downloader.createDownloadFileTask(server.url("/sarvoniV3/alafasy/002255.mp3"), path.string(), "SHARE_BG");
     EXPECT_EQ(task->storagePath, path.string());
     ASSERT_TRUE(pumpUntil([&] { return events.ended() > 0; }, 5s));
 
@@ -150,8 +153,7 @@ TEST_F(DownloaderTest, FailedDownloadsLeaveNoFileAndKeepAnOlderOne) {
     cut.body = std::string(4096, 'n');
     cut.cutAfterBytes = 1000;
     server.reply("GET", "/cut", cut);
-    const std::string closedPortUrl =
-        "http://127.0.0.1:" + std::to_string(networktest::closedLoopbackPort()) + "/x";
+    const std::string closedPortUrl = "http://127.0.0.1:" + std::to_string(networktest::closedLoopbackPort()) + "/x";
 
     struct Case {
         std::string url;

@@ -1,15 +1,16 @@
 #include "engine/network/HttpClient.h"
 
+#include "NetworkTestSupport.h"
+#include "support/MainThreadPump.h"
+#include "support/StandInServer.h"
+
+#include "engine/base/MainThreadQueue.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <thread>
-
-#include "NetworkTestSupport.h"
-#include "engine/base/MainThreadQueue.h"
-#include "support/MainThreadPump.h"
-#include "support/StandInServer.h"
 
 namespace {
 
@@ -212,9 +213,8 @@ TEST_F(HttpClientTest, ACallbackMaySendTheNextRequest) {
     request->setResponseCallback([second, secondUrl](HttpClient* client, HttpResponse*) {
         auto* next = new HttpRequest();
         next->setUrl(secondUrl);
-        next->setResponseCallback([second](HttpClient*, HttpResponse* response) {
-            *second = response->getResponseDataString();
-        });
+        next->setResponseCallback(
+            [second](HttpClient*, HttpResponse* response) { *second = response->getResponseDataString(); });
         client->send(next);
         next->release();
     });
@@ -227,8 +227,8 @@ TEST_F(HttpClientTest, ACallbackMaySendTheNextRequest) {
 TEST_F(HttpClientTest, ConnectToAClosedPortFailsWithinTheConnectTimeout) {
     HttpClient::getInstance()->setTimeoutForConnect(2);
     const auto started = Clock::now();
-    auto reply = send(HttpRequest::Type::GET,
-                      "http://127.0.0.1:" + std::to_string(networktest::closedLoopbackPort()) + "/x");
+    auto reply =
+        send(HttpRequest::Type::GET, "http://127.0.0.1:" + std::to_string(networktest::closedLoopbackPort()) + "/x");
     ASSERT_TRUE(waitFor(reply));
     EXPECT_LT(Clock::now() - started, 2s);
     EXPECT_FALSE(reply->succeed);

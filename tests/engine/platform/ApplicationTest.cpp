@@ -58,8 +58,8 @@ TEST(ApplicationTest, LifeCycleRunsHandlersInOrderAndIgnoresRepeats) {
         EXPECT_EQ(app.state(), Application::State::Background);
         app.enterForeground();
         app.changeScreenSize(1024, 614);
-        EXPECT_EQ(app.events, (std::vector<std::string>{"gl", "launch depth=24", "background", "foreground",
-                                                        "size 1024x614"}));
+        EXPECT_EQ(app.events,
+                  (std::vector<std::string>{"gl", "launch depth=24", "background", "foreground", "size 1024x614"}));
         EXPECT_EQ(Application::glContextAttributes(), (GlContextAttributes{8, 8, 8, 8, 24, 8, 0}));
     }
     EXPECT_EQ(Application::getInstance(), nullptr);
@@ -116,8 +116,7 @@ TEST(DeviceTest, LanguageCodeComesFromTheLocaleEnvironment) {
         const char* lcAll;
         const char* lang;
         const char* code;
-    } cases[] = {{"", "id_ID.UTF-8", "id"}, {"en_GB.UTF-8", "id_ID.UTF-8", "en"}, {"C", "id_ID", "id"},
-                 {"", "", "en"}};
+    } cases[] = {{"", "id_ID.UTF-8", "id"}, {"en_GB.UTF-8", "id_ID.UTF-8", "en"}, {"C", "id_ID", "id"}, {"", "", "en"}};
     engine::Device::resetLanguageCode();
     for (const auto& c : cases) {
         setenv("LC_ALL", c.lcAll, 1);

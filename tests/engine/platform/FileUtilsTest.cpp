@@ -3,10 +3,10 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
-#include <csignal>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Plist.h"
 
 #include "support/TempFolder.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -53,7 +54,10 @@ TEST(PlistTest, ReadsEveryKindNestedAndInUtf8) {
 
     EXPECT_EQ(root.at("connect_fail").asString(), "Gagal terhubung & coba lagi");
     EXPECT_EQ(root.at("surah_1").asString(), "\xD8\xA7\xD9\x84\xD9\x81\xD8\xA7\xD8\xAA\xD8\xAD\xD8\xA9");
-    EXPECT_EQ(root.at("mixed").asString(), "Al-F\xC4\x81ti\xE1\xB8\xA5" "ah \xE2\x80\x94 \xC2\xAB" "1\xC2\xBB");
+    EXPECT_EQ(root.at("mixed").asString(),
+              "Al-F\xC4\x81ti\xE1\xB8\xA5"
+              "ah \xE2\x80\x94 \xC2\xAB"
+              "1\xC2\xBB");
     EXPECT_TRUE(root.at("empty").isString());
     EXPECT_EQ(root.at("empty").asString(), "");
     // A repeated key keeps the later value.
@@ -88,12 +92,12 @@ TEST(PlistTest, ReadsEveryKindNestedAndInUtf8) {
 
 TEST(PlistTest, MalformedDocumentsGiveAnEmptyDictionaryAndOneLogLine) {
     const std::string cases[] = {
-        plist("<dict><key>a</key><string>unclosed</dict>"),           // not well-formed
-        plist("<array><string>a</string></array>"),                  // root is not a dictionary
-        plist("<dict><key>a</key></dict>"),                          // key without value
-        plist("<dict><key>a</key><key>b</key><true/></dict>"),       // two keys in a row
-        plist("<dict><string>no key</string></dict>"),               // value without key
-        plist("<dict><key>n</key><integer>12abc</integer></dict>"),  // bad integer
+        plist("<dict><key>a</key><string>unclosed</dict>"),                         // not well-formed
+        plist("<array><string>a</string></array>"),                                 // root is not a dictionary
+        plist("<dict><key>a</key></dict>"),                                         // key without value
+        plist("<dict><key>a</key><key>b</key><true/></dict>"),                      // two keys in a row
+        plist("<dict><string>no key</string></dict>"),                              // value without key
+        plist("<dict><key>n</key><integer>12abc</integer></dict>"),                 // bad integer
         plist("<dict><key>n</key><integer>99999999999999999999</integer></dict>"),  // out of range
         plist("<dict><key>r</key><real>zero</real></dict>"),
         plist("<dict><key>d</key><date>2024-01-01T00:00:00Z</date></dict>"),  // a kind we do not read

@@ -1,14 +1,15 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include "support/TempFolder.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
-#include <csignal>
+
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 namespace {
@@ -159,11 +160,11 @@ TEST_F(PreferenceStoreTest, FailedFlushKeepsTheOldFileAndTheValues) {
 
 TEST_F(PreferenceStoreTest, CorruptStoreGivesDefaultsIsKeptAsideAndIsRewritten) {
     const char* corrupt[] = {
-        "{\"language\": 1,",       // cut short
-        "[1, 2, 3]",               // not an object
-        "\"text\"",                // not an object
-        "",                        // empty file
-        "{\"a\": 1} trailing",     // garbage after the document
+        "{\"language\": 1,",      // cut short
+        "[1, 2, 3]",              // not an object
+        "\"text\"",               // not an object
+        "",                       // empty file
+        "{\"a\": 1} trailing",    // garbage after the document
         "\x89PNG\r\n\x1a\n\0\0",  // not text at all
     };
     for (const char* content : corrupt) {

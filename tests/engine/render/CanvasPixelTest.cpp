@@ -159,7 +159,8 @@ TEST_F(CanvasPixels, ASingleColourPictureTakesTheNodeColourAndAMultiColourOneIsM
         return Color4B(255, 255, 255, static_cast<uint8_t>(alpha * 255));
     });
     ASSERT_TRUE(glyph->isSingleColour());
-    Texture2D* twoTone = makeTexture(2, 1, [](int x, int) { return x == 0 ? Color4B(255, 255, 0, 255) : Color4B(0, 255, 255, 255); });
+    Texture2D* twoTone =
+        makeTexture(2, 1, [](int x, int) { return x == 0 ? Color4B(255, 255, 0, 255) : Color4B(0, 255, 255, 255); });
     ASSERT_FALSE(twoTone->isSingleColour());
 
     Canvas canvas(40, 20);
@@ -197,7 +198,8 @@ TEST_F(CanvasPixels, TheSameTreeGivesTheSameBytes) {
     const auto draw = [] {
         Canvas canvas(64, 64);
         canvas.clear(Color4B(20, 30, 40, 255));
-        Sprite* sprite = Sprite::createWithTexture(makeTexture(8, 8, [](int x, int y) { return Color4B(x * 30, y * 30, 90, 200); }));
+        Sprite* sprite =
+            Sprite::createWithTexture(makeTexture(8, 8, [](int x, int y) { return Color4B(x * 30, y * 30, 90, 200); }));
         sprite->setPosition(31.3f, 27.9f);
         sprite->setRotation(33);
         sprite->setScale(3.1f);

@@ -1,6 +1,6 @@
-#include "support/TempFolder.h"
-
 #include "app/DesktopRunner.h"
+
+#include "support/TempFolder.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ std::optional<DesktopOptions> parse(const std::vector<std::string>& arguments, s
 }
 
 TEST(DesktopOptions, ReadsEveryOption) {
-    const auto options = parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--size", "1024x614", "--tap",
-                                "307.5,512@10", "--tap", "1,2@0", "--data-dir", "data"});
+    const auto options = parse({"--headless", "--frames", "30", "--screenshot", "out.png", "--size", "1024x614",
+                                "--tap", "307.5,512@10", "--tap", "1,2@0", "--data-dir", "data"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 30u);
@@ -43,9 +43,9 @@ TEST(DesktopOptions, ReadsEveryOption) {
 
 TEST(DesktopOptions, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--size", "614"}, {"--size", "0x10"},
-        {"--size", "614x1024x3"}, {"--tap", "1,2"}, {"--tap", "1@2,3"}, {"--tap", "a,b@1"}, {"--screenshot", ""},
-        {"--data-dir"}, {"--fullscreen"},
+        {"--frames"},       {"--frames", "-3"},       {"--frames", "ten"}, {"--size", "614"},
+        {"--size", "0x10"}, {"--size", "614x1024x3"}, {"--tap", "1,2"},    {"--tap", "1@2,3"},
+        {"--tap", "a,b@1"}, {"--screenshot", ""},     {"--data-dir"},      {"--fullscreen"},
     };
     for (const auto& arguments : bad) {
         std::string error;
@@ -58,28 +58,31 @@ TEST(DesktopOptions, RefusesWhatItCannotRead) {
 class DesktopSmoke : public ::testing::Test {
 protected:
     int run(const std::string& options, const std::string& environment = "") {
-        const std::string command = environment + " \"" + std::string(SARVONI_SMOKE_APP) + "\" --data-dir \"" + (folder_ / "data") +
-                                    "\" " + options + " > \"" + (folder_ / "log.txt") + "\" 2>&1";
+        const std::string command = environment + " \"" + std::string(SARVONI_SMOKE_APP) + "\" --data-dir \"" +
+                                    (folder_ / "data") + "\" " + options + " > \"" + (folder_ / "log.txt") + "\" 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     // Straight RGB of a pixel of the PNG, (x, y) from the top-left.
     static std::array<int, 4> pixel(cairo_surface_t* png, int x, int y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png));
+        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png) +
+                                                            y * cairo_image_surface_get_stride(png));
         const uint32_t v = row[x];
-        return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff), static_cast<int>(v >> 24)};
+        return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff),
+                static_cast<int>(v >> 24)};
     }
     TempFolder folder_;
 };
 
 TEST_F(DesktopSmoke, AHeadlessRunWritesTheLastFrame) {
-    ASSERT_EQ(run("--headless --frames 30 --screenshot \"" + (folder_ / "shot.png") + "\""), 0) << folder_.read("log.txt");
+    ASSERT_EQ(run("--headless --frames 30 --screenshot \"" + (folder_ / "shot.png") + "\""), 0)
+        << folder_.read("log.txt");
     EXPECT_NE(folder_.read("log.txt").find("ran 30 frames"), std::string::npos) << folder_.read("log.txt");
     cairo_surface_t* png = cairo_image_surface_create_from_png((folder_ / "shot.png").c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png), 614);
     EXPECT_EQ(cairo_image_surface_get_height(png), 1024);
-    EXPECT_EQ(pixel(png, 5, 5), (std::array<int, 4>{30, 90, 60, 255}));         // the layer
+    EXPECT_EQ(pixel(png, 5, 5), (std::array<int, 4>{30, 90, 60, 255}));               // the layer
     EXPECT_EQ(pixel(png, 307, 1024 - 512), (std::array<int, 4>{250, 200, 40, 255}));  // the sprite's centre
     // The label, centred on (307, 800): some of its pixels are near white.
     int light = 0;
@@ -94,7 +97,8 @@ TEST_F(DesktopSmoke, AHeadlessRunWritesTheLastFrame) {
 }
 
 TEST_F(DesktopSmoke, AScriptedTapReachesTheAppAndTheSizeOptionSetsTheFrame) {
-    ASSERT_EQ(run("--headless --frames 8 --size 400x300 --tap 10,10@3 --screenshot \"" + (folder_ / "tap.png") + "\""), 0)
+    ASSERT_EQ(run("--headless --frames 8 --size 400x300 --tap 10,10@3 --screenshot \"" + (folder_ / "tap.png") + "\""),
+              0)
         << folder_.read("log.txt");
     cairo_surface_t* png = cairo_image_surface_create_from_png((folder_ / "tap.png").c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
@@ -107,7 +111,8 @@ TEST_F(DesktopSmoke, AScriptedTapReachesTheAppAndTheSizeOptionSetsTheFrame) {
 }
 
 TEST_F(DesktopSmoke, WithoutADisplayItRunsHeadlessByItself) {
-    ASSERT_EQ(run("--frames 3 --screenshot \"" + (folder_ / "nodisplay.png") + "\"", "env -u DISPLAY -u WAYLAND_DISPLAY"), 0)
+    ASSERT_EQ(
+        run("--frames 3 --screenshot \"" + (folder_ / "nodisplay.png") + "\"", "env -u DISPLAY -u WAYLAND_DISPLAY"), 0)
         << folder_.read("log.txt");
     EXPECT_NE(folder_.read("log.txt").find("running headless"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder_ / "nodisplay.png"));
@@ -121,7 +126,9 @@ TEST_F(DesktopSmoke, AWindowShowsTheSameFrameBytesAsAHeadlessRun) {
     }
     // SDL's video start-up leaves allocations of the session-bus library that a leak checker reports
     // at exit; they are not ours, so leak checks are off for the windowed run only.
-    ASSERT_EQ(run("--frames 12 --screenshot \"" + (folder_ / "window.png") + "\"", "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a"), 0)
+    ASSERT_EQ(
+        run("--frames 12 --screenshot \"" + (folder_ / "window.png") + "\"", "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a"),
+        0)
         << folder_.read("log.txt");
     EXPECT_EQ(folder_.read("log.txt").find("running headless"), std::string::npos) << folder_.read("log.txt");
     ASSERT_EQ(run("--headless --frames 12 --screenshot \"" + (folder_ / "headless.png") + "\""), 0);

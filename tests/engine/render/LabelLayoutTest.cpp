@@ -68,7 +68,8 @@ TEST_F(Labels, OneLineTakesTheWidthOfItsAdvancesAndOneLineHeight) {
     EXPECT_EQ(label->getStringLength(), 11);
     // Each letter starts where the advances before it end.
     for (int index : {0, 4, 6, 10}) {
-        const float expectedLeft = advances_.width(std::string("Hello world").substr(0, static_cast<size_t>(index)), kSize);
+        const float expectedLeft =
+            advances_.width(std::string("Hello world").substr(0, static_cast<size_t>(index)), kSize);
         Sprite* letter = label->getLetter(index);
         ASSERT_NE(letter, nullptr);
         EXPECT_NEAR(letter->getPositionX() - letter->getContentSize().width / 2, expectedLeft, 0.05f) << index;
@@ -187,7 +188,8 @@ TEST_F(Labels, BitmapFontLabelsUseTheMappedFaceSizeAndLineHeight) {
     EXPECT_NEAR(label->getContentSize().width, advances_.width("Ab", 60), 0.05f);
     EXPECT_NEAR(label->getContentSize().height, 2 * 72, 0.05f);
     // The same layout rules apply: a width makes it wrap.
-    Label* wrapped = Label::createWithBMFont("fonts/arial.fnt", "one two", TextHAlignment::CENTER, advances_.width("one", 60) + 1);
+    Label* wrapped =
+        Label::createWithBMFont("fonts/arial.fnt", "one two", TextHAlignment::CENTER, advances_.width("one", 60) + 1);
     EXPECT_EQ(wrapped->getStringNumLines(), 2);
 }
 
@@ -199,7 +201,9 @@ TEST_F(Labels, UnknownFontsFallBackOnceAndBadTextStaysDrawable) {
     EXPECT_EQ(second->getContentSize(), first->getContentSize());
     EXPECT_EQ(capture.count("fonts/missing.ttf"), 1);
 
-    Label* broken = Label::createWithTTF(std::string("a\xff" "b"), kFont, kSize);
+    Label* broken = Label::createWithTTF(std::string("a\xff"
+                                                     "b"),
+                                         kFont, kSize);
     EXPECT_EQ(broken->getStringLength(), 3);
     EXPECT_GT(broken->getContentSize().width, advances_.width("ab", kSize));
     Label* empty = Label::createWithTTF("", kFont, kSize);

@@ -27,12 +27,14 @@ struct PngPixels {
     int width() const { return cairo_image_surface_get_width(surface); }
     int height() const { return cairo_image_surface_get_height(surface); }
     Color4B at(int x, int y) const {
-        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface));
+        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                            y * cairo_image_surface_get_stride(surface));
         const uint32_t value = row[x];
         const uint32_t alpha = value >> 24;
         if (alpha == 0) return kClear;
         const auto straight = [alpha](uint32_t c) { return static_cast<uint8_t>((c * 255 + alpha / 2) / alpha); };
-        return Color4B(straight((value >> 16) & 0xff), straight((value >> 8) & 0xff), straight(value & 0xff), static_cast<uint8_t>(alpha));
+        return Color4B(straight((value >> 16) & 0xff), straight((value >> 8) & 0xff), straight(value & 0xff),
+                       static_cast<uint8_t>(alpha));
     }
     cairo_surface_t* surface;
 };
@@ -92,14 +94,14 @@ TEST_F(Pictures, SavingRefusesNamesOutsideTheWritableFolder) {
     RenderTexture* texture = RenderTexture::create(8, 8);
     ASSERT_NE(texture, nullptr);
     const std::string outside = (folder_.path().parent_path() / "elsewhere.png").string();
-    for (const std::string& name : {std::string("../escape.png"), std::string("a/../../escape.png"), outside, std::string()}) {
+    for (const std::string& name :
+         {std::string("../escape.png"), std::string("a/../../escape.png"), outside, std::string()}) {
         EXPECT_FALSE(texture->saveToFile(name)) << name;
     }
     // A full path inside the folder is accepted as it is.
     bool called = false;
-    EXPECT_TRUE(texture->saveToFile((folder_.path() / "inside.png").string(), true, [&](RenderTexture*, const std::string& path) {
-        called = !path.empty();
-    }));
+    EXPECT_TRUE(texture->saveToFile((folder_.path() / "inside.png").string(), true,
+                                    [&](RenderTexture*, const std::string& path) { called = !path.empty(); }));
     MainThreadQueue::instance().drain();
     EXPECT_TRUE(called);
     EXPECT_FALSE(std::filesystem::exists(folder_.path().parent_path() / "escape.png"));
@@ -128,11 +130,13 @@ TEST_F(Pictures, TheScreenIsDrawnThroughTheViewPolicyAndCapturedAfterTheNextFram
     bool succeeded = false;
     std::string path;
     int calls = 0;
-    captureScreen([&](bool ok, const std::string& file) {
-        succeeded = ok;
-        path = file;
-        ++calls;
-    }, "Sarvoni/Report_1-1.png");
+    captureScreen(
+        [&](bool ok, const std::string& file) {
+            succeeded = ok;
+            path = file;
+            ++calls;
+        },
+        "Sarvoni/Report_1-1.png");
     director->tick(1.0f / 60);
     EXPECT_EQ(calls, 0);  // reported at the start of the next frame
     director->tick(1.0f / 60);

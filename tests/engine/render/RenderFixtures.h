@@ -45,14 +45,16 @@ inline void writePng(const std::string& path, cairo_surface_t* surface) {
 }
 
 // Channels within a tolerance, for filtered and blended pixels.
-inline ::testing::AssertionResult near(const engine::Color4B& actual, const engine::Color4B& expected, int tolerance = 1) {
+inline ::testing::AssertionResult near(const engine::Color4B& actual, const engine::Color4B& expected,
+                                       int tolerance = 1) {
     const auto close = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
-    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) && close(actual.a, expected.a)) {
+    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+        close(actual.a, expected.a)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ","
-                                         << int(actual.a) << ") want (" << int(expected.r) << "," << int(expected.g) << ","
-                                         << int(expected.b) << "," << int(expected.a) << ")";
+    return ::testing::AssertionFailure() << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
+                                         << "," << int(actual.a) << ") want (" << int(expected.r) << ","
+                                         << int(expected.g) << "," << int(expected.b) << "," << int(expected.a) << ")";
 }
 
 constexpr engine::Color4B kClear(0, 0, 0, 0);

@@ -40,7 +40,9 @@ protected:
         scene->addChild(background);
         auto* touches = engine::EventListenerTouchOneByOne::create();
         touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-        touches->onTouchEnded = [this](engine::Touch*, engine::Event*) { background->setColor(engine::Color3B(20, 40, 200)); };
+        touches->onTouchEnded = [this](engine::Touch*, engine::Event*) {
+            background->setColor(engine::Color3B(20, 40, 200));
+        };
         director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, background);
         auto* keys = engine::EventListenerKeyboard::create();
         keys->onKeyReleased = [](engine::EventKeyboard::KeyCode code, engine::Event*) {

@@ -17,9 +17,9 @@ namespace {
 
 std::string frameEntry(const std::string& name, const std::string& rect, bool rotated, const std::string& offset,
                        const std::string& sourceSize) {
-    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect + "</string><key>offset</key><string>" + offset +
-           "</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" +
-           sourceSize + "</string></dict>";
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect + "</string><key>offset</key><string>" +
+           offset + "</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") +
+           "<key>sourceSize</key><string>" + sourceSize + "</string></dict>";
 }
 
 std::string sheetText(const std::string& frames, const std::string& picture) {
@@ -32,11 +32,11 @@ std::string sheetText(const std::string& frames, const std::string& picture) {
 // same picture stored a quarter turn clockwise at (8, 0): 2 wide and 4 high, red on top.
 void writeSheet(const TempFolder& folder, const std::string& plistName, const std::string& frames) {
     writePng(folder / "sheet.png", makeSurface(16, 8, [](int x, int y) {
-        if (x < 4 && y < 2) return x < 2 ? kRed : kBlue;
-        if (x >= 8 && x < 10 && y < 4) return y < 2 ? kRed : kBlue;
-        if (x >= 12 && y < 2) return kGreen;
-        return kClear;
-    }));
+                 if (x < 4 && y < 2) return x < 2 ? kRed : kBlue;
+                 if (x >= 8 && x < 10 && y < 4) return y < 2 ? kRed : kBlue;
+                 if (x >= 12 && y < 2) return kGreen;
+                 return kClear;
+             }));
     folder.write(plistName, sheetText(frames, "sheet.png"));
 }
 
@@ -129,7 +129,8 @@ TEST_F(SpriteSheets, MalformedFramesAreSkippedAndTheRestLoads) {
 
 TEST_F(SpriteSheets, RemovingASheetDropsOnlyItsFrames) {
     writeSheet(folder_, "one.plist", frameEntry("one.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}"));
-    folder_.write("two.plist", sheetText(frameEntry("two.png", "{{12,0},{4,2}}", false, "{0,0}", "{4,2}"), "sheet.png"));
+    folder_.write("two.plist",
+                  sheetText(frameEntry("two.png", "{{12,0},{4,2}}", false, "{0,0}", "{4,2}"), "sheet.png"));
     SpriteFrameCache& cache = SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile(folder_ / "one.plist"));
     ASSERT_TRUE(cache.addSpriteFramesWithFile(folder_ / "two.plist"));
@@ -151,9 +152,11 @@ TEST_F(SpriteSheets, RemovingASheetDropsOnlyItsFrames) {
 TEST_F(SpriteSheets, MissingSheetsAndPicturesAreRefused) {
     LogCapture capture;
     EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(folder_ / "absent.plist"));
-    folder_.write("nopicture.plist", sheetText(frameEntry("x.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}"), "gone.png"));
+    folder_.write("nopicture.plist",
+                  sheetText(frameEntry("x.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}"), "gone.png"));
     EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(folder_ / "nopicture.plist"));
-    folder_.write("climb.plist", sheetText(frameEntry("x.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}"), "../sheet.png"));
+    folder_.write("climb.plist",
+                  sheetText(frameEntry("x.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}"), "../sheet.png"));
     EXPECT_FALSE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(folder_ / "climb.plist"));
     EXPECT_EQ(SpriteFrameCache::getInstance().size(), 0u);
     EXPECT_EQ(Sprite::create(folder_ / "gone.png"), nullptr);
@@ -191,7 +194,8 @@ Texture2D* blocks() {
 }
 
 TEST_F(SpriteSheets, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
-    Scale9Sprite* box = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(blocks(), Rect(0, 0, 9, 9)), Rect(3, 3, 3, 3));
+    Scale9Sprite* box = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(blocks(), Rect(0, 0, 9, 9)),
+                                                            Rect(3, 3, 3, 3));
     box->setPreferredSize(Size(30, 20));
     box->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     Canvas canvas(30, 20);
@@ -201,9 +205,9 @@ TEST_F(SpriteSheets, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
         Color4B colour;
     };
     const Probe probes[] = {
-        {0, 0, kRed},    {2, 2, kRed},     {27, 17, kRed},   {29, 19, kRed},   {0, 19, kRed},  {29, 0, kRed},
-        {3, 1, kGreen},  {26, 1, kGreen},  {1, 3, kGreen},   {1, 16, kGreen},  {15, 18, kGreen}, {28, 10, kGreen},
-        {3, 3, kBlue},   {15, 10, kBlue},  {26, 16, kBlue},
+        {0, 0, kRed},     {2, 2, kRed},     {27, 17, kRed},  {29, 19, kRed},  {0, 19, kRed},
+        {29, 0, kRed},    {3, 1, kGreen},   {26, 1, kGreen}, {1, 3, kGreen},  {1, 16, kGreen},
+        {15, 18, kGreen}, {28, 10, kGreen}, {3, 3, kBlue},   {15, 10, kBlue}, {26, 16, kBlue},
     };
     for (const Probe& probe : probes) {
         EXPECT_TRUE(near(canvas.pixel(probe.x, probe.y), probe.colour)) << probe.x << "," << probe.y;

@@ -1,8 +1,8 @@
-#include "engine/ui/WidgetFixture.h"
+#include "engine/ui/ListView.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ListView.h"
+#include "engine/ui/WidgetFixture.h"
 
 using engine::Size;
 using engine::Vec2;

@@ -1,7 +1,6 @@
-#include "engine/ui/WidgetFixture.h"
-
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/WidgetFixture.h"
 
 using engine::ui::EditBox;
 using engine::ui::EditBoxDelegate;
@@ -91,8 +90,7 @@ TEST_F(TextEntryTest, EditBoxOpenedFromCodeEditsAndReportsToItsDelegate) {
     TextInput::getInstance().insertText("ab\ncdefg");
     TextInput::getInstance().pressReturn();
     EXPECT_EQ(box->getText(), "abcde");
-    EXPECT_EQ(delegate.calls,
-              (std::vector<std::string>{"begin", "changed abcde", "end by return", "return abcde"}));
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"begin", "changed abcde", "end by return", "return abcde"}));
 }
 
 TEST_F(TextEntryTest, MultiLineEditBoxKeepsLineBreaksAndEndsOnATapOutside) {

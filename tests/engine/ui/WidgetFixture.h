@@ -57,8 +57,8 @@ protected:
         engine::Texture2D* texture = engine::Texture2D::createWithSurface(surface);
         engine::TextureCache::getInstance().addTexture(name, texture);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
-            engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, static_cast<float>(width),
-                                                                         static_cast<float>(height))),
+            engine::SpriteFrame::createWithTexture(
+                texture, engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
             name);
     }
 

@@ -1,9 +1,8 @@
-#include "engine/ui/WidgetFixture.h"
-
 #include "engine/input/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/WidgetFixture.h"
 
 using engine::Vec2;
 using engine::ui::Button;
@@ -34,9 +33,8 @@ protected:
         addPicture("normal.png", 100, 50, engine::Color4B(0, 0, 255, 255));
         Button* button = Button::create("normal.png");
         button->setPosition(200, 300);
-        button->addTouchEventListener([this](engine::Ref*, Widget::TouchEventType type) {
-            journal.push_back(eventName(type));
-        });
+        button->addTouchEventListener(
+            [this](engine::Ref*, Widget::TouchEventType type) { journal.push_back(eventName(type)); });
         scene->addChild(button);
         return button;
     }
@@ -165,7 +163,8 @@ TEST_F(CheckBoxAndSliderTest, TapsToggleTheCheckBoxAndSendTheNewState) {
     press({100, 100});
     release({300, 300});
     box->setSelected(true);
-    EXPECT_EQ(events, (std::vector<CheckBox::EventType>{CheckBox::EventType::SELECTED, CheckBox::EventType::UNSELECTED}));
+    EXPECT_EQ(events,
+              (std::vector<CheckBox::EventType>{CheckBox::EventType::SELECTED, CheckBox::EventType::UNSELECTED}));
     EXPECT_TRUE(box->isSelected());
 }
 
@@ -179,19 +178,20 @@ TEST_F(CheckBoxAndSliderTest, SliderFollowsTheFingerAndReportsChangeAndRelease) 
     slider->setPosition(300, 500);  // spans x 200..400
     scene->addChild(slider);
     std::vector<std::pair<Slider::EventType, int>> events;
-    slider->addEventListener([&events, slider](engine::Ref*, Slider::EventType type) {
-        events.emplace_back(type, slider->getPercent());
-    });
+    slider->addEventListener(
+        [&events, slider](engine::Ref*, Slider::EventType type) { events.emplace_back(type, slider->getPercent()); });
 
-    press({250, 500});   // a quarter: 10 of 40
-    drag({300, 505});    // half: 20
-    drag({300, 505});    // no change, no event
-    drag({900, 500});    // past the end: clamped to 40
+    press({250, 500});  // a quarter: 10 of 40
+    drag({300, 505});   // half: 20
+    drag({300, 505});   // no change, no event
+    drag({900, 500});   // past the end: clamped to 40
     release({900, 500});
     using E = Slider::EventType;
-    const std::vector<std::pair<Slider::EventType, int>> expected = {
-        {E::ON_SLIDEBALL_DOWN, 0}, {E::ON_PERCENTAGE_CHANGED, 10}, {E::ON_PERCENTAGE_CHANGED, 20},
-        {E::ON_PERCENTAGE_CHANGED, 40}, {E::ON_SLIDEBALL_UP, 40}};
+    const std::vector<std::pair<Slider::EventType, int>> expected = {{E::ON_SLIDEBALL_DOWN, 0},
+                                                                     {E::ON_PERCENTAGE_CHANGED, 10},
+                                                                     {E::ON_PERCENTAGE_CHANGED, 20},
+                                                                     {E::ON_PERCENTAGE_CHANGED, 40},
+                                                                     {E::ON_SLIDEBALL_UP, 40}};
     EXPECT_EQ(events, expected);
     EXPECT_FLOAT_EQ(slider->getBallPosition().x, 200.0f);
 

@@ -1,9 +1,9 @@
 #include "qurandata/support/QuranFixtures.h"
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <stdexcept>
-
-#include <stdlib.h>
 
 namespace qurantest {
 

@@ -35,10 +35,10 @@ uint8_t firstLetterCode(int32_t surah, int32_t ayah);
 
 // How a line file departs from one line per ayah.
 enum class LineFileShape {
-    Plain,  // "<prefix> S:A" for every ayah, LF ends
-    CrLf,  // the same with CR LF ends
+    Plain,      // "<prefix> S:A" for every ayah, LF ends
+    CrLf,       // the same with CR LF ends
     BlankLine,  // an empty line in place of the second ayah's
-    Short,  // only the first half of the ayat
+    Short,      // only the first half of the ayat
 };
 
 std::string lineFor(const std::string& prefix, int32_t surah, int32_t ayah);

@@ -18,7 +18,7 @@ std::vector<std::string> lines(const std::string& text);  // cut at LF, empty pi
 
 // codes.tsv as the tests see it: code -> (kind, code point, form, flags).
 struct CodeEntry {
-  std::string kind, unicode, form, flags;
+    std::string kind, unicode, form, flags;
 };
 std::map<int, CodeEntry> codeTable();
 // KEY of every row of a picture folder's frames.txt.

@@ -12,8 +12,8 @@ constexpr int kDaggerAlef = 57;
 // word and letter count from 1; `mark` names a mark code whose class is checked instead of the
 // letter's (a dagger alef that carries the rule alone).
 struct Case {
-  int surah, ayah, word, letter, cls, mark;
-  const char* what;
+    int surah, ayah, word, letter, cls, mark;
+    const char* what;
 };
 const Case kCases[] = {
     {1, 1, 3, 5, 9, kDaggerAlef, "dagger alef of ar-rahman"},
@@ -68,74 +68,77 @@ const Case kCases[] = {
 };
 
 int classAt(const AyatList& list, const Case& c, std::string& where) {
-  where = std::to_string(c.surah) + ":" + std::to_string(c.ayah) + " word " + std::to_string(c.word) + " letter " +
-          std::to_string(c.letter) + " (" + c.what + ")";
-  if (c.ayah > int(list.size())) return -1;
-  const NewAyat* a = list[c.ayah - 1];
-  if (c.word > int(a->words.size())) return -1;
-  const NewWords* w = a->words[c.word - 1];
-  if (c.letter > int(w->letters.size())) return -1;
-  const NewHuruf* l = w->letters[c.letter - 1];
-  if (c.mark == 0) return l->type;
-  for (const NewTandaBaca* m : l->marks)
-    if (m->code == c.mark) return m->type;
-  return -2;
+    where = std::to_string(c.surah) + ":" + std::to_string(c.ayah) + " word " + std::to_string(c.word) + " letter " +
+            std::to_string(c.letter) + " (" + c.what + ")";
+    if (c.ayah > int(list.size())) return -1;
+    const NewAyat* a = list[c.ayah - 1];
+    if (c.word > int(a->words.size())) return -1;
+    const NewWords* w = a->words[c.word - 1];
+    if (c.letter > int(w->letters.size())) return -1;
+    const NewHuruf* l = w->letters[c.letter - 1];
+    if (c.mark == 0) return l->type;
+    for (const NewTandaBaca* m : l->marks)
+        if (m->code == c.mark) return m->type;
+    return -2;
 }
 
 }  // namespace
 
 TEST(Tajweed, HandCheckedLettersCarryTheirClass) {
-  std::map<int, AyatList> surahs;
-  for (const Case& c : kCases) {
-    if (!surahs.count(c.surah)) surahs[c.surah] = parseStream("chapsInaNew/" + std::to_string(c.surah) + ".res");
-    std::string where;
-    EXPECT_EQ(classAt(surahs[c.surah], c, where), c.cls) << where;
-  }
+    std::map<int, AyatList> surahs;
+    for (const Case& c : kCases) {
+        if (!surahs.count(c.surah)) surahs[c.surah] = parseStream("chapsInaNew/" + std::to_string(c.surah) + ".res");
+        std::string where;
+        EXPECT_EQ(classAt(surahs[c.surah], c, where), c.cls) << where;
+    }
 }
 
 TEST(Tajweed, OnlyTheLongVowelsAreColouredInIyyakaNabudu) {
-  // 1:5 has four long vowels (two alefs, the dagger-free yeh before the stop) and nothing else.
-  AyatList list = parseStream("chapsInaNew/1.res");
-  ASSERT_EQ(list.size(), 7u);
-  int coloured = 0;
-  for (const NewWords* w : list[4]->words)
-    for (const NewHuruf* l : w->letters) coloured += l->type != 0;
-  EXPECT_EQ(coloured, 3);
+    // 1:5 has four long vowels (two alefs, the dagger-free yeh before the stop) and nothing else.
+    AyatList list = parseStream("chapsInaNew/1.res");
+    ASSERT_EQ(list.size(), 7u);
+    int coloured = 0;
+    for (const NewWords* w : list[4]->words)
+        for (const NewHuruf* l : w->letters)
+            coloured += l->type != 0;
+    EXPECT_EQ(coloured, 3);
 }
 
 TEST(Tajweed, EveryFolderCarriesTheSameClasses) {
-  AyatList a = parseStream("chapsEnNew/2.res"), b = parseStream("chapsInaKemenag/2.res");
-  ASSERT_EQ(a.size(), b.size());
-  for (size_t i = 0; i < a.size(); ++i)
-    for (size_t w = 0; w < a[i]->words.size(); ++w)
-      for (size_t l = 0; l < a[i]->words[w]->letters.size(); ++l)
-        ASSERT_EQ(a[i]->words[w]->letters[l]->type, b[i]->words[w]->letters[l]->type);
+    AyatList a = parseStream("chapsEnNew/2.res"), b = parseStream("chapsInaKemenag/2.res");
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t w = 0; w < a[i]->words.size(); ++w)
+            for (size_t l = 0; l < a[i]->words[w]->letters.size(); ++l)
+                ASSERT_EQ(a[i]->words[w]->letters[l]->type, b[i]->words[w]->letters[l]->type);
 }
 
 TEST(Tajweed, EachLessonExampleShowsItsRule) {
-  // Lesson k: madd 2-4-6, madd 4-5, madd 6, idgham bighunnah, idgham bilaghunnah, ikhfa, iqlab, qalqalah.
-  for (const char* folder : {"chapsEnNew/", "chapsInaNew/", "chapsInaKemenag/"}) {
-    AyatList list = parseStream(std::string(folder) + "tajwid.res");
-    ASSERT_EQ(list.size(), 8u) << folder;
-    for (int k = 0; k < 8; ++k) {
-      bool found = false;
-      for (const NewWords* w : list[k]->words)
-        for (const NewHuruf* l : w->letters) {
-          found |= l->type == k + 1;
-          for (const NewTandaBaca* m : l->marks) found |= m->type == k + 1;
+    // Lesson k: madd 2-4-6, madd 4-5, madd 6, idgham bighunnah, idgham bilaghunnah, ikhfa, iqlab, qalqalah.
+    for (const char* folder : {"chapsEnNew/", "chapsInaNew/", "chapsInaKemenag/"}) {
+        AyatList list = parseStream(std::string(folder) + "tajwid.res");
+        ASSERT_EQ(list.size(), 8u) << folder;
+        for (int k = 0; k < 8; ++k) {
+            bool found = false;
+            for (const NewWords* w : list[k]->words)
+                for (const NewHuruf* l : w->letters) {
+                    found |= l->type == k + 1;
+                    for (const NewTandaBaca* m : l->marks)
+                        found |= m->type == k + 1;
+                }
+            EXPECT_TRUE(found) << folder << "tajwid.res entry " << k;
         }
-      EXPECT_TRUE(found) << folder << "tajwid.res entry " << k;
     }
-  }
 }
 
 TEST(Tajweed, ClassesStayInsideTheTable) {
-  for (int s : {1, 2, 18, 36, 112}) {
-    for (const NewAyat* a : parseStream("chapsInaNew/" + std::to_string(s) + ".res"))
-      for (const NewWords* w : a->words)
-        for (const NewHuruf* l : w->letters) {
-          ASSERT_LE(l->type, 9);
-          for (const NewTandaBaca* m : l->marks) ASSERT_LE(m->type, 9);
-        }
-  }
+    for (int s : {1, 2, 18, 36, 112}) {
+        for (const NewAyat* a : parseStream("chapsInaNew/" + std::to_string(s) + ".res"))
+            for (const NewWords* w : a->words)
+                for (const NewHuruf* l : w->letters) {
+                    ASSERT_LE(l->type, 9);
+                    for (const NewTandaBaca* m : l->marks)
+                        ASSERT_LE(m->type, 9);
+                }
+    }
 }

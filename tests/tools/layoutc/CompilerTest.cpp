@@ -1,14 +1,14 @@
-#include "tools/layoutc/BuildTree.h"
 #include "tools/layoutc/Compiler.h"
 
-#include "engine/ui/WidgetFixture.h"
+#include "support/TempFolder.h"
+#include "tools/layoutc/BuildTree.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextWidgets.h"
-#include "support/TempFolder.h"
+#include "engine/ui/WidgetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,8 @@ TEST_F(LayoutCompilerTest, TemplatesNestedFilesLandscapeAndTimelineLoadInTheEngi
         engine::Node* root = loader.createNode(name);
         ASSERT_NE(root, nullptr);
         // The template's skeleton, its slot children and the parameter in the custom property.
-        auto* title = engine::seekWidgetByPath<engine::ui::TextBMFont>(root, "Panel_50/Panel_2/Panel_5/BitmapFontLabel_9");
+        auto* title =
+            engine::seekWidgetByPath<engine::ui::TextBMFont>(root, "Panel_50/Panel_2/Panel_5/BitmapFontLabel_9");
         ASSERT_NE(title, nullptr);
         EXPECT_NE(engine::seekWidgetByPath<engine::ui::Button>(root, "Panel_50/Panel_2/Panel_5/Button_4"), nullptr);
         auto* list = engine::seekWidgetByPath<engine::ui::Layout>(root, "Panel_50/Panel_2/Panel_List");

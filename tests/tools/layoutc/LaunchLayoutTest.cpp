@@ -1,9 +1,9 @@
-#include "engine/ui/WidgetFixture.h"
+#include "support/TempFolder.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Canvas.h"
-#include "support/TempFolder.h"
+#include "engine/ui/WidgetFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -14,16 +14,40 @@ namespace {
 
 // The theme's colour slots: a custom-property token that holds "Color" must be one of these.
 const std::set<std::string>& colourSlots() {
-    static const std::set<std::string> slots = {
-        "ColorBackground", "ColorBackgroundDialog", "ColorBackgroundHeader", "ColorBackgroundSubHeader",
-        "ColorBackgroundListItemHeader", "ColorBackgroundLabel", "ColorBackgroundTextEdit", "ColorBackgroundRead",
-        "ColorBackgroundSelected", "ColorBackgroundBookmark", "ColorBackgroundReadNightMode",
-        "ColorBackgroundSelectedNightMode", "ColorBackgroundBookmarkNightMode", "ColorButton1", "ColorButton2",
-        "ColorButton3", "ColorButtonImage", "ColorButtonStroke", "ColorTextLabel1", "ColorTextLabel2",
-        "ColorTextLabel3", "ColorTextLabelTip", "ColorTextLabelHeader", "ColorTextLabelSubHeader",
-        "ColorTextLabelListItemHeader", "ColorTextTerjemahan", "ColorTextLatin", "ColorTextButton1",
-        "ColorTextButton2", "ColorTextButton3", "ColorTextButton4", "ColorTextNightMode", "ColorArabicText",
-        "ColorArabicTextNightMode"};
+    static const std::set<std::string> slots = {"ColorBackground",
+                                                "ColorBackgroundDialog",
+                                                "ColorBackgroundHeader",
+                                                "ColorBackgroundSubHeader",
+                                                "ColorBackgroundListItemHeader",
+                                                "ColorBackgroundLabel",
+                                                "ColorBackgroundTextEdit",
+                                                "ColorBackgroundRead",
+                                                "ColorBackgroundSelected",
+                                                "ColorBackgroundBookmark",
+                                                "ColorBackgroundReadNightMode",
+                                                "ColorBackgroundSelectedNightMode",
+                                                "ColorBackgroundBookmarkNightMode",
+                                                "ColorButton1",
+                                                "ColorButton2",
+                                                "ColorButton3",
+                                                "ColorButtonImage",
+                                                "ColorButtonStroke",
+                                                "ColorTextLabel1",
+                                                "ColorTextLabel2",
+                                                "ColorTextLabel3",
+                                                "ColorTextLabelTip",
+                                                "ColorTextLabelHeader",
+                                                "ColorTextLabelSubHeader",
+                                                "ColorTextLabelListItemHeader",
+                                                "ColorTextTerjemahan",
+                                                "ColorTextLatin",
+                                                "ColorTextButton1",
+                                                "ColorTextButton2",
+                                                "ColorTextButton3",
+                                                "ColorTextButton4",
+                                                "ColorTextNightMode",
+                                                "ColorArabicText",
+                                                "ColorArabicTextNightMode"};
     return slots;
 }
 
@@ -218,7 +242,8 @@ std::vector<std::string> LayoutSchema::checkTable(const WidgetTable& table) {
             bool ok = true;
             while (ok && start <= path.size()) {
                 const size_t slash = path.find('/', start);
-                const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                const std::string name =
+                    path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
                 walked += (walked.empty() ? "" : "/") + name;
                 const engine::LayoutNodeSpec* found = nullptr;
                 int count = 0;

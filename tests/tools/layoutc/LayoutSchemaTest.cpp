@@ -91,12 +91,13 @@ TEST_F(LayoutSchemaFixture, TablePathsKindsAndAnimationsAreChecked) {
                          "node Panel_1/FileNode_Row/CheckBox_1 CheckBox\n"
                          "anim In\n"),
               std::vector<std::string>{});
-    const auto problems = checkTable("layout Good.csb\nlayout Missing.csb\n"
-                                     "node Panel_1/Button_2 Button\n"
-                                     "node Panel_1/Label Text\n"
-                                     "node Twin Panel\n"
-                                     "node Panel_1/FileNode_Row/CheckBox_2 CheckBox\n"
-                                     "anim Out\n");
+    const auto problems = checkTable(
+        "layout Good.csb\nlayout Missing.csb\n"
+        "node Panel_1/Button_2 Button\n"
+        "node Panel_1/Label Text\n"
+        "node Twin Panel\n"
+        "node Panel_1/FileNode_Row/CheckBox_2 CheckBox\n"
+        "anim Out\n");
     EXPECT_TRUE(mentions(problems, "Good.csb: no node at \"Panel_1/Button_2\""));
     EXPECT_TRUE(mentions(problems, "\"Panel_1/Label\" is a BitmapFontText, the code expects a Text"));
     EXPECT_TRUE(mentions(problems, "\"Twin\" names 2 siblings"));

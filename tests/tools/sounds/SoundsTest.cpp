@@ -4,33 +4,39 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
 const std::filesystem::path kRes = SARVONI_RES_DIR;
 
 // Every sound the lessons and the counter play, spelled as the screens spell them.
-const char* const kSounds[] = {
-    "makhrojSound/1 alif.mp3",   "makhrojSound/2 ba.mp3",     "makhrojSound/3 ta.mp3",
-    "makhrojSound/4 tsa.mp3",    "makhrojSound/5 jim.mp3",    "makhrojSound/6 Ha.mp3",
-    "makhrojSound/7 kho.mp3",    "makhrojSound/8 dal.mp3",    "makhrojSound/9 dzal.mp3",
-    "makhrojSound/10 ro.mp3",    "makhrojSound/11 jay.mp3",   "makhrojSound/12 sin.mp3",
-    "makhrojSound/13 syin.mp3",  "makhrojSound/14 shod.mp3",  "makhrojSound/15 dhod.mp3",
-    "makhrojSound/16 tho.mp3",   "makhrojSound/17 zho.mp3",   "makhrojSound/18 ain.mp3",
-    "makhrojSound/19 ghin.mp3",  "makhrojSound/20 fa.mp3",    "makhrojSound/21 qof.mp3",
-    "makhrojSound/22 kaf.mp3",   "makhrojSound/23 lam.mp3",   "makhrojSound/24 mim.mp3",
-    "makhrojSound/25 nun.mp3",   "makhrojSound/26 waw.mp3",   "makhrojSound/27 haa.mp3",
-    "makhrojSound/28 hamzah.mp3", "makhrojSound/29 ya.mp3",   "makhrojSound/mad_246.mp3",
-    "makhrojSound/mad_5.mp3",    "makhrojSound/mad_6.mp3",    "makhrojSound/gunnah.mp3",
-    "makhrojSound/bilagunnah.mp3", "makhrojSound/ikhfa.mp3",  "makhrojSound/iqlab.mp3",
-    "makhrojSound/qalqalah.mp3", "sfx/tasbih_0.mp3",          "sfx/tasbih_1.mp3",
-    "sfx/tasbih_2.mp3",          "sfx/laa_ilaa.mp3",          "sfx/Istighfar.mp3"};
+const char* const kSounds[] = {"makhrojSound/1 alif.mp3",   "makhrojSound/2 ba.mp3",
+                               "makhrojSound/3 ta.mp3",     "makhrojSound/4 tsa.mp3",
+                               "makhrojSound/5 jim.mp3",    "makhrojSound/6 Ha.mp3",
+                               "makhrojSound/7 kho.mp3",    "makhrojSound/8 dal.mp3",
+                               "makhrojSound/9 dzal.mp3",   "makhrojSound/10 ro.mp3",
+                               "makhrojSound/11 jay.mp3",   "makhrojSound/12 sin.mp3",
+                               "makhrojSound/13 syin.mp3",  "makhrojSound/14 shod.mp3",
+                               "makhrojSound/15 dhod.mp3",  "makhrojSound/16 tho.mp3",
+                               "makhrojSound/17 zho.mp3",   "makhrojSound/18 ain.mp3",
+                               "makhrojSound/19 ghin.mp3",  "makhrojSound/20 fa.mp3",
+                               "makhrojSound/21 qof.mp3",   "makhrojSound/22 kaf.mp3",
+                               "makhrojSound/23 lam.mp3",   "makhrojSound/24 mim.mp3",
+                               "makhrojSound/25 nun.mp3",   "makhrojSound/26 waw.mp3",
+                               "makhrojSound/27 haa.mp3",   "makhrojSound/28 hamzah.mp3",
+                               "makhrojSound/29 ya.mp3",    "makhrojSound/mad_246.mp3",
+                               "makhrojSound/mad_5.mp3",    "makhrojSound/mad_6.mp3",
+                               "makhrojSound/gunnah.mp3",   "makhrojSound/bilagunnah.mp3",
+                               "makhrojSound/ikhfa.mp3",    "makhrojSound/iqlab.mp3",
+                               "makhrojSound/qalqalah.mp3", "sfx/tasbih_0.mp3",
+                               "sfx/tasbih_1.mp3",          "sfx/tasbih_2.mp3",
+                               "sfx/laa_ilaa.mp3",          "sfx/Istighfar.mp3"};
 
 std::string read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -56,7 +62,8 @@ TEST(Sounds, EveryNamedSoundExistsAndDecodesToSound) {
         EXPECT_LT(seconds, 10.0);
         int loud = 0;
         const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-        for (Uint32 i = 0; i < chunk->alen / 2; ++i) loud += std::abs(samples[i]) > 3000;
+        for (Uint32 i = 0; i < chunk->alen / 2; ++i)
+            loud += std::abs(samples[i]) > 3000;
         EXPECT_GT(loud, 100) << "nothing audible";
         Mix_FreeChunk(chunk);
     }
