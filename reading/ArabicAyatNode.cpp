@@ -4,7 +4,7 @@
 #include "qurandata/TextModel.h"
 #include "reading/ArabicWordNode.h"
 #include "reading/AyatOrnaments.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/render/Scale9Sprite.h"

@@ -7,7 +7,7 @@
 #include "reading/ArabicAyatNode.h"
 #include "reading/NodeSurahNameBismillah.h"
 #include "reading/TextCut.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/actions/Easing.h"
 #include "engine/actions/IntervalActions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ZRK_ListViewItem.h"
+#include "ui/lists/ZRK_ListViewItem.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "reading/ArabicReadPageNode.h"
 
 #include "reading/PageNode.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"

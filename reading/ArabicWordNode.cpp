@@ -4,7 +4,7 @@
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
 #include "reading/ArabicSpritePool.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"

@@ -4,7 +4,7 @@
 #include "qurandata/TextModel.h"
 #include "reading/AyatView.h"
 #include "reading/LegacyPictures.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"

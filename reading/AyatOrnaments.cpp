@@ -1,7 +1,7 @@
 #include "reading/AyatOrnaments.h"
 
 #include "core/GlobalVariables.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"

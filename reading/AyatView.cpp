@@ -4,7 +4,7 @@
 #include "reading/ArabicSpritePool.h"
 #include "reading/ArabicWordNode.h"
 #include "reading/LegacyPictures.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"

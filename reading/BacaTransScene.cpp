@@ -1,6 +1,6 @@
 #include "reading/BacaTransScene.h"
 
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"

@@ -2,7 +2,7 @@
 
 #include "qurandata/TextModel.h"
 #include "reading/ArabicAyatNode.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"

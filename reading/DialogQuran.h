@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/ZRK_ListView.h"
-#include "ui/ZRK_ListViewItem.h"
-#include "ui/ZRK_ListViewProtocols.h"
+#include "ui/lists/ZRK_ListView.h"
+#include "ui/lists/ZRK_ListViewItem.h"
+#include "ui/lists/ZRK_ListViewProtocols.h"
 
 #include "engine/scene/Layer.h"
 

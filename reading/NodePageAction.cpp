@@ -2,7 +2,7 @@
 
 #include "core/GlobalVariables.h"
 #include "qurandata/TextModel.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"

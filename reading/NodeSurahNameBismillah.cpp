@@ -1,7 +1,7 @@
 #include "reading/NodeSurahNameBismillah.h"
 
 #include "qurandata/TextModel.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Sprite.h"

@@ -6,7 +6,7 @@
 #include "reading/AyatOrnaments.h"
 #include "reading/NodePageAction.h"
 #include "reading/NodeSurahNameBismillah.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"

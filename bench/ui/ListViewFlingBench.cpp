@@ -1,6 +1,6 @@
 // A list of one row per ayah (6236 rows of mixed heights) flung from top to bottom: the time of
 // one frame of list logic, and how many rows were made against how many were reused.
-#include "ui/ZRK_ListView.h"
+#include "ui/lists/ZRK_ListView.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"

@@ -3,8 +3,8 @@
 // shipped themes. Downloaded themes must never carry a path or a non-web address, shipped ones
 // must keep their places, and every slot must give a colour.
 #include "support/TempFolder.h"
-#include "ui/ColorTheme.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/ColorTheme.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"

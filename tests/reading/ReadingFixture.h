@@ -4,7 +4,7 @@
 #include "core/GlobalVariables.h"
 #include "qurandata/TextModel.h"
 #include "reading/ArabicSpritePool.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"

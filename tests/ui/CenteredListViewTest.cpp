@@ -1,5 +1,5 @@
 #include "ListSceneFixture.h"
-#include "ui/ZRK_CenteredListView.h"
+#include "ui/lists/ZRK_CenteredListView.h"
 
 using engine::Vec2;
 

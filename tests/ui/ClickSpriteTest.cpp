@@ -1,6 +1,6 @@
 #include "ToolkitSceneFixture.h"
-#include "ui/ZRK_ClickSprite.h"
-#include "ui/ZRK_ParentLayer.h"
+#include "ui/widgets/ZRK_ClickSprite.h"
+#include "ui/widgets/ZRK_ParentLayer.h"
 
 #include "engine/render/Label.h"
 #include "engine/render/Scale9Sprite.h"

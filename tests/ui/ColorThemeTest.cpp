@@ -1,7 +1,7 @@
-#include "ui/ColorTheme.h"
+#include "ui/theme/ColorTheme.h"
 
 #include "ThemeTestEnvironment.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>

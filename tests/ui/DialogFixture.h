@@ -2,9 +2,9 @@
 
 #include "ToolkitSceneFixture.h"
 #include "core/i18n.h"
-#include "ui/DialogDelegate.h"
-#include "ui/DialogListView.h"
-#include "ui/DialogUtils.h"
+#include "ui/dialogs/DialogDelegate.h"
+#include "ui/dialogs/DialogListView.h"
+#include "ui/dialogs/DialogUtils.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"

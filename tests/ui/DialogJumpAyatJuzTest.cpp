@@ -1,7 +1,7 @@
-#include "ui/DialogJumpAyatJuz.h"
+#include "ui/dialogs/DialogJumpAyatJuz.h"
 
 #include "DialogFixture.h"
-#include "ui/Toast.h"
+#include "ui/dialogs/Toast.h"
 
 #include "engine/director/GLView.h"
 #include "engine/input/EventDispatcher.h"

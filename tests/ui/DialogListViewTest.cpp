@@ -1,5 +1,5 @@
 #include "DialogFixture.h"
-#include "ui/DialogListViewItem.h"
+#include "ui/dialogs/DialogListViewItem.h"
 
 #include "engine/director/GLView.h"
 #include "engine/input/EventDispatcher.h"

@@ -1,10 +1,10 @@
-#include "ui/Dialog.h"
+#include "ui/dialogs/Dialog.h"
 
 #include "DialogFixture.h"
-#include "ui/DialogSimple.h"
-#include "ui/LoadingDialog.h"
-#include "ui/Toast.h"
-#include "ui/ZRK_ClickSprite.h"
+#include "ui/dialogs/DialogSimple.h"
+#include "ui/dialogs/LoadingDialog.h"
+#include "ui/dialogs/Toast.h"
+#include "ui/widgets/ZRK_ClickSprite.h"
 
 #include "engine/actions/ActionManager.h"
 #include "engine/render/Label.h"

@@ -1,7 +1,7 @@
-#include "ui/Effect.h"
+#include "ui/theme/Effect.h"
 
 #include "support/TempFolder.h"
-#include "ui/EffectSprite.h"
+#include "ui/theme/EffectSprite.h"
 
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"

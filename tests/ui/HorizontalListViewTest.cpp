@@ -1,6 +1,6 @@
 #include "ListSceneFixture.h"
-#include "ui/ZRK_CenterHorizontalListView.h"
-#include "ui/ZRK_HorizontalListView.h"
+#include "ui/lists/ZRK_CenterHorizontalListView.h"
+#include "ui/lists/ZRK_HorizontalListView.h"
 
 using engine::Vec2;
 

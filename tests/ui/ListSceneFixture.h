@@ -2,7 +2,7 @@
 
 #include "ThemeTestEnvironment.h"
 #include "core/i18n.h"
-#include "ui/ZRK_ListView.h"
+#include "ui/lists/ZRK_ListView.h"
 
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"

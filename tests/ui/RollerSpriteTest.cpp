@@ -1,4 +1,4 @@
-#include "ui/RollerSprite.h"
+#include "ui/widgets/RollerSprite.h"
 
 #include "ToolkitSceneFixture.h"
 

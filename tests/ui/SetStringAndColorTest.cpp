@@ -1,6 +1,6 @@
 #include "ThemeTestEnvironment.h"
 #include "core/i18n.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/TextField.h"

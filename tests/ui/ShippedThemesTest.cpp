@@ -1,5 +1,5 @@
 #include "ThemeTestEnvironment.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>

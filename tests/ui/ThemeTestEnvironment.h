@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CoreTestEnvironment.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include <string>
 #include <vector>

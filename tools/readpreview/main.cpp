@@ -9,7 +9,7 @@
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "reading/PageNode.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
