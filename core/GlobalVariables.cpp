@@ -59,6 +59,11 @@ StartupHooks& GlobalVariables::startupHooks() {
     return hooks;
 }
 
+ScreenRegistry& GlobalVariables::screenRegistry() {
+    static ScreenRegistry registry;
+    return registry;
+}
+
 GlobalVariables::GlobalVariables() {
     // Steps 1, 2 and 4 of the construction are the member initialisers; step 3 overrides them
     // for the international edition.

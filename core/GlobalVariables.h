@@ -3,6 +3,7 @@
 #include "core/EnumSceneName.h"
 #include "core/QuranMetadata.h"
 #include "core/SceneHooks.h"
+#include "core/ScreenRegistry.h"
 #include "core/ThemeSelection.h"
 
 #include "engine/base/Color.h"
@@ -50,6 +51,7 @@ public:
     static void setThemeSelection(ThemeSelection* selection);
     static ThemeSelection* themeSelection();
     static StartupHooks& startupHooks();
+    static ScreenRegistry& screenRegistry();
 
     virtual ~GlobalVariables();
 
