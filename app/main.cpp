@@ -1,8 +1,8 @@
+#include "app/CompositionRoot.h"
 #include "app/DesktopRunner.h"
 #include "core/AppDelegate.h"
 #include "core/DeploymentSettings.h"
 #include "host/DesktopHost.h"
-#include "qurandata/QuranTables.h"
 
 #include "engine/platform/FileUtils.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     host::DesktopHost desktopHost(
         {files.writablePath(), deployment.packageName.empty() ? kDefaultPackageName : deployment.packageName});
     desktopHost.install();
-    QuranTables::registerWithGlobalVariables();
+    sarvoni::registerSubsystems();
 
     AppDelegate delegate;
     sarvoni::DesktopRunner runner(*options);

@@ -23,7 +23,7 @@ class TaskGroupEntity;
 class BookmarkEntity;
 
 // Indexes of `tajweedColours`, one per tajweed rule.
-enum TajweedColourIndex {
+enum TajweedColorIndex {
     TAJWEED_QALQALAH = 0,
     TAJWEED_MADD6,
     TAJWEED_MADD2,
@@ -34,7 +34,7 @@ enum TajweedColourIndex {
     TAJWEED_MADD246,
     TAJWEED_GHUNNAH,
     TAJWEED_IDGHAMBILAGHUNNAH,
-    TAJWEED_COLOUR_COUNT
+    TAJWEED_COLOR_COUNT
 };
 
 // The one process-wide state object: screen metrics, the reading state screens hand to each other,
@@ -79,7 +79,7 @@ public:
     int getNewId(int kind);
     bool saveAllTaskGroup(const std::string& key, const std::vector<TaskGroupEntity*>& groups);
 
-    // 1. Screen metrics
+    // Screen metrics
     bool isNewGlyph = false;
     bool isTallScreen = false;
     engine::Size designSize{614, 1024};
@@ -88,21 +88,21 @@ public:
     float frameRatio = 1.0f;
     float doubleTapInterval = 0.2f;
 
-    // 2. Live-scene hooks (borrowed)
+    // Live-scene hooks (borrowed)
     SceneReloadDelegate* menuReloadHook = nullptr;
     SceneReloadDelegate* foregroundMenuHook = nullptr;
 
-    // 3.
+    // Localised texts
     i18n* localisation = nullptr;
 
-    // 4. Fonts
+    // Fonts of titles and toasts
     std::string titleFont = "fonts/GOTHAMROUNDEDBOOK.ttf";
     std::string toastFont = "res/fonts/hiragino_gothic.fnt";
 
-    // 5.
+    // Advertising
     int adsCounter = 0;
 
-    // 6. Reading state handed between screens. The ayah pointers are borrowed from the screen that
+    // Reading state handed between screens. The ayah pointers are borrowed from the screen that
     // owns the generated text and are cleared when it releases it.
     bool returnedFromReading = false;
     NewAyat* visitLastReadAyah = nullptr;
@@ -121,16 +121,16 @@ public:
     bool fromSiblingApp = false;
     bool openedFromOutside = false;
 
-    // 7. Fonts of the translation and transliteration lines
+    // Fonts of the translation and transliteration lines
     std::string arabicTtfFont = "fonts/arial.ttf";
     std::string transTtfFont = "fonts/arialTrans.ttf";
     std::string arabicFntFont = "fonts/arial.fnt";
     std::string transFntFont = "fonts/arialTrans.fnt";
 
-    // 8.
-    std::array<engine::Color3B, TAJWEED_COLOUR_COUNT> tajweedColours{};
+    // Tajweed colours
+    std::array<engine::Color3B, TAJWEED_COLOR_COUNT> tajweedColours{};
 
-    // 9. Tajweed rule switches
+    // Tajweed rule switches
     bool qalqalah = true;
     bool madd6 = true;
     bool madd2 = false;
@@ -142,10 +142,10 @@ public:
     bool ghunnah = true;
     bool idghambilaghunnah = true;
 
-    // 10.
+    // Glyph mark codes
     std::vector<int> glyphMarkCodes;
 
-    // 12. Settings of the reading screen
+    // Settings of the reading screen
     int selectedReciter = 0;
     int translation = 103;
     bool isTransliterationIna = true;
@@ -160,10 +160,10 @@ public:
     int repeatAyyahCount = 1;
     int repeatAllCount = 1;
 
-    // 13. 1 = the Indonesian data set (fall-back translation 103), 0 = the international one (27).
+    // Edition: 1 = the Indonesian data set (fall-back translation 103), 0 = the international one (27).
     int editionType = 1;
 
-    // 14. Prayer location
+    // Prayer location
     float latitude = -6.122312f;
     float longitude = 103.1216f;
     int timeZone = 7;
@@ -173,7 +173,7 @@ public:
     std::string countryId = "ID";
     std::string locationName;
 
-    // 15. Prayer alerts
+    // Prayer alerts
     bool shubuhNotif = true;
     bool dzuhurNotif = true;
     bool asharNotif = true;
@@ -183,10 +183,10 @@ public:
     bool isNextSholatBar = false;
     bool imsakNotif = true;
 
-    // 16.
+    // Account
     bool firebase_login = false;
 
-    // 17. Limits and counters
+    // Limits and counters
     int maxKhatam = 1;
     int maxBookmark = 5;
     int maxMemorizing = 5;
@@ -196,36 +196,36 @@ public:
     int notifDelay = 20;
     int screenMode = 1;
 
-    // 11, 18, 23. The Quran tables (surah map, pages, sajdah ayat, translations, reciters, ruku ends,
+    // Quran tables (surah map, pages, sajdah ayat, translations, reciters, ruku ends,
     // search keys), built by the registered factory; null when none is registered.
     std::unique_ptr<QuranMetadata> quranTables;
 
-    // 19.
+    // Random ayah
     int randomAyahSurah = 1;
     int randomAyahAyah = 1;
 
-    // 20.
+    // The screen that opened the current one
     std::string callerScreen;
 
-    // 21.
+    // Orientation and language
     bool isScreenLandScape = false;
     int language = 1;
 
-    // 22.
+    // Permissions
     bool isStorageAllow = false;
     bool isLocationAllow = false;
     bool isPhoneStateAllow = false;
 
-    // 24. Borrowed from the khatam screen.
+    // Reading plans: borrowed from the khatam screen.
     TaskGroupEntity* currentTaskGroup = nullptr;
 
-    // 25.
+    // Word-by-word view
     bool isWordView = false;
 
-    // 26. Dictionary keys of the Gregorian ("gmonth1".."gmonth12") then Hijri ("month1".."month12") months.
+    // Month names: dictionary keys of the Gregorian ("gmonth1".."gmonth12") then Hijri ("month1".."month12") months.
     std::vector<std::string> monthKeys;
 
-    // 27. One switch per screen index, from "banner_scene_show".
+    // Banners: one switch per screen index, from "banner_scene_show".
     std::vector<int> bannerScenes;
 
     // The number of bookmarks read at the last load.

@@ -214,22 +214,22 @@ void ArabicAyatNode::createHighLightSprite(LinkedListNode* from, LinkedListNode*
     highlights.push_back(box);
 }
 
-void ArabicAyatNode::setHighlightLook(bool visible, const engine::Color3B* colour) {
+void ArabicAyatNode::setHighlightLook(bool visible, const engine::Color3B* color) {
     for (engine::Scale9Sprite* box : highlights) {
         box->stopAllActions();
         box->setOpacity(visible ? 255 : 0);
-        if (colour != nullptr) box->setColor(*colour);
+        if (color != nullptr) box->setColor(*color);
     }
 }
 
 void ArabicAyatNode::showHighlights() {
-    const engine::Color3B colour = SarvoniColors::getInstance()->getColor(ColorBackgroundSelected);
-    setHighlightLook(true, &colour);
+    const engine::Color3B color = SarvoniColors::getInstance()->getColor(ColorBackgroundSelected);
+    setHighlightLook(true, &color);
 }
 
 void ArabicAyatNode::showBookmarks() {
-    const engine::Color3B colour = SarvoniColors::getInstance()->getColor(ColorBackgroundBookmark);
-    setHighlightLook(true, &colour);
+    const engine::Color3B color = SarvoniColors::getInstance()->getColor(ColorBackgroundBookmark);
+    setHighlightLook(true, &color);
 }
 
 void ArabicAyatNode::hideHighlights() { setHighlightLook(false, nullptr); }

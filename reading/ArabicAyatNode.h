@@ -65,6 +65,6 @@ protected:
 
 private:
     void createHighLightSprite(LinkedListNode* from, LinkedListNode* to);
-    void setHighlightLook(bool visible, const engine::Color3B* colour);
+    void setHighlightLook(bool visible, const engine::Color3B* color);
     bool showNumber_ = true;
 };

@@ -131,14 +131,14 @@ void ArabicReadAyatNode::build(bool isLandscape, bool withoutHeader) {
 
 void ArabicReadAyatNode::setAyatAndTranslation(NewAyat* ayah, const std::string& transliteration,
                                                const std::string& translation, bool night) {
-    SarvoniColors* colours = SarvoniColors::getInstance();
-    const bool wasNight = colours->isNightMode();
+    SarvoniColors* colors = SarvoniColors::getInstance();
+    const bool wasNight = colors->isNightMode();
     if (panel != nullptr) panel->setPositionX(0);
     if (!noHeader && headerNode != nullptr) {
         headerNode->setAyat(ayah);
         headerNode->animate();
     }
-    if (night) colours->setNightMode(true);
+    if (night) colors->setNightMode(true);
     const float arabic = arabicWidth(landscape);
     GlobalVariables* g = GlobalVariables::getInstance();
     engine::log("==== MASUK SINI Frame LAND =  %.f,%.f", g->adjustedSize.width, g->adjustedSize.height);
@@ -157,7 +157,7 @@ void ArabicReadAyatNode::setAyatAndTranslation(NewAyat* ayah, const std::string&
     }
     applyTexts(transliteration, translation);
     refreshPosition();
-    colours->setNightMode(wasNight);
+    colors->setNightMode(wasNight);
 }
 
 void ArabicReadAyatNode::applyTexts(const std::string& transliteration, const std::string& translation) {
@@ -253,11 +253,11 @@ void ArabicReadAyatNode::refreshPosition() {
 
 void ArabicReadAyatNode::refreshBackground(int) {
     if (panel == nullptr) return;
-    SarvoniColors* colours = SarvoniColors::getInstance();
+    SarvoniColors* colors = SarvoniColors::getInstance();
     ColorThemeIndex slot = selected                              ? ColorBackgroundSelected
                            : ayat != nullptr && ayat->bookmarked ? ColorBackgroundBookmark
                                                                  : ColorBackgroundRead;
-    panel->setColor(colours->getColor(slot));
+    panel->setColor(colors->getColor(slot));
 }
 
 void ArabicReadAyatNode::invalidate() {

@@ -15,7 +15,7 @@ namespace {
 
 struct TajweedRule {
     bool GlobalVariables::*enabled;
-    int colourSlot;
+    int colorSlot;
 };
 
 // Indexed by tajweed class 1..9.
@@ -56,7 +56,7 @@ engine::Color3B ArabicWordNode::getLetterColor(int type, bool enabled) {
     }
     GlobalVariables* g = GlobalVariables::getInstance();
     const TajweedRule& rule = kRules[type - 1];
-    return g->*rule.enabled ? g->tajweedColours[static_cast<size_t>(rule.colourSlot)] : plain;
+    return g->*rule.enabled ? g->tajweedColours[static_cast<size_t>(rule.colorSlot)] : plain;
 }
 
 void ArabicWordNode::setWord(NewWords* newWord) {
@@ -200,8 +200,8 @@ void ArabicWordNode::generateWordTranslation() {
     translationLabel = engine::Label::createWithTTF(word->wordTranslation, g->arabicTtfFont, g->latinzoom);
     translationLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     translationLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Color3B colour = SarvoniColors::getInstance()->getColor(ColorTextTerjemahan);
-    translationLabel->setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255));
+    const engine::Color3B color = SarvoniColors::getInstance()->getColor(ColorTextTerjemahan);
+    translationLabel->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
     translationLabel->setOverflow(engine::Overflow::SHRINK);
     translationLabel->setLineBreakWithoutSpace(false);
     addChild(translationLabel);

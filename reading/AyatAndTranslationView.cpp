@@ -25,7 +25,7 @@ engine::Label* makeText(engine::Node* parent) {
     return label;
 }
 
-engine::Color4B opaque(const engine::Color3B& colour) { return engine::Color4B(colour.r, colour.g, colour.b, 255); }
+engine::Color4B opaque(const engine::Color3B& color) { return engine::Color4B(color.r, color.g, color.b, 255); }
 
 }  // namespace
 
@@ -80,9 +80,9 @@ void AyatAndTranslationView::showSurahName() {
 
 void AyatAndTranslationView::setAyatAndTranslation(NewAyat* ayah, const std::string& transliteration,
                                                    const std::string& translation, bool night) {
-    SarvoniColors* colours = SarvoniColors::getInstance();
-    const bool wasNight = colours->isNightMode();
-    if (night) colours->setNightMode(true);
+    SarvoniColors* colors = SarvoniColors::getInstance();
+    const bool wasNight = colors->isNightMode();
+    if (night) colors->setNightMode(true);
     ayat = ayah;
     showSurahName();
     ayatView->setAyat(ayah);
@@ -90,7 +90,7 @@ void AyatAndTranslationView::setAyatAndTranslation(NewAyat* ayah, const std::str
     transliterationLabel->setString(transliteration);
     translationLabel->setString(translation);
     refreshPosition();
-    colours->setNightMode(wasNight);
+    colors->setNightMode(wasNight);
 }
 
 void AyatAndTranslationView::setTransString() {
@@ -102,7 +102,7 @@ void AyatAndTranslationView::setTransString() {
 
 void AyatAndTranslationView::refreshPosition() {
     GlobalVariables* g = GlobalVariables::getInstance();
-    SarvoniColors* colours = SarvoniColors::getInstance();
+    SarvoniColors* colors = SarvoniColors::getInstance();
     const float textWidth = width - 2 * kPadding;
     float y = -kPadding;
     const bool header = headerShown();
@@ -112,19 +112,19 @@ void AyatAndTranslationView::refreshPosition() {
     if (header) {
         headerBorder->setContentSize(engine::Size(textWidth, kHeaderHeight));
         headerBorder->setPosition(width / 2, y);
-        headerBorder->setColor(colours->getColor(ColorButtonImage));
+        headerBorder->setColor(colors->getColor(ColorButtonImage));
         surahName->setPosition(width / 2, y - kHeaderHeight / 2);
-        surahName->setColor(colours->getColor(ColorArabicText));
+        surahName->setColor(colors->getColor(ColorArabicText));
         y -= kHeaderHeight + kGap;
         if (bismillah->isVisible()) {
             bismillah->setPosition(width / 2, y);
-            bismillah->setColor(colours->getColor(ColorArabicText));
+            bismillah->setColor(colors->getColor(ColorArabicText));
             y -= kBismillahHeight + kGap;
         }
     }
     ayatView->setPosition(kPadding, y);
     y -= ayatView->getHeight() + kGap;
-    const engine::Color4B textColour = opaque(colours->getColor(ColorTextTerjemahan));
+    const engine::Color4B textColor = opaque(colors->getColor(ColorTextTerjemahan));
     struct Shown {
         engine::Label* label;
         bool on;
@@ -135,7 +135,7 @@ void AyatAndTranslationView::refreshPosition() {
         if (!text.on) continue;
         text.label->setFontSize(g->latinzoom);
         text.label->setDimensions(textWidth, 0);
-        text.label->setTextColor(textColour);
+        text.label->setTextColor(textColor);
         text.label->setPosition(kPadding, y);
         y -= text.label->getContentSize().height + kGap;
     }
@@ -149,11 +149,11 @@ void AyatAndTranslationView::refreshPosition() {
 
 void AyatAndTranslationView::refreshBackground(int selectedState) {
     selected = selectedState != 0;
-    SarvoniColors* colours = SarvoniColors::getInstance();
+    SarvoniColors* colors = SarvoniColors::getInstance();
     const ColorThemeIndex slot = selected                              ? ColorBackgroundSelected
                                  : ayat != nullptr && ayat->bookmarked ? ColorBackgroundBookmark
                                                                        : ColorBackgroundRead;
-    background->setColor(colours->getColor(slot));
+    background->setColor(colors->getColor(slot));
 }
 
 void AyatAndTranslationView::invalidate() { refreshPosition(); }

@@ -41,7 +41,7 @@ std::vector<Texture2D*> glyphPictures() {
 }
 
 Node* readingPage(const std::vector<Texture2D*>& pictures) {
-    const Color3B colours[] = {{0, 0, 0}, {200, 30, 30}, {30, 140, 60}, {30, 60, 200}, {160, 90, 0}, {120, 0, 160}};
+    const Color3B colors[] = {{0, 0, 0}, {200, 30, 30}, {30, 140, 60}, {30, 60, 200}, {160, 90, 0}, {120, 0, 160}};
     LayerColor* page = LayerColor::create(Color4B(250, 246, 236, 255), 614, 1024);
     for (int index = 0; index < 2000; ++index) {
         Sprite* glyph = Sprite::createWithTexture(pictures[static_cast<size_t>(index * 7) % pictures.size()]);
@@ -51,7 +51,7 @@ Node* readingPage(const std::vector<Texture2D*>& pictures) {
         glyph->setAnchorPoint(Vec2::ANCHOR_TOP_RIGHT);
         glyph->setScale(0.7f);
         glyph->setPosition(600.0f - column * 11.7f, 1010.0f - line * 24.6f);
-        glyph->setColor(colours[(index / 3) % 6]);
+        glyph->setColor(colors[(index / 3) % 6]);
         page->addChild(glyph);
     }
     for (int index = 0; index < 50; ++index) {

@@ -24,15 +24,15 @@ uint8_t toByte(float value) { return static_cast<uint8_t>(std::clamp(std::lround
 
 }  // namespace
 
-ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineSpec> spec) {
-    if (!spec) {
+ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineDesc> desc) {
+    if (!desc) {
         return nullptr;
     }
-    return autoreleased(new ActionTimeline(std::move(spec)));
+    return autoreleased(new ActionTimeline(std::move(desc)));
 }
 
 const TimelineAnimation* ActionTimeline::findAnimation(const std::string& name) const {
-    for (const auto& animation : spec_->animations) {
+    for (const auto& animation : desc_->animations) {
         if (animation.name == name) {
             return &animation;
         }
@@ -51,7 +51,7 @@ bool ActionTimeline::play(const std::string& animationName, bool loop) {
 }
 
 void ActionTimeline::gotoFrameAndPlay(int frame, bool loop) {
-    startRange(std::max(0, frame), std::max(std::max(0, frame), spec_->lastFrame()), loop, "");
+    startRange(std::max(0, frame), std::max(std::max(0, frame), desc_->lastFrame()), loop, "");
 }
 
 void ActionTimeline::startRange(int start, int end, bool loop, const std::string& name) {
@@ -89,7 +89,7 @@ int ActionTimeline::getCurrentFrame() const { return static_cast<int>(std::floor
 
 void ActionTimeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    for (const auto& track : spec_->tracks) {
+    for (const auto& track : desc_->tracks) {
         if (resolve(target, track.path) == nullptr) {
             reportLayoutMiss("timeline: no node \"" + track.path + "\" under \"" + target->getName() + "\"");
         }
@@ -109,7 +109,7 @@ void ActionTimeline::step(float dt) {
     if (!playing_ || !(dt > 0)) {
         return;
     }
-    frame_ += static_cast<double>(dt) * spec_->frameRate;
+    frame_ += static_cast<double>(dt) * desc_->frameRate;
     if (frame_ < endFrame_ - kFrameEpsilon) {
         apply(frame_, true);
         return;
@@ -150,7 +150,7 @@ void ActionTimeline::apply(double frame, bool onlyRange) {
     if (root == nullptr) {
         return;
     }
-    for (const auto& track : spec_->tracks) {
+    for (const auto& track : desc_->tracks) {
         if (onlyRange && (track.keys.back().frame < startFrame_ || track.keys.front().frame > endFrame_)) {
             continue;
         }

@@ -23,7 +23,7 @@ namespace engine {
 // whole timeline at one frame.
 class ActionTimeline : public Action {
 public:
-    static ActionTimeline* create(std::shared_ptr<const TimelineSpec> spec);
+    static ActionTimeline* create(std::shared_ptr<const TimelineDesc> desc);
 
     // False (logged) when the timeline has no animation of that name.
     bool play(const std::string& animationName, bool loop);
@@ -45,9 +45,9 @@ public:
     int getCurrentFrame() const;
     int getStartFrame() const { return startFrame_; }
     int getEndFrame() const { return endFrame_; }
-    float getFrameRate() const { return spec_->frameRate; }
-    int getDuration() const { return spec_->lastFrame(); }
-    const TimelineSpec& getSpec() const { return *spec_; }
+    float getFrameRate() const { return desc_->frameRate; }
+    int getDuration() const { return desc_->lastFrame(); }
+    const TimelineDesc& getDesc() const { return *desc_; }
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -56,14 +56,14 @@ public:
     bool isDone() const override { return false; }
 
 private:
-    explicit ActionTimeline(std::shared_ptr<const TimelineSpec> spec) : spec_(std::move(spec)) {}
+    explicit ActionTimeline(std::shared_ptr<const TimelineDesc> desc) : desc_(std::move(desc)) {}
     void startRange(int start, int end, bool loop, const std::string& name);
     // Sets the nodes for the frame; with `onlyRange` just the tracks that reach into the range.
     void apply(double frame, bool onlyRange);
     void applyTrack(const TimelineTrack& track, double frame, Node* node) const;
     void callLastFrame();
 
-    std::shared_ptr<const TimelineSpec> spec_;
+    std::shared_ptr<const TimelineDesc> desc_;
     std::function<void()> lastFrameCallback_;
     std::string animationName_;
     int startFrame_ = 0;

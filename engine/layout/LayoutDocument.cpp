@@ -439,16 +439,16 @@ void readWidgetProps(ObjectReader& reader, LayoutNodeKind kind, LayoutWidgetProp
 
 namespace {
 
-bool readNode(const Value& object, const std::string& place, int depth, LayoutNodeSpec& node, std::string& error);
+bool readNode(const Value& object, const std::string& place, int depth, LayoutNodeDesc& node, std::string& error);
 
-bool readChildren(ObjectReader& reader, const Value& children, int depth, LayoutNodeSpec& node, std::string& error) {
+bool readChildren(ObjectReader& reader, const Value& children, int depth, LayoutNodeDesc& node, std::string& error) {
     if (!children.IsArray()) {
         reader.fail("member \"children\" must be an array");
         return false;
     }
     node.children.reserve(children.Size());
     for (rapidjson::SizeType index = 0; index < children.Size(); ++index) {
-        LayoutNodeSpec child;
+        LayoutNodeDesc child;
         const Value& item = children[index];
         std::string step = item.IsObject() && item.HasMember("name") && item["name"].IsString()
                                ? std::string(item["name"].GetString())
@@ -461,7 +461,7 @@ bool readChildren(ObjectReader& reader, const Value& children, int depth, Layout
     return true;
 }
 
-bool readNode(const Value& object, const std::string& place, int depth, LayoutNodeSpec& node, std::string& error) {
+bool readNode(const Value& object, const std::string& place, int depth, LayoutNodeDesc& node, std::string& error) {
     if (!object.IsObject()) {
         error = place + ": a node must be an object";
         return false;
@@ -641,7 +641,7 @@ bool readTrack(ObjectReader& reader, TimelineTrack& track) {
     return !reader.failed();
 }
 
-bool readTimeline(const Value& object, TimelineSpec& timeline, std::string& error) {
+bool readTimeline(const Value& object, TimelineDesc& timeline, std::string& error) {
     if (!object.IsObject()) {
         error = "timeline: must be an object";
         return false;
@@ -809,7 +809,7 @@ float applyTimelineEase(TimelineEase ease, float t) {
     return t;
 }
 
-int TimelineSpec::lastFrame() const {
+int TimelineDesc::lastFrame() const {
     int last = 0;
     for (const auto& animation : animations) {
         last = std::max(last, animation.endFrame);

@@ -101,7 +101,7 @@ struct LayoutWidgetProps {
     bool bounce = false;
 };
 
-struct LayoutNodeSpec {
+struct LayoutNodeDesc {
     LayoutNodeKind kind = LayoutNodeKind::Node;
     std::string name;
     std::optional<int> tag;
@@ -120,7 +120,7 @@ struct LayoutNodeSpec {
     std::string userString;
     std::string file;  // File kind: the nested layout's name as code would ask for it ("Nodes/X.csb")
     LayoutWidgetProps props;
-    std::vector<LayoutNodeSpec> children;
+    std::vector<LayoutNodeDesc> children;
 };
 
 enum class TimelineProperty { Position, Scale, Rotation, Opacity, Color, Visible };
@@ -168,7 +168,7 @@ struct TimelineAnimation {
     int endFrame = 0;
 };
 
-struct TimelineSpec {
+struct TimelineDesc {
     float frameRate = 60.0f;
     std::vector<TimelineAnimation> animations;
     std::vector<TimelineTrack> tracks;
@@ -177,8 +177,8 @@ struct TimelineSpec {
 };
 
 struct LayoutDocument {
-    LayoutNodeSpec root;
-    TimelineSpec timeline;
+    LayoutNodeDesc root;
+    TimelineDesc timeline;
 };
 
 // Parses a document. On failure the result is empty and `error` says where and why

@@ -100,8 +100,8 @@ void applyPanel(ui::Layout* panel, const LayoutWidgetProps& props) {
     panel->setClippingEnabled(props.clipping);
 }
 
-void applyScroll(ui::ScrollView* view, const LayoutNodeSpec& spec) {
-    const LayoutWidgetProps& props = spec.props;
+void applyScroll(ui::ScrollView* view, const LayoutNodeDesc& desc) {
+    const LayoutWidgetProps& props = desc.props;
     switch (props.direction) {
         case LayoutDirection::Vertical:
             view->setDirection(ui::ScrollView::Direction::VERTICAL);
@@ -119,9 +119,9 @@ void applyScroll(ui::ScrollView* view, const LayoutNodeSpec& spec) {
 }
 
 // The node of a kind, with its kind's own properties; common properties come after.
-Node* makeNode(const LayoutNodeSpec& spec) {
-    const LayoutWidgetProps& props = spec.props;
-    switch (spec.kind) {
+Node* makeNode(const LayoutNodeDesc& desc) {
+    const LayoutWidgetProps& props = desc.props;
+    switch (desc.kind) {
         case LayoutNodeKind::Node:
         case LayoutNodeKind::File:
             return LayoutNode::create();
@@ -144,13 +144,13 @@ Node* makeNode(const LayoutNodeSpec& spec) {
         case LayoutNodeKind::ScrollView: {
             ui::ScrollView* view = ui::ScrollView::create();
             applyPanel(view, props);
-            applyScroll(view, spec);
+            applyScroll(view, desc);
             return view;
         }
         case LayoutNodeKind::ListView: {
             ui::ListView* list = ui::ListView::create();
             applyPanel(list, props);
-            applyScroll(list, spec);
+            applyScroll(list, desc);
             list->setItemsMargin(props.itemMargin);
             const bool vertical = props.direction != LayoutDirection::Horizontal;
             switch (props.gravity) {
@@ -256,58 +256,58 @@ Node* makeNode(const LayoutNodeSpec& spec) {
     return LayoutNode::create();
 }
 
-void applyCommon(Node* node, const LayoutNodeSpec& spec) {
-    if (!spec.name.empty()) {
-        node->setName(spec.name);
+void applyCommon(Node* node, const LayoutNodeDesc& desc) {
+    if (!desc.name.empty()) {
+        node->setName(desc.name);
     }
-    if (spec.tag) {
-        node->setTag(*spec.tag);
+    if (desc.tag) {
+        node->setTag(*desc.tag);
     }
-    if (spec.zOrder) {
-        node->setLocalZOrder(*spec.zOrder);
+    if (desc.zOrder) {
+        node->setLocalZOrder(*desc.zOrder);
     }
-    if (spec.anchor) {
-        node->setAnchorPoint(*spec.anchor);
+    if (desc.anchor) {
+        node->setAnchorPoint(*desc.anchor);
     }
-    if (spec.size) {
-        node->setContentSize(*spec.size);
+    if (desc.size) {
+        node->setContentSize(*desc.size);
     }
-    if (spec.position) {
-        node->setPosition(*spec.position);
+    if (desc.position) {
+        node->setPosition(*desc.position);
     }
-    if (spec.scale) {
-        node->setScale(spec.scale->x, spec.scale->y);
+    if (desc.scale) {
+        node->setScale(desc.scale->x, desc.scale->y);
     }
-    if (spec.rotation) {
-        node->setRotation(*spec.rotation);
+    if (desc.rotation) {
+        node->setRotation(*desc.rotation);
     }
-    if (spec.color) {
-        node->setColor(*spec.color);
+    if (desc.color) {
+        node->setColor(*desc.color);
     }
-    if (spec.opacity) {
-        node->setOpacity(*spec.opacity);
+    if (desc.opacity) {
+        node->setOpacity(*desc.opacity);
     }
-    if (spec.visible) {
-        node->setVisible(*spec.visible);
+    if (desc.visible) {
+        node->setVisible(*desc.visible);
     }
-    if (spec.cascadeColor) {
-        node->setCascadeColorEnabled(*spec.cascadeColor);
+    if (desc.cascadeColor) {
+        node->setCascadeColorEnabled(*desc.cascadeColor);
     }
-    if (spec.cascadeOpacity) {
-        node->setCascadeOpacityEnabled(*spec.cascadeOpacity);
+    if (desc.cascadeOpacity) {
+        node->setCascadeOpacityEnabled(*desc.cascadeOpacity);
     }
     if (auto* widget = dynamic_cast<ui::Widget*>(node)) {
-        widget->setEnabled(spec.props.enabled);
-        if (spec.props.touchEnabled) {
-            widget->setTouchEnabled(*spec.props.touchEnabled);
+        widget->setEnabled(desc.props.enabled);
+        if (desc.props.touchEnabled) {
+            widget->setTouchEnabled(*desc.props.touchEnabled);
         }
     }
     if (ExtensionData* data = getExtensionData(node)) {
-        if (spec.kind != LayoutNodeKind::File || !spec.customProperty.empty()) {
-            data->setCustomProperty(spec.customProperty);
+        if (desc.kind != LayoutNodeKind::File || !desc.customProperty.empty()) {
+            data->setCustomProperty(desc.customProperty);
         }
-        if (spec.kind != LayoutNodeKind::File || !spec.userString.empty()) {
-            data->setUserString(spec.userString);
+        if (desc.kind != LayoutNodeKind::File || !desc.userString.empty()) {
+            data->setUserString(desc.userString);
         }
     }
 }
@@ -363,31 +363,31 @@ ActionTimeline* LayoutLoader::createTimeline(const std::string& layoutName) {
         return nullptr;
     }
     // The timeline shares the parsed document, so it stays valid after a purge.
-    return ActionTimeline::create(std::shared_ptr<const TimelineSpec>(parsed, &parsed->timeline));
+    return ActionTimeline::create(std::shared_ptr<const TimelineDesc>(parsed, &parsed->timeline));
 }
 
-Node* LayoutLoader::build(const LayoutNodeSpec& spec, const std::string& layoutName, int nesting) {
+Node* LayoutLoader::build(const LayoutNodeDesc& desc, const std::string& layoutName, int nesting) {
     Node* node = nullptr;
-    if (spec.kind == LayoutNodeKind::File) {
+    if (desc.kind == LayoutNodeKind::File) {
         if (nesting >= kMaxNesting) {
             reportLayoutMiss("layout: \"" + layoutName + "\" nests files deeper than " + std::to_string(kMaxNesting));
             return nullptr;
         }
-        const auto nested = document(spec.file);
-        node = nested ? build(nested->root, spec.file, nesting + 1) : nullptr;
+        const auto nested = document(desc.file);
+        node = nested ? build(nested->root, desc.file, nesting + 1) : nullptr;
         if (node == nullptr) {
             // The rest of the screen still loads; the missing file was reported.
             node = LayoutNode::create();
         }
     } else {
-        node = makeNode(spec);
+        node = makeNode(desc);
     }
-    applyCommon(node, spec);
+    applyCommon(node, desc);
     // The inner area needs the view's size first; children then go into the inner area.
-    if (auto* view = dynamic_cast<ui::ScrollView*>(node); view != nullptr && spec.props.innerSize) {
-        view->setInnerContainerSize(*spec.props.innerSize);
+    if (auto* view = dynamic_cast<ui::ScrollView*>(node); view != nullptr && desc.props.innerSize) {
+        view->setInnerContainerSize(*desc.props.innerSize);
     }
-    for (const auto& child : spec.children) {
+    for (const auto& child : desc.children) {
         if (Node* built = build(child, layoutName, nesting)) {
             node->addChild(built);
         } else {

@@ -38,7 +38,7 @@ public:
 
 private:
     LayoutLoader() = default;
-    Node* build(const LayoutNodeSpec& spec, const std::string& layoutName, int nesting);
+    Node* build(const LayoutNodeDesc& desc, const std::string& layoutName, int nesting);
 
     std::map<std::string, std::shared_ptr<const LayoutDocument>> cache_;
 };

@@ -31,7 +31,7 @@ bool hasHeader(const std::vector<std::string>& headers, const char* name) {
 
 struct CurlWorker::Transfer {
     uint64_t id = 0;
-    TransferSpec spec;
+    TransferDesc desc;
     Done done;
     Progress progress;
     CURL* easy = nullptr;
@@ -50,7 +50,7 @@ namespace {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<CurlWorker::Transfer*>(user);
     const size_t length = size * count;
-    const uint64_t limit = transfer->spec.maxBodyBytes;
+    const uint64_t limit = transfer->desc.maxBodyBytes;
     if (limit != 0 && transfer->result.bytesReceived + length > limit) {
         transfer->overLimit = true;
         return 0;  // makes curl stop with a write error
@@ -117,9 +117,9 @@ CurlWorker::~CurlWorker() {
     curl_multi_cleanup(multi_);
 }
 
-uint64_t CurlWorker::start(TransferSpec spec, Done done, Progress progress) {
+uint64_t CurlWorker::start(TransferDesc desc, Done done, Progress progress) {
     auto* transfer = new Transfer();
-    transfer->spec = std::move(spec);
+    transfer->desc = std::move(desc);
     transfer->done = std::move(done);
     transfer->progress = std::move(progress);
     uint64_t id = 0;
@@ -145,9 +145,9 @@ void CurlWorker::cancel(uint64_t id) {
 }
 
 bool CurlWorker::activate(Transfer* transfer) {
-    const TransferSpec& spec = transfer->spec;
-    if (!spec.filePath.empty()) {
-        transfer->file = std::fopen(spec.filePath.c_str(), "wb");
+    const TransferDesc& desc = transfer->desc;
+    if (!desc.filePath.empty()) {
+        transfer->file = std::fopen(desc.filePath.c_str(), "wb");
         if (transfer->file == nullptr) {
             transfer->result.error = "cannot open file for writing: " + std::string(std::strerror(errno));
             transfer->result.fileError = true;
@@ -157,7 +157,7 @@ bool CurlWorker::activate(Transfer* transfer) {
     CURL* easy = curl_easy_init();
     transfer->easy = easy;
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
-    curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, desc.url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect must not lead from https to plain http, nor anywhere plain http could reach.
@@ -168,16 +168,16 @@ bool CurlWorker::activate(Transfer* transfer) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_blob trusted{};
-    if (!spec.trustedCertificatesPem.empty()) {
-        trusted.data = const_cast<char*>(spec.trustedCertificatesPem.data());
-        trusted.len = spec.trustedCertificatesPem.size();
+    if (!desc.trustedCertificatesPem.empty()) {
+        trusted.data = const_cast<char*>(desc.trustedCertificatesPem.data());
+        trusted.len = desc.trustedCertificatesPem.size();
         trusted.flags = CURL_BLOB_COPY;
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &trusted);
     }
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, std::max(1L, spec.connectTimeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, std::max(1L, desc.connectTimeoutSeconds));
     // curl has no read time-out as such: a stretch of readTimeout seconds under 1 byte/s ends it.
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, spec.readTimeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, desc.readTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
@@ -189,23 +189,23 @@ bool CurlWorker::activate(Transfer* transfer) {
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer);
     }
 
-    if (spec.method == "GET") {
+    if (desc.method == "GET") {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else {
-        if (spec.method == "POST") {
+        if (desc.method == "POST") {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
         } else {
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, desc.method.c_str());
         }
-        if (spec.method != "DELETE" || !spec.body.empty()) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, spec.body.data());
+        if (desc.method != "DELETE" || !desc.body.empty()) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(desc.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, desc.body.data());
         }
     }
-    for (const std::string& line : spec.headers) {
+    for (const std::string& line : desc.headers) {
         transfer->headerList = curl_slist_append(transfer->headerList, line.c_str());
     }
-    if (!hasHeader(spec.headers, "Expect")) {
+    if (!hasHeader(desc.headers, "Expect")) {
         // No "100-continue" round trip before larger bodies.
         transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
     }
@@ -229,7 +229,7 @@ void CurlWorker::finish(Transfer* transfer, int curlCode) {
         if (result.cancelled) {
             result.error = "cancelled";
         } else if (transfer->overLimit) {
-            result.error = "response larger than " + std::to_string(transfer->spec.maxBodyBytes) + " bytes";
+            result.error = "response larger than " + std::to_string(transfer->desc.maxBodyBytes) + " bytes";
         } else if (transfer->writeFailed) {
             result.fileError = true;
             result.error = "cannot write file: " + std::string(std::strerror(errno));

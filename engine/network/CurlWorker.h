@@ -14,7 +14,7 @@
 namespace engine::detail {
 
 // One HTTP exchange as the worker runs it; plain data, so it can cross threads.
-struct TransferSpec {
+struct TransferDesc {
     std::string url;
     std::string method = "GET";        // GET, POST, PUT or DELETE
     std::vector<std::string> headers;  // "Name:value" lines, sent in this order
@@ -53,7 +53,7 @@ public:
     CurlWorker(const CurlWorker&) = delete;
     CurlWorker& operator=(const CurlWorker&) = delete;
 
-    uint64_t start(TransferSpec spec, Done done, Progress progress = {});
+    uint64_t start(TransferDesc desc, Done done, Progress progress = {});
     // Aborts a waiting or running transfer; a finished one is left alone.
     void cancel(uint64_t id);
 

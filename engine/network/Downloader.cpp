@@ -244,13 +244,13 @@ std::shared_ptr<const DownloadTask> Downloader::start(DownloadTask description) 
         return task;
     }
 
-    detail::TransferSpec spec;
-    spec.url = task->requestURL;
-    spec.connectTimeoutSeconds = options_.connectTimeoutSeconds;
-    spec.readTimeoutSeconds = options_.readTimeoutSeconds;
-    spec.maxBodyBytes = options_.maxBytes;
-    spec.trustedCertificatesPem = options_.trustedCertificatesPem;
-    spec.filePath = tempPath;
+    detail::TransferDesc desc;
+    desc.url = task->requestURL;
+    desc.connectTimeoutSeconds = options_.connectTimeoutSeconds;
+    desc.readTimeoutSeconds = options_.readTimeoutSeconds;
+    desc.maxBodyBytes = options_.maxBytes;
+    desc.trustedCertificatesPem = options_.trustedCertificatesPem;
+    desc.filePath = tempPath;
     if (!worker_) {
         worker_ = std::make_unique<detail::CurlWorker>(options_.maxConcurrentTasks);
     }
@@ -280,7 +280,7 @@ std::shared_ptr<const DownloadTask> Downloader::start(DownloadTask description) 
         MainThreadQueue::instance().post(
             [weakCore, id, received, expected] { Core::deliverProgress(weakCore, id, received, expected); });
     };
-    const uint64_t workerId = worker_->start(std::move(spec), std::move(done), std::move(progress));
+    const uint64_t workerId = worker_->start(std::move(desc), std::move(done), std::move(progress));
     {
         std::lock_guard lock(core_->mutex);
         if (auto found = core_->entries.find(id); found != core_->entries.end()) {

@@ -138,21 +138,21 @@ void HttpClient::send(HttpRequest* request) {
         return;
     }
 
-    detail::TransferSpec spec;
-    spec.url = request->getUrl();
-    spec.method = methodName(request->getRequestType());
-    spec.headers = request->getHeaders();
-    spec.body.assign(request->getRequestData().begin(), request->getRequestData().end());
-    spec.connectTimeoutSeconds = connectTimeoutSeconds_;
-    spec.readTimeoutSeconds = readTimeoutSeconds_;
-    spec.maxBodyBytes = maxResponseBytes_;
-    spec.trustedCertificatesPem = trustedCertificatesPem_;
+    detail::TransferDesc desc;
+    desc.url = request->getUrl();
+    desc.method = methodName(request->getRequestType());
+    desc.headers = request->getHeaders();
+    desc.body.assign(request->getRequestData().begin(), request->getRequestData().end());
+    desc.connectTimeoutSeconds = connectTimeoutSeconds_;
+    desc.readTimeoutSeconds = readTimeoutSeconds_;
+    desc.maxBodyBytes = maxResponseBytes_;
+    desc.trustedCertificatesPem = trustedCertificatesPem_;
     if (!worker_) {
         // Up to four requests run at once; more wait their turn.
         worker_ = std::make_unique<detail::CurlWorker>(4);
     }
     Core* core = core_.get();
-    worker_->start(std::move(spec), [core, weakCore, id](detail::TransferResult&& result) {
+    worker_->start(std::move(desc), [core, weakCore, id](detail::TransferResult&& result) {
         // Worker thread; the client joins this thread before it lets go of the core.
         {
             std::lock_guard lock(core->mutex);

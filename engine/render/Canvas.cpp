@@ -67,11 +67,11 @@ void Canvas::createSurface(int width, int height) {
 
 void Canvas::resize(int width, int height) { createSurface(width, height); }
 
-void Canvas::clear(const Color4B& colour) {
+void Canvas::clear(const Color4B& color) {
     cairo_save(cr_);
     cairo_reset_clip(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr_, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
+    cairo_set_source_rgba(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
     cairo_paint(cr_);
     cairo_restore(cr_);
 }
@@ -161,23 +161,23 @@ void Canvas::setTransform(const AffineTransform& nodeToWorld) {
     cairo_set_matrix(cr_, &matrix);
 }
 
-void Canvas::fillRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& colour) {
-    if (colour.a == 0 || rect.size.width <= 0 || rect.size.height <= 0) {
+void Canvas::fillRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) {
+    if (color.a == 0 || rect.size.width <= 0 || rect.size.height <= 0) {
         return;
     }
     cairo_save(cr_);
     setTransform(nodeToWorld);
     cairo_rectangle(cr_, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-    cairo_set_source_rgba(cr_, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
+    cairo_set_source_rgba(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
     cairo_fill(cr_);
     cairo_restore(cr_);
 }
 
 void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion& region, const Rect& destination,
-                         const Color4B& colour) {
+                         const Color4B& color) {
     Texture2D* texture = region.texture;
     const Rect& source = region.source;
-    if (texture == nullptr || colour.a == 0 || destination.size.width <= 0 || destination.size.height <= 0 ||
+    if (texture == nullptr || color.a == 0 || destination.size.width <= 0 || destination.size.height <= 0 ||
         source.size.width <= 0 || source.size.height <= 0) {
         return;
     }
@@ -197,8 +197,8 @@ void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion
                                               frame.origin.y + source.origin.x, source.size.height, source.size.width)
                                        : Rect(frame.origin.x + source.origin.x, frame.origin.y + source.origin.y,
                                               source.size.width, source.size.height);
-    const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
-    const bool asMask = texture->isSingleColour() && !white;
+    const bool white = color.r == 255 && color.g == 255 && color.b == 255;
+    const bool asMask = texture->isSingleColor() && !white;
     // Drawn from a view of just the wanted pixels, so neighbours (on the sheet, or the other slices of
     // a nine-slice picture) never bleed in through filtering.
     cairo_surface_t* view = asMask || white ? texture->regionSurface(stored) : nullptr;
@@ -233,7 +233,7 @@ void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion
 
     cairo_surface_t* pixels = view;
     if (pixels == nullptr) {
-        pixels = asMask || white ? texture->surface() : texture->tintedSurface(Color3B(colour.r, colour.g, colour.b));
+        pixels = asMask || white ? texture->surface() : texture->tintedSurface(Color3B(color.r, color.g, color.b));
     }
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(pixels);
     cairo_pattern_set_matrix(pattern, &nodeToTexture);
@@ -242,14 +242,14 @@ void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion
     // so filtering never spreads a picture past its place.
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_rectangle(cr_, destination.origin.x, destination.origin.y, destination.size.width, destination.size.height);
-    const double alpha = colour.a / 255.0;
+    const double alpha = color.a / 255.0;
     if (asMask) {
         cairo_clip(cr_);
-        const Color3B& ink = texture->inkColour();
-        cairo_set_source_rgba(cr_, multiplyChannel(ink.r, colour.r) / 255.0, multiplyChannel(ink.g, colour.g) / 255.0,
-                              multiplyChannel(ink.b, colour.b) / 255.0, alpha);
+        const Color3B& ink = texture->inkColor();
+        cairo_set_source_rgba(cr_, multiplyChannel(ink.r, color.r) / 255.0, multiplyChannel(ink.g, color.g) / 255.0,
+                              multiplyChannel(ink.b, color.b) / 255.0, alpha);
         cairo_mask(cr_, pattern);
-    } else if (colour.a == 255) {
+    } else if (color.a == 255) {
         cairo_set_source(cr_, pattern);
         cairo_fill(cr_);
     } else {
@@ -262,8 +262,8 @@ void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion
 }
 
 void Canvas::drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight,
-                        const Color4B& colour) {
-    if (run.face == nullptr || run.glyphs.empty() || colour.a == 0 || !(run.size > 0)) {
+                        const Color4B& color) {
+    if (run.face == nullptr || run.glyphs.empty() || color.a == 0 || !(run.size > 0)) {
         return;
     }
     cairo_save(cr_);
@@ -276,7 +276,7 @@ void Canvas::drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run,
     for (const PlacedGlyph& glyph : run.glyphs) {
         glyphs.push_back({glyph.glyph, glyph.x, glyph.y});
     }
-    cairo_set_source_rgba(cr_, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
+    cairo_set_source_rgba(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
     cairo_show_glyphs(cr_, glyphs.data(), static_cast<int>(glyphs.size()));
     cairo_restore(cr_);
 }

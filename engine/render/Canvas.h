@@ -34,7 +34,7 @@ public:
     const AffineTransform& worldToDevice() const { return worldToDevice_; }
     static AffineTransform flipped(float surfaceHeight) { return AffineTransform{1, 0, 0, -1, 0, surfaceHeight}; }
 
-    void clear(const Color4B& colour);
+    void clear(const Color4B& color);
     // Draws the subtree as if its parent's world transform were the one given.
     void drawTree(Node* root, const AffineTransform& parentToWorld = AffineTransform::IDENTITY);
 
@@ -51,11 +51,11 @@ public:
     void afterChildren(Node& node) override;
 
     // Painter
-    void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& colour) override;
+    void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) override;
     void drawTexture(const AffineTransform& nodeToWorld, const TextureRegion& region, const Rect& destination,
-                     const Color4B& colour) override;
+                     const Color4B& color) override;
     void drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight,
-                    const Color4B& colour) override;
+                    const Color4B& color) override;
     void pushClip(const AffineTransform& nodeToWorld, const Rect& rect) override;
     void popClip() override;
 

@@ -234,14 +234,14 @@ void Label::paint(Painter& painter, const AffineTransform& nodeToWorld) {
         return;
     }
     const Color3B& tint = getDisplayedColor();
-    const Color4B colour(multiplyChannel(textColour_.r, tint.r), multiplyChannel(textColour_.g, tint.g),
-                         multiplyChannel(textColour_.b, tint.b), multiplyChannel(textColour_.a, getDisplayedOpacity()));
+    const Color4B color(multiplyChannel(textColor_.r, tint.r), multiplyChannel(textColor_.g, tint.g),
+                        multiplyChannel(textColor_.b, tint.b), multiplyChannel(textColor_.a, getDisplayedOpacity()));
     const bool clamp = overflow_ == Overflow::CLAMP && dimensions_.width > 0 && dimensions_.height > 0;
     if (clamp) {
         painter.pushClip(nodeToWorld, Rect(Vec2::ZERO, layout_.contentSize));
     }
     for (const GlyphRun& run : layout_.runs) {
-        painter.drawGlyphs(nodeToWorld, run, layout_.contentSize.height, colour);
+        painter.drawGlyphs(nodeToWorld, run, layout_.contentSize.height, color);
     }
     if (clamp) {
         painter.popClip();

@@ -77,8 +77,8 @@ public:
     void setOverflow(Overflow overflow);
     Overflow getOverflow() const { return overflow_; }
 
-    void setTextColor(const Color4B& colour) { textColour_ = colour; }
-    const Color4B& getTextColor() const { return textColour_; }
+    void setTextColor(const Color4B& color) { textColor_ = color; }
+    const Color4B& getTextColor() const { return textColor_; }
 
     int getStringNumLines() const { return layout_.lineCount; }
     // Letters are the code points of the text other than line breaks.
@@ -113,7 +113,7 @@ private:
     bool wrap_ = true;
     bool breakWithoutSpace_ = false;
     Overflow overflow_ = Overflow::NONE;
-    Color4B textColour_ = Color4B::WHITE;
+    Color4B textColor_ = Color4B::WHITE;
     const ResolvedFont* font_ = nullptr;
     TextLayoutResult layout_;
     std::map<int, Sprite*> letters_;

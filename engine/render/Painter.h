@@ -23,14 +23,14 @@ struct TextureRegion {
 class Painter {
 public:
     virtual ~Painter() = default;
-    virtual void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& colour) = 0;
+    virtual void fillRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) = 0;
     // The colour multiplies the picture's pixels; a single-colour picture thus takes the colour.
     virtual void drawTexture(const AffineTransform& nodeToWorld, const TextureRegion& region, const Rect& destination,
-                             const Color4B& colour) = 0;
+                             const Color4B& color) = 0;
     // Glyph positions are measured down from the top of a box of the given height whose lower-left
     // corner is the node's origin.
     virtual void drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight,
-                            const Color4B& colour) = 0;
+                            const Color4B& color) = 0;
     // Cuts what follows to a rectangle of node space until the matching popClip.
     virtual void pushClip(const AffineTransform& nodeToWorld, const Rect& rect) = 0;
     virtual void popClip() = 0;

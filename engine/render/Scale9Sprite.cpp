@@ -71,15 +71,15 @@ void Scale9Sprite::paint(Painter& painter, const AffineTransform& nodeToWorld) {
     if (picture.width <= 0 || picture.height <= 0 || box.width <= 0 || box.height <= 0) {
         return;
     }
-    Rect centre = capInsets_;
-    if (centre.size.width <= 0 && centre.size.height <= 0 && centre.origin == Vec2::ZERO) {
-        centre = Rect(picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3);
+    Rect center = capInsets_;
+    if (center.size.width <= 0 && center.size.height <= 0 && center.origin == Vec2::ZERO) {
+        center = Rect(picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3);
     }
     // Caps from the centre rectangle, kept inside the picture.
-    const float left = std::clamp(centre.getMinX(), 0.0f, picture.width);
-    const float right = std::clamp(picture.width - centre.getMaxX(), 0.0f, picture.width - left);
-    const float top = std::clamp(centre.getMinY(), 0.0f, picture.height);
-    const float bottom = std::clamp(picture.height - centre.getMaxY(), 0.0f, picture.height - top);
+    const float left = std::clamp(center.getMinX(), 0.0f, picture.width);
+    const float right = std::clamp(picture.width - center.getMaxX(), 0.0f, picture.width - left);
+    const float top = std::clamp(center.getMinY(), 0.0f, picture.height);
+    const float bottom = std::clamp(picture.height - center.getMaxY(), 0.0f, picture.height - top);
     const float shrinkX = left + right > box.width ? box.width / (left + right) : 1.0f;
     const float shrinkY = top + bottom > box.height ? box.height / (top + bottom) : 1.0f;
     const float drawnLeft = left * shrinkX, drawnRight = right * shrinkX;
@@ -90,7 +90,7 @@ void Scale9Sprite::paint(Painter& painter, const AffineTransform& nodeToWorld) {
     const float boxX[4] = {0, drawnLeft, box.width - drawnRight, box.width};
     const float sourceY[4] = {0, top, picture.height - bottom, picture.height};
     const float boxY[4] = {box.height, box.height - drawnTop, drawnBottom, 0};
-    const Color4B colour(getDisplayedColor(), getDisplayedOpacity());
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect source(sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
@@ -103,7 +103,7 @@ void Scale9Sprite::paint(Painter& painter, const AffineTransform& nodeToWorld) {
             }
             const TextureRegion region{
                 frame_->getTexture(), frame_->getRect(), frame_->isRotated(), source, false, false};
-            painter.drawTexture(nodeToWorld, region, destination, colour);
+            painter.drawTexture(nodeToWorld, region, destination, color);
         }
     }
 }

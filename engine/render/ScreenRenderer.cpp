@@ -88,7 +88,7 @@ void ScreenRenderer::beginFrame() {
                                         static_cast<float>(height()) - viewPort.origin.y};
     }
     setWorldToDevice(designToFrame);
-    clear(clearColour_);
+    clear(clearColor_);
 }
 
 void ScreenRenderer::endFrame() {

@@ -22,7 +22,7 @@ public:
     void detach();
     static ScreenRenderer* active();
 
-    void setClearColour(const Color4B& colour) { clearColour_ = colour; }
+    void setClearColor(const Color4B& color) { clearColor_ = color; }
     uint64_t framesDrawn() const { return framesDrawn_; }
     void setPresenter(std::function<void(const Canvas&)> presenter) { presenter_ = std::move(presenter); }
 
@@ -41,7 +41,7 @@ private:
         std::function<void(bool, const std::string&)> callback;
         std::string path;
     };
-    Color4B clearColour_ = Color4B::BLACK;
+    Color4B clearColor_ = Color4B::BLACK;
     uint64_t framesDrawn_ = 0;
     int depth_ = 0;
     std::function<void(const Canvas&)> presenter_;

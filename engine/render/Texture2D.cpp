@@ -12,7 +12,7 @@ namespace {
 // A few tints per picture are normal (states of a button); more means a caller animates a tint.
 constexpr size_t kMaxTintedCopies = 8;
 
-uint32_t colourKey(const Color3B& colour) { return (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b; }
+uint32_t colorKey(const Color3B& color) { return (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ Texture2D::Texture2D(cairo_surface_t* surface)
     : surface_(surface),
       width_(cairo_image_surface_get_width(surface)),
       height_(cairo_image_surface_get_height(surface)) {
-    analyseColours();
+    analyseColors();
 }
 
 Texture2D::~Texture2D() {
@@ -89,10 +89,10 @@ void Texture2D::contentChanged() {
         cairo_surface_destroy(copy);
     }
     tinted_.clear();
-    analyseColours();
+    analyseColors();
 }
 
-void Texture2D::analyseColours() {
+void Texture2D::analyseColors() {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
@@ -127,12 +127,12 @@ void Texture2D::analyseColours() {
             }
         }
     }
-    singleColour_ = single;
+    singleColor_ = single;
     ink_ = Color3B(inkR, inkG, inkB);
 }
 
-cairo_surface_t* Texture2D::tintedSurface(const Color3B& colour) {
-    const uint32_t key = colourKey(colour);
+cairo_surface_t* Texture2D::tintedSurface(const Color3B& color) {
+    const uint32_t key = colorKey(color);
     if (auto found = tinted_.find(key); found != tinted_.end()) {
         return found->second;
     }
@@ -152,9 +152,9 @@ cairo_surface_t* Texture2D::tintedSurface(const Color3B& colour) {
         for (int x = 0; x < width_; ++x) {
             const uint32_t pixel = source[x];
             // Premultiplied channels times a colour stay premultiplied.
-            const uint32_t r = multiplyChannel(static_cast<uint8_t>(pixel >> 16), colour.r);
-            const uint32_t g = multiplyChannel(static_cast<uint8_t>(pixel >> 8), colour.g);
-            const uint32_t b = multiplyChannel(static_cast<uint8_t>(pixel), colour.b);
+            const uint32_t r = multiplyChannel(static_cast<uint8_t>(pixel >> 16), color.r);
+            const uint32_t g = multiplyChannel(static_cast<uint8_t>(pixel >> 8), color.g);
+            const uint32_t b = multiplyChannel(static_cast<uint8_t>(pixel), color.b);
             target[x] = (pixel & 0xff000000u) | (r << 16) | (g << 8) | b;
         }
     }

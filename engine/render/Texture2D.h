@@ -30,13 +30,13 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     cairo_surface_t* surface() const { return surface_; }
 
-    bool isSingleColour() const { return singleColour_; }
+    bool isSingleColor() const { return singleColor_; }
     // The shared colour of a single-colour picture.
-    const Color3B& inkColour() const { return ink_; }
+    const Color3B& inkColor() const { return ink_; }
 
     // A copy with every pixel multiplied by the colour, kept for later frames. Only multi-colour
     // pictures need it; pass the colour of the node that draws it.
-    cairo_surface_t* tintedSurface(const Color3B& colour);
+    cairo_surface_t* tintedSurface(const Color3B& color);
 
     // A view of whole pixels of the picture, kept for later frames (sheet frames drawn every frame);
     // null for a rectangle that is not whole pixels inside the picture.
@@ -48,12 +48,12 @@ public:
 
 private:
     explicit Texture2D(cairo_surface_t* surface);
-    void analyseColours();
+    void analyseColors();
 
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    bool singleColour_ = false;
+    bool singleColor_ = false;
     Color3B ink_;
     std::map<uint32_t, cairo_surface_t*> tinted_;
     std::map<std::array<int, 4>, cairo_surface_t*> regions_;

@@ -116,7 +116,7 @@ void Button::onPressStateChanged() { layoutRenderers(); }
 
 void Button::layoutRenderers() {
     const Size size = getContentSize();
-    const Vec2 centre(size.width / 2, size.height / 2);
+    const Vec2 center(size.width / 2, size.height / 2);
     const PressState state = getPressState();
     Node* shown = normalRenderer_;
     if (state == PressState::Pressed && pressedRenderer_ != nullptr) {
@@ -129,7 +129,7 @@ void Button::layoutRenderers() {
             continue;
         }
         renderer->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        renderer->setPosition(centre);
+        renderer->setPosition(center);
         fitDrawable(renderer, size, scale9_);
         renderer->setVisible(renderer == shown);
     }
@@ -139,7 +139,7 @@ void Button::layoutRenderers() {
     }
     if (titleRenderer_ != nullptr) {
         titleRenderer_->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        titleRenderer_->setPosition(centre);
+        titleRenderer_->setPosition(center);
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // The centre rectangle (origin top-left) that the caps leave of a picture; zero caps take the
 // nine-slice sprite's own default.
-Rect centreRect(const CapInsets& insets, const Size& original) {
+Rect centerRect(const CapInsets& insets, const Size& original) {
     if (insets[0] == 0 && insets[1] == 0 && insets[2] == 0 && insets[3] == 0) {
         return Rect::ZERO;
     }
@@ -41,7 +41,7 @@ Node* createPictureDrawable(const Picture& picture, bool scale9, const CapInsets
             return nullptr;
         }
         if (scale9) {
-            return Scale9Sprite::createWithSpriteFrame(frame, centreRect(insets, frame->getOriginalSize()));
+            return Scale9Sprite::createWithSpriteFrame(frame, centerRect(insets, frame->getOriginalSize()));
         }
         return Sprite::createWithSpriteFrame(frame);
     }
@@ -52,7 +52,7 @@ Node* createPictureDrawable(const Picture& picture, bool scale9, const CapInsets
     if (scale9) {
         const Size size = texture->getContentSize();
         SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, size.width, size.height));
-        return Scale9Sprite::createWithSpriteFrame(frame, centreRect(insets, size));
+        return Scale9Sprite::createWithSpriteFrame(frame, centerRect(insets, size));
     }
     return Sprite::createWithTexture(texture);
 }

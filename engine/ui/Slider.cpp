@@ -155,10 +155,10 @@ void Slider::onTouchCancelled(Touch* touch, Event* event) {
 
 void Slider::layoutRenderers() {
     const Size size = getContentSize();
-    const Vec2 centre(size.width / 2, size.height / 2);
+    const Vec2 center(size.width / 2, size.height / 2);
     if (barRenderer_ != nullptr) {
         barRenderer_->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        barRenderer_->setPosition(centre);
+        barRenderer_->setPosition(center);
         fitDrawable(barRenderer_, size, scale9_);
     }
     if (progressRenderer_ != nullptr) {

@@ -50,7 +50,7 @@ void checkProps(const LayoutWidgetProps& props) {
     check(props.percent >= 0 && props.maxPercent >= 1);
 }
 
-void checkNode(const LayoutNodeSpec& node, int depth) {
+void checkNode(const LayoutNodeDesc& node, int depth) {
     check(depth <= 65);
     checkVec(node.position);
     checkVec(node.anchor);
@@ -71,7 +71,7 @@ void checkNode(const LayoutNodeSpec& node, int depth) {
     }
 }
 
-void checkTimeline(const TimelineSpec& timeline) {
+void checkTimeline(const TimelineDesc& timeline) {
     check(timeline.frameRate > 0 && timeline.frameRate <= 1000);
     const int last = timeline.lastFrame();
     std::set<std::string> names;

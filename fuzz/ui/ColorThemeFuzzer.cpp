@@ -75,14 +75,14 @@ void checkCreate(const rapidjson::Value& value) {
 }
 
 void checkColorText(const std::string& text) {
-    const engine::Color3B colour = ColorTheme::getColorFromString(text);
+    const engine::Color3B color = ColorTheme::getColorFromString(text);
     if (text.size() < 4 || text.size() > 6) {
-        check(colour == engine::Color3B::BLACK);
+        check(color == engine::Color3B::BLACK);
     }
     // Six hex digits of any colour read back as that colour.
     char digits[8];
-    std::snprintf(digits, sizeof digits, "%02x%02X%02x", colour.r, colour.g, colour.b);
-    check(ColorTheme::getColorFromString(digits) == colour);
+    std::snprintf(digits, sizeof digits, "%02x%02X%02x", color.r, color.g, color.b);
+    check(ColorTheme::getColorFromString(digits) == color);
 }
 
 // The asset and data folders of the theme store, set up once.

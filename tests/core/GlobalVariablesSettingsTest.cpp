@@ -150,7 +150,7 @@ TEST(GlobalVariablesSettingsTest, BannerSwitchesPerScreen) {
     }
 }
 
-TEST(GlobalVariablesSettingsTest, MushafTypeSwitchKeepsTheGhunnahColour) {
+TEST(GlobalVariablesSettingsTest, MushafTypeSwitchKeepsTheGhunnahColor) {
     CoreTestEnvironment environment;
     GlobalVariables* state = GlobalVariables::getInstance();
     const auto typeOne = state->tajweedColours;

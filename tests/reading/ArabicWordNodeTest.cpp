@@ -158,7 +158,7 @@ TEST_F(ArabicWordNodeTest, MoveLeftBelowOneUnitMovesNothing) {
     word->release();
 }
 
-TEST_F(ArabicWordNodeTest, TajweedColourFollowsItsSwitchAndTheMushafColours) {
+TEST_F(ArabicWordNodeTest, TajweedColorFollowsItsSwitchAndTheMushafColors) {
     const engine::Color3B black(0, 0, 0);
     g->tajweedColours[TAJWEED_QALQALAH] = engine::Color3B(1, 2, 3);
     g->tajweedColours[TAJWEED_MADD246] = engine::Color3B(4, 5, 6);

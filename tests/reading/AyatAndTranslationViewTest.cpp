@@ -116,7 +116,7 @@ TEST_F(AyatAndTranslationViewTest, HiddenTextsGiveUpTheirSpace) {
     view->removeFromListView();
 }
 
-TEST_F(AyatAndTranslationViewTest, CardColourFollowsSelectionAndBookmark) {
+TEST_F(AyatAndTranslationViewTest, CardColorFollowsSelectionAndBookmark) {
     assets.write(SarvoniColors::kThemeFile,
                  R"([{"index": 0, "name": "t", "ColorArabicText": "000000", "ColorBackgroundRead": "101010",
                       "ColorBackgroundBookmark": "202020", "ColorBackgroundSelected": "303030"}])");

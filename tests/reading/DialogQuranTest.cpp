@@ -133,9 +133,9 @@ TEST_F(DialogQuranTest, CloseButtonAndEmptyList) {
     ASSERT_NE(dialog->list->getEmptyLabel(), nullptr);
     EXPECT_TRUE(dialog->list->getEmptyLabel()->isVisible());
     const engine::Size size = dialog->closeButton->getContentSize();
-    const engine::Vec2 centre = dialog->closeButton->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    view->touchInput().began(0, centre);
-    view->touchInput().ended(0, centre);
+    const engine::Vec2 center = dialog->closeButton->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    view->touchInput().began(0, center);
+    view->touchInput().ended(0, center);
     frames(30);
     EXPECT_EQ(closed, 1);
 }

@@ -45,7 +45,7 @@ protected:
         return node;
     }
     // The canvas pixel under a node's centre.
-    engine::Color4B centreOf(engine::Node* node) const {
+    engine::Color4B centerOf(engine::Node* node) const {
         const engine::Size size = node->getContentSize();
         const engine::Vec2 world = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
         return canvas.pixel(static_cast<int>(world.x), static_cast<int>(world.y));
@@ -58,10 +58,10 @@ protected:
         }
         return true;
     }
-    static bool same(engine::Color4B pixel, engine::Color3B colour) {
-        return pixel.a > 250 && pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b;
+    static bool same(engine::Color4B pixel, engine::Color3B color) {
+        return pixel.a > 250 && pixel.r == color.r && pixel.g == color.g && pixel.b == color.b;
     }
-    engine::Color3B colour(ColorThemeIndex slot) { return SarvoniColors::getInstance()->getColor(slot); }
+    engine::Color3B color(ColorThemeIndex slot) { return SarvoniColors::getInstance()->getColor(slot); }
 
     engine::Canvas canvas{614, 1024};
 };
@@ -86,9 +86,9 @@ TEST_F(HeaderDrawTest, BismillahAndJuzRowReachThePicture) {
         const std::string name = std::to_string(c.surah) + ":" + std::to_string(c.ayah);
 
         EXPECT_EQ(drawn(header->bismillah), c.bismillah) << name;
-        EXPECT_EQ(same(centreOf(header->bismillah), colour(ColorArabicText)), c.bismillah) << name;
+        EXPECT_EQ(same(centerOf(header->bismillah), color(ColorArabicText)), c.bismillah) << name;
         // The juz button, its number and its caption come and go together.
-        EXPECT_EQ(same(centreOf(header->juzButton), colour(ColorButton1)), c.juzStart) << name;
+        EXPECT_EQ(same(centerOf(header->juzButton), color(ColorButton1)), c.juzStart) << name;
         EXPECT_EQ(drawn(header->juzLabel), c.juzStart) << name;
         ASSERT_NE(header->juzCaption, nullptr);
         EXPECT_EQ(drawn(header->juzCaption), c.juzStart) << name;
@@ -97,7 +97,7 @@ TEST_F(HeaderDrawTest, BismillahAndJuzRowReachThePicture) {
         ASSERT_EQ(header->surahNameNode->getChildrenCount(), 1u);
         engine::Node* picture = header->surahNameNode->getChildren().at(0);
         EXPECT_TRUE(drawn(picture)) << name;
-        const engine::Color4B namePixel = centreOf(picture);
+        const engine::Color4B namePixel = centerOf(picture);
         const engine::Vec2 plateEdge = header->surahButton->convertToWorldSpace(
             engine::Vec2(20, header->surahButton->getContentSize().height / 2));
         const engine::Color4B platePixel = canvas.pixel(static_cast<int>(plateEdge.x), static_cast<int>(plateEdge.y));

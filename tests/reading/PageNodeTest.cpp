@@ -27,7 +27,7 @@ protected:
         return node;
     }
     // The world centre of an ayah's first box.
-    static engine::Vec2 centreOf(ArabicAyatNode* node) {
+    static engine::Vec2 centerOf(ArabicAyatNode* node) {
         engine::Scale9Sprite* box = node->highlights.front();
         const engine::Rect r = box->getBoundingBox();
         return node->convertToWorldSpace(engine::Vec2(r.getMidX(), r.getMidY()));
@@ -87,7 +87,7 @@ TEST_F(PageNodeTest, SingleTapOpensThePopupAfterTheWindowAndDoubleTapMarksLastRe
     std::vector<NewAyat*> ayat{makeAyat(2, 5, 3), makeAyat(2, 6, 3)};
     PageNode* node = page(ayat);
     ArabicAyatNode* first = node->ayatNodes[0];
-    const engine::Vec2 at = centreOf(first);
+    const engine::Vec2 at = centerOf(first);
 
     tap(node, at, at + engine::Vec2(3, 0));
     EXPECT_EQ(node->selectedAyat, first);
@@ -117,7 +117,7 @@ TEST_F(PageNodeTest, SingleTapOpensThePopupAfterTheWindowAndDoubleTapMarksLastRe
 TEST_F(PageNodeTest, DragIsNotATapAndHiddenPageIgnoresTouches) {
     std::vector<NewAyat*> ayat{makeAyat(2, 5, 3)};
     PageNode* node = page(ayat);
-    const engine::Vec2 at = centreOf(node->ayatNodes[0]);
+    const engine::Vec2 at = centerOf(node->ayatNodes[0]);
     tap(node, at, at + engine::Vec2(0, 10));
     EXPECT_EQ(node->selectedAyat, nullptr);
     node->setVisible(false);

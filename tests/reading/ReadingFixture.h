@@ -29,7 +29,7 @@
 //   212 kashida 30 wide, 250 and 244 marks 10 by 10. Letters are 130 high.
 class ReadingFixture : public testing::Test {
 protected:
-    struct FrameSpec {
+    struct FrameDesc {
         std::string name;
         int width;
         int height;
@@ -55,18 +55,18 @@ protected:
         g->isWordView = false;
         g->isNewGlyph = false;
         g->mushaf_type = 1;
-        std::vector<FrameSpec> specs;
+        std::vector<FrameDesc> descs;
         for (const char* set : {"glyph/", "Ngliyph/"}) {
             const std::string prefix = set;
-            specs.push_back({prefix + "40.png", 40, 130});
-            specs.push_back({prefix + "89.png", 50, 130});
-            specs.push_back({prefix + "175.png", 45, 130});
-            specs.push_back({prefix + "212.png", 30, 130});
-            specs.push_back({prefix + "250.png", 10, 10});
-            specs.push_back({prefix + "244.png", 10, 10});
+            descs.push_back({prefix + "40.png", 40, 130});
+            descs.push_back({prefix + "89.png", 50, 130});
+            descs.push_back({prefix + "175.png", 45, 130});
+            descs.push_back({prefix + "212.png", 30, 130});
+            descs.push_back({prefix + "250.png", 10, 10});
+            descs.push_back({prefix + "244.png", 10, 10});
         }
-        specs.push_back({"whitebox.png", 64, 64});
-        addFrames(specs);
+        descs.push_back({"whitebox.png", 64, 64});
+        addFrames(descs);
     }
     void TearDown() override {
         engine::setLayoutMissHandler(nullptr);
@@ -81,9 +81,9 @@ protected:
     }
 
     // White pictures of the given sizes under the given frame names.
-    void addFrames(const std::vector<FrameSpec>& specs) {
-        for (const FrameSpec& spec : specs) {
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+    void addFrames(const std::vector<FrameDesc>& descs) {
+        for (const FrameDesc& desc : descs) {
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, desc.width, desc.height);
             cairo_t* cr = cairo_create(surface);
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_paint(cr);
@@ -91,9 +91,9 @@ protected:
             cairo_surface_flush(surface);
             engine::Texture2D* texture = engine::Texture2D::createWithSurface(surface);
             engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
-                texture, engine::Rect(0, 0, static_cast<float>(spec.width), static_cast<float>(spec.height)));
-            engine::SpriteFrameCache::getInstance().addSpriteFrame(frame, spec.name);
-            frames_.push_back(spec.name);
+                texture, engine::Rect(0, 0, static_cast<float>(desc.width), static_cast<float>(desc.height)));
+            engine::SpriteFrameCache::getInstance().addSpriteFrame(frame, desc.name);
+            frames_.push_back(desc.name);
         }
     }
     // Runs frames of 1/60 s, moving the clock along.

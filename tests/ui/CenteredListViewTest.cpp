@@ -8,18 +8,18 @@ namespace {
 const engine::Rect kClip(0, 0, 300, 300);
 constexpr float kLine = 150;
 
-class CentreRecorder : public ZRK_CenteredListViewDelegate {
+class CenterRecorder : public ZRK_CenteredListViewDelegate {
 public:
     void centeredListViewItemOnCenter(ZRK_ListView* /*list*/, ZRK_ListViewItem* item) override {
-        centred.push_back(item->index);
+        centered.push_back(item->index);
     }
-    std::vector<int> centred;
+    std::vector<int> centered;
 };
 
 class CenteredListViewTest : public ListSceneFixture {
 protected:
-    ZRK_CenteredListView* centredList(TestDataSource& source, ZRK_ListViewDelegate* listDelegate = nullptr,
-                                      int start = 0) {
+    ZRK_CenteredListView* centeredList(TestDataSource& source, ZRK_ListViewDelegate* listDelegate = nullptr,
+                                       int start = 0) {
         auto* list = ZRK_CenteredListView::create();
         list->setCenterLine(Vec2(0, kLine));
         list->setStartIndex(start);
@@ -35,26 +35,26 @@ protected:
 
 }  // namespace
 
-TEST_F(CenteredListViewTest, FirstLayoutCentresTheStartRowAndStacksRowsOfAnyHeightAroundIt) {
+TEST_F(CenteredListViewTest, FirstLayoutCentersTheStartRowAndStacksRowsOfAnyHeightAroundIt) {
     TestDataSource equal(sameSizes(20, 100));
-    auto* list = centredList(equal);
+    auto* list = centeredList(equal);
     EXPECT_EQ(visibleIndexes(list), (std::vector<int>{0, 1}));
     EXPECT_FLOAT_EQ(list->getVisibleItems().front()->getPositionY(), 200);
     EXPECT_FALSE(list->getEmptyLabel()->isVisible());
 
     TestDataSource mixed({40, 100, 60, 80, 30, 90});
-    auto* mixedList = centredList(mixed, nullptr, 1);
-    ZRK_ListViewItem* centred = mixedList->getNearCenterItem();
-    ASSERT_NE(centred, nullptr);
-    EXPECT_EQ(centred->index, 1);
-    EXPECT_FLOAT_EQ(middleOf(centred), kLine);
+    auto* mixedList = centeredList(mixed, nullptr, 1);
+    ZRK_ListViewItem* centered = mixedList->getNearCenterItem();
+    ASSERT_NE(centered, nullptr);
+    EXPECT_EQ(centered->index, 1);
+    EXPECT_FLOAT_EQ(middleOf(centered), kLine);
     EXPECT_EQ(visibleIndexes(mixedList), (std::vector<int>{0, 1, 2}));
     EXPECT_FLOAT_EQ(mixedList->getVisibleItems().front()->getPositionY(), 240);
     expectConsistent(mixedList);
 
     // A start past the data centres the last row.
     TestDataSource few(sameSizes(3, 100));
-    auto* clamped = centredList(few, nullptr, 8);
+    auto* clamped = centeredList(few, nullptr, 8);
     EXPECT_EQ(clamped->getNearCenterItem()->index, 2);
 }
 
@@ -74,17 +74,17 @@ TEST_F(CenteredListViewTest, ReleaseSnapsTheRowCrossingTheLineAndTellsTheDelegat
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestDataSource source(sameSizes(20, 100));
-        CentreRecorder recorder;
-        auto* list = centredList(source, &recorder);
+        CenterRecorder recorder;
+        auto* list = centeredList(source, &recorder);
         swipe(Vec2(150, 40), Vec2(150, 40 + c.dy), 400, 8);
 
         if (c.snapsTo < 0) {
             EXPECT_FALSE(list->isBounceRunning());
-            EXPECT_TRUE(recorder.centred.empty());
+            EXPECT_TRUE(recorder.centered.empty());
             EXPECT_EQ(list->getNearCenterItem(), nullptr);
         } else {
             // Told as the spring starts, not when it ends.
-            EXPECT_EQ(recorder.centred, (std::vector<int>{c.snapsTo}));
+            EXPECT_EQ(recorder.centered, (std::vector<int>{c.snapsTo}));
             EXPECT_TRUE(list->isBounceRunning());
             EXPECT_EQ(list->getFollowMode(), c.followMode);
             frames(20);
@@ -92,7 +92,7 @@ TEST_F(CenteredListViewTest, ReleaseSnapsTheRowCrossingTheLineAndTellsTheDelegat
             ASSERT_NE(list->getNearCenterItem(), nullptr);
             EXPECT_EQ(list->getNearCenterItem()->index, c.snapsTo);
             EXPECT_FLOAT_EQ(middleOf(list->getNearCenterItem()), kLine);
-            EXPECT_EQ(recorder.centred.size(), 1u);
+            EXPECT_EQ(recorder.centered.size(), 1u);
         }
         expectConsistent(list);
         list->removeFromParent();
@@ -101,8 +101,8 @@ TEST_F(CenteredListViewTest, ReleaseSnapsTheRowCrossingTheLineAndTellsTheDelegat
 
 TEST_F(CenteredListViewTest, DraggingStopsWhenAnEndRowComesWithinTwoPointsOfTheLine) {
     TestDataSource source(sameSizes(20, 100));
-    CentreRecorder recorder;
-    auto* list = centredList(source, &recorder);
+    CenterRecorder recorder;
+    auto* list = centeredList(source, &recorder);
 
     swipe(Vec2(150, 280), Vec2(150, 20), 400, 13);
     ZRK_ListViewItem* first = list->getVisibleItems().front();
@@ -126,24 +126,24 @@ TEST_F(CenteredListViewTest, DraggingStopsWhenAnEndRowComesWithinTwoPointsOfTheL
 
 TEST_F(CenteredListViewTest, FlingEndsWithOneRowExactlyOnTheLine) {
     TestDataSource source(sameSizes(40, 100));
-    CentreRecorder recorder;
-    auto* list = centredList(source, &recorder);
+    CenterRecorder recorder;
+    auto* list = centeredList(source, &recorder);
     swipe(Vec2(150, 40), Vec2(150, 200), 80);
     ASSERT_TRUE(list->isFlinging());
     frames(500);
     EXPECT_FALSE(list->isFlinging());
     EXPECT_FALSE(list->isBounceRunning());
-    ZRK_ListViewItem* centred = list->getNearCenterItem();
-    ASSERT_NE(centred, nullptr);
-    EXPECT_GT(centred->index, 5);
-    EXPECT_FLOAT_EQ(middleOf(centred), kLine);
-    EXPECT_EQ(recorder.centred, (std::vector<int>{centred->index}));
+    ZRK_ListViewItem* centered = list->getNearCenterItem();
+    ASSERT_NE(centered, nullptr);
+    EXPECT_GT(centered->index, 5);
+    EXPECT_FLOAT_EQ(middleOf(centered), kLine);
+    EXPECT_EQ(recorder.centered, (std::vector<int>{centered->index}));
     expectConsistent(list);
 }
 
 TEST_F(CenteredListViewTest, ResetAlwaysReturnsToTheFirstRow) {
     TestDataSource source(sameSizes(20, 100));
-    auto* list = centredList(source, nullptr, 7);
+    auto* list = centeredList(source, nullptr, 7);
     ASSERT_EQ(list->getNearCenterItem()->index, 7);
     list->resetListView();
     EXPECT_EQ(list->getStartIndex(), 0);
@@ -165,7 +165,7 @@ TEST_F(CenteredListViewTest, EffectDelegateSeesTheVisibleRowsAfterEveryUpdate) {
         int calls = 0;
     } effect;
     TestDataSource source(sameSizes(20, 100));
-    auto* list = centredList(source);
+    auto* list = centeredList(source);
     list->setEffectDelegate(&effect);
     ASSERT_TRUE(list->move(0, 30));
     EXPECT_EQ(effect.calls, 1);

@@ -35,7 +35,7 @@ ColorTheme* parse(const std::string& json, rapidjson::Document& document, bool d
 
 }  // namespace
 
-TEST(ColorThemeTest, ColourTextsReadAsHexPairs) {
+TEST(ColorThemeTest, ColorTextsReadAsHexPairs) {
     struct Case {
         const char* text;
         Color3B expected;
@@ -222,9 +222,9 @@ TEST(ColorThemeTest, NightModeUsesTheTwinsOfTheReadingSlots) {
     // Every slot gets its own colour (red = slot number), so a wrong twin shows at once.
     std::string json = R"([{"index": 0)";
     for (int slot = 0; slot < kColorSlotCount; ++slot) {
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "%02X0000", slot);
-        json += ", \"" + std::string(colorSlotName(slot)) + "\": \"" + colour + "\"";
+        char color[8];
+        std::snprintf(color, sizeof color, "%02X0000", slot);
+        json += ", \"" + std::string(colorSlotName(slot)) + "\": \"" + color + "\"";
     }
     ThemeTestEnvironment env;
     env.shipThemes(json + "}]");

@@ -178,8 +178,8 @@ TEST_P(DialogPixelTest, MessageDialogWithTwoButtonsDimsTheScreenAndDrawsWhereIts
     EXPECT_NEAR(frame.getMidX(), width / 2.0f, 1);
     EXPECT_NEAR(frame.getMidY(), height / 2.0f, 1);
     EXPECT_NEAR(frame.size.width, 0.75f * width + 40, 1);
-    const Color4B frameColour = slot(ColorBackgroundDialog);
-    expectFrameEdge(frame, frameColour, dimmed());
+    const Color4B frameColor = slot(ColorBackgroundDialog);
+    expectFrameEdge(frame, frameColor, dimmed());
     // Both buttons show their background beside their label; no sits left of yes.
     for (ZRK_ClickSprite* button : {dialog->noButton, dialog->yesButton}) {
         const engine::Rect r = box(button);
@@ -190,8 +190,8 @@ TEST_P(DialogPixelTest, MessageDialogWithTwoButtonsDimsTheScreenAndDrawsWhereIts
         EXPECT_TRUE(frame.containsPoint(engine::Vec2(r.getMaxX(), r.getMaxY())));
     }
     EXPECT_LT(box(dialog->noButton).getMaxX(), box(dialog->yesButton).getMinX());
-    EXPECT_GT(inked(box(dialog->titleLabel), frameColour), 200) << "title ink";
-    EXPECT_GT(inked(box(dialog->messageLabel), frameColour), 200) << "message ink";
+    EXPECT_GT(inked(box(dialog->titleLabel), frameColor), 200) << "title ink";
+    EXPECT_GT(inked(box(dialog->messageLabel), frameColor), 200) << "message ink";
     // The message sits under the title, both inside the frame.
     EXPECT_LE(box(dialog->messageLabel).getMaxY(), box(dialog->titleLabel).getMinY());
     EXPECT_LE(box(dialog->titleLabel).getMaxY(), frame.getMaxY());
@@ -224,8 +224,8 @@ TEST_P(DialogPixelTest, SpinnerShowsItsMessageOnADimmedScreen) {
     draw("spinner");
     ASSERT_NE(facade()->loadingDialog, nullptr);
     expectDimmedCorners();
-    const engine::Rect centre(width / 2.0f - 150, height / 2.0f - 120, 300, 240);
-    EXPECT_GT(inked(centre, slot(ColorBackgroundDialog)), 1000) << "spinner and message";
+    const engine::Rect center(width / 2.0f - 150, height / 2.0f - 120, 300, 240);
+    EXPECT_GT(inked(center, slot(ColorBackgroundDialog)), 1000) << "spinner and message";
 }
 
 class PortraitDialogPixelTest : public DialogPixelTest {};
@@ -251,13 +251,13 @@ TEST_P(PortraitDialogPixelTest, OneButtonDialogsDrawTitleMessageAndButtonInsideT
         engine::Node* frame = engine::seekNodeByName(dialog->root, "Panel_Dialog");
         ASSERT_NE(frame, nullptr);
         const engine::Rect r = box(frame);
-        const Color4B frameColour = slot(ColorBackgroundDialog);
-        expectFrameEdge(r, frameColour, dimmed());
+        const Color4B frameColor = slot(ColorBackgroundDialog);
+        expectFrameEdge(r, frameColor, dimmed());
         for (const char* name : {"Dialog_Title", "LabelMessage", "Button_1", "Button_Close_Dialog"}) {
             engine::Node* part = engine::seekNodeByName(frame, name);
             ASSERT_NE(part, nullptr) << name;
             const engine::Rect p = box(part);
-            EXPECT_GT(inked(p, frameColour), 100) << name;
+            EXPECT_GT(inked(p, frameColor), 100) << name;
             EXPECT_TRUE(r.containsPoint(engine::Vec2(p.getMidX(), p.getMidY()))) << name;
         }
         facade()->closedDialogSimple();
@@ -266,7 +266,7 @@ TEST_P(PortraitDialogPixelTest, OneButtonDialogsDrawTitleMessageAndButtonInsideT
     }
 }
 
-TEST_P(PortraitDialogPixelTest, ColourDialogDrawsItsPanelAndButtonInsideTheFrame) {
+TEST_P(PortraitDialogPixelTest, ColorDialogDrawsItsPanelAndButtonInsideTheFrame) {
     facade()->showDialogColor(screen, &delegate, 1);
     seconds(1.0f);
     draw("colour");
@@ -276,8 +276,8 @@ TEST_P(PortraitDialogPixelTest, ColourDialogDrawsItsPanelAndButtonInsideTheFrame
         if (auto* found = dynamic_cast<DialogColor*>(child)) dialog = found;
     }
     ASSERT_NE(dialog, nullptr);
-    const engine::Rect centre(width / 2.0f - 100, height / 2.0f - 100, 200, 200);
-    EXPECT_GT(inked(centre, slot(ColorBackgroundDialog)), 20000) << "the colour panel";
+    const engine::Rect center(width / 2.0f - 100, height / 2.0f - 100, 200, 200);
+    EXPECT_GT(inked(center, slot(ColorBackgroundDialog)), 20000) << "the colour panel";
     EXPECT_TRUE(near(canvas.pixel(width / 2, height / 2 + 120), canvas.pixel(width / 2 - 120, height / 2), 3))
         << "one colour across the panel";
 }
@@ -297,23 +297,23 @@ TEST_P(DialogPixelTest, ListPickerRowsStayInsideTheClip) {
     engine::Node* frame = engine::seekNodeByName(picker->root, "Panel_Dialog");
     ASSERT_NE(frame, nullptr);
     const engine::Rect r = box(frame);
-    const Color4B frameColour = slot(ColorBackgroundDialog);
-    expectFrameEdge(r, frameColour, dimmed());
-    EXPECT_GT(inked(box(picker->titleText), frameColour), 200) << "title ink";
+    const Color4B frameColor = slot(ColorBackgroundDialog);
+    expectFrameEdge(r, frameColor, dimmed());
+    EXPECT_GT(inked(box(picker->titleText), frameColor), 200) << "title ink";
     const engine::Rect clipInList = picker->listView->getClippingRegion();
     const engine::Vec2 origin = picker->listView->convertToWorldSpace(clipInList.origin);
     const engine::Rect clip(origin.x, origin.y, clipInList.size.width, clipInList.size.height);
-    EXPECT_GT(inked(engine::Rect(clip.getMinX(), clip.getMaxY() - 69, clip.size.width, 69), frameColour), 200)
+    EXPECT_GT(inked(engine::Rect(clip.getMinX(), clip.getMaxY() - 69, clip.size.width, 69), frameColor), 200)
         << "the first row";
     EXPECT_TRUE(r.containsPoint(clip.origin));
     EXPECT_TRUE(r.containsPoint(engine::Vec2(clip.getMaxX(), clip.getMaxY())));
     // Nothing of the rows below the clip (down to the frame's border), nor between the title and the clip's top.
     EXPECT_EQ(inked(engine::Rect(clip.getMinX(), r.getMinY() + 14, clip.size.width, clip.getMinY() - r.getMinY() - 14),
-                    frameColour),
+                    frameColor),
               0);
     EXPECT_EQ(inked(engine::Rect(clip.getMinX(), clip.getMaxY() + 1, clip.size.width,
                                  box(picker->titleText).getMinY() - clip.getMaxY() - 2),
-                    frameColour),
+                    frameColor),
               0);
 }
 
@@ -327,9 +327,9 @@ TEST_P(DialogPixelTest, JumpKeypadShowsTheEntryTheRangeAndEveryKey) {
     expectDimmedCorners();
     engine::Node* frame = engine::seekNodeByName(pad->root, "Panel_Ayat");
     ASSERT_NE(frame, nullptr);
-    const Color4B frameColour = slot(ColorBackgroundDialog);
-    EXPECT_GT(inked(box(pad->titleLabel), frameColour), 100) << "title ink";
-    EXPECT_GT(inked(box(pad->infoLabel), frameColour), 200) << "range ink";
+    const Color4B frameColor = slot(ColorBackgroundDialog);
+    EXPECT_GT(inked(box(pad->titleLabel), frameColor), 100) << "title ink";
+    EXPECT_GT(inked(box(pad->infoLabel), frameColor), 200) << "range ink";
     EXPECT_GT(inked(box(pad->numberLabel), slot(ColorBackgroundTextEdit)), 200) << "the 0 of the entry";
     std::vector<engine::ui::Button*> keys = pad->digitButtons;
     keys.push_back(pad->enterButton);

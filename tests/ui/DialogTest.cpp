@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kFrameWidth = 0.75f * 614 + 40;
 
-engine::Vec2 worldCentre(engine::Node* node) {
+engine::Vec2 worldCenter(engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
@@ -94,7 +94,7 @@ TEST_F(DialogTest, AdPictureFromTheDataFolderAddsItsHeightAndReports99ThenZero) 
     Dialog* dialog = open(true, false, false, inside);
     ASSERT_NE(dialog->adImage, nullptr);
     EXPECT_FLOAT_EQ(dialog->frame->getContentSize().height, plainHeight + 100);
-    tap(worldCentre(dialog->adImage));
+    tap(worldCenter(dialog->adImage));
     EXPECT_EQ(delegate.journal.back(), "closed 7 99");
     seconds(0.6f);
     EXPECT_EQ(delegate.journal.back(), "closed 7 0");
@@ -130,10 +130,10 @@ TEST_F(DialogTest, TapsGiveTheResultOfTheButtonHitAndTouchesWhileClosingAreIgnor
         if (where == "cancel") target = dialog->cancelButton;
         if (where == "rate") target = dialog->rateButton;
         if (where == "hidden") target = dialog->cancelButton;  // hidden: its place counts as outside
-        const engine::Vec2 point = target != nullptr ? worldCentre(target) : engine::Vec2(10, 10);
+        const engine::Vec2 point = target != nullptr ? worldCenter(target) : engine::Vec2(10, 10);
         tap(point);
         // A second tap on yes while the frame leaves changes nothing.
-        tap(worldCentre(dialog->yesButton));
+        tap(worldCenter(dialog->yesButton));
         seconds(0.6f);
         EXPECT_EQ(delegate.journal, (std::vector<std::string>{"showed 7", "closed 7 " + std::to_string(c.expected)}));
         EXPECT_TRUE(screen->isTouchEnabled());
@@ -244,11 +244,11 @@ TEST_F(DialogTest, SimpleDialogReportsItsButtonsAndTheFacadeClose) {
         DialogSimple* dialog = facade()->dialogSimple;
         ASSERT_NE(dialog, nullptr);
         // Touches during "In" are ignored.
-        tap(worldCentre(dialog->mainButton));
+        tap(worldCenter(dialog->mainButton));
         seconds(0.4f);
         const std::string how = c.how;
-        if (how == "main") tap(worldCentre(dialog->mainButton));
-        if (how == "close") tap(worldCentre(dialog->closeButton));
+        if (how == "main") tap(worldCenter(dialog->mainButton));
+        if (how == "close") tap(worldCenter(dialog->closeButton));
         if (how == "facade") facade()->closedDialogSimple();
         seconds(0.4f);
         EXPECT_EQ(delegate.journal, (std::vector<std::string>{"showed 5", "closed 5 " + std::to_string(c.expected)}));

@@ -104,7 +104,7 @@ TEST_F(EffectTest, OutlineSurroundsTheOpaquePixelsWithinTheRadius) {
 
 TEST_F(EffectTest, OutlineFollowsItsUniforms) {
     struct Case {
-        std::array<float, 3> colour;
+        std::array<float, 3> color;
         float threshold;
         float radius;
         Color4B atEdge;  // one pixel left of the square
@@ -116,7 +116,7 @@ TEST_F(EffectTest, OutlineFollowsItsUniforms) {
     };
     for (const Case& c : cases) {
         EffectSprite* sprite = EffectSprite::create(picture);
-        sprite->setEffect(EffectOutline::create(c.colour, c.threshold, c.radius));
+        sprite->setEffect(EffectOutline::create(c.color, c.threshold, c.radius));
         const Color4B edge = draw(sprite)->pixel(14, 20);
         EXPECT_NEAR(edge.r, c.atEdge.r, 1) << c.threshold << "/" << c.radius;
         EXPECT_NEAR(edge.g, c.atEdge.g, 1) << c.threshold << "/" << c.radius;
@@ -124,7 +124,7 @@ TEST_F(EffectTest, OutlineFollowsItsUniforms) {
         EXPECT_NEAR(edge.a, c.atEdge.a, 1) << c.threshold << "/" << c.radius;
     }
     const EffectOutline* defaults = EffectOutline::create();
-    EXPECT_EQ(defaults->getColour(), (std::array<float, 3>{1, 0, 0}));
+    EXPECT_EQ(defaults->getColor(), (std::array<float, 3>{1, 0, 0}));
     EXPECT_FLOAT_EQ(defaults->getThreshold(), 2.25f);
     EXPECT_FLOAT_EQ(defaults->getRadius(), 0.0f);
     EXPECT_EQ(defaults->getGLProgramState()->uniforms.at("u_threshold"), (std::vector<float>{2.25f}));

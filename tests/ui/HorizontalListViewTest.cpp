@@ -28,8 +28,8 @@ protected:
     ZRK_HorizontalListView* strip(TestDataSource& source, ZRK_ListViewDelegate* listDelegate = nullptr) {
         return show(ZRK_HorizontalListView::create(kStrip), kStrip, &source, listDelegate);
     }
-    ZRK_CenterHorizontalListView* centredStrip(TestDataSource& source, SideRecorder* recorder = nullptr,
-                                               int start = 0) {
+    ZRK_CenterHorizontalListView* centeredStrip(TestDataSource& source, SideRecorder* recorder = nullptr,
+                                                int start = 0) {
         auto* list = ZRK_CenterHorizontalListView::create();
         list->setClippingRegion(kStrip);
         list->setCenterLine(Vec2(150, 0));
@@ -126,7 +126,7 @@ TEST_F(HorizontalListViewTest, FlingToTheRightEndComesBackToTheRightEdge) {
     expectConsistent(list, true);
 }
 
-TEST_F(HorizontalListViewTest, CentredFormTreatsMovesUnderFiftyPointsAsTapsOnTheShiftedPoint) {
+TEST_F(HorizontalListViewTest, CenteredFormTreatsMovesUnderFiftyPointsAsTapsOnTheShiftedPoint) {
     struct Case {
         float dx;
         int64_t millis;
@@ -143,7 +143,7 @@ TEST_F(HorizontalListViewTest, CentredFormTreatsMovesUnderFiftyPointsAsTapsOnThe
         SCOPED_TRACE(c.dx);
         TestDataSource source(sameSizes(20, 100), true);
         SideRecorder recorder;
-        auto* list = centredStrip(source, &recorder);
+        auto* list = centeredStrip(source, &recorder);
         ASSERT_EQ(visibleIndexes(list), (std::vector<int>{0, 1}));
         swipe(Vec2(150, 50), Vec2(150 + c.dx, 50), c.millis);
         if (c.flings) {
@@ -159,10 +159,10 @@ TEST_F(HorizontalListViewTest, CentredFormTreatsMovesUnderFiftyPointsAsTapsOnThe
     }
 }
 
-TEST_F(HorizontalListViewTest, CentredReleaseSlidesTheCrossingRowOntoTheLineAndSaysSoAtOnce) {
+TEST_F(HorizontalListViewTest, CenteredReleaseSlidesTheCrossingRowOntoTheLineAndSaysSoAtOnce) {
     TestDataSource source(sameSizes(20, 100), true);
     SideRecorder recorder;
-    auto* list = centredStrip(source, &recorder, 3);
+    auto* list = centeredStrip(source, &recorder, 3);
     ASSERT_EQ(rowOnLine(list)->index, 3);
     swipe(Vec2(200, 50), Vec2(140, 50), 700);  // 60 to the left, slowly: row 4 crosses at 190
     ZRK_ListViewItem* row = rowOnLine(list);
@@ -183,7 +183,7 @@ TEST_F(HorizontalListViewTest, PointScrollsAndPagesMoveByTheirDistanceThenSnap) 
         const char* name;
         std::function<void(ZRK_CenterHorizontalListView*)> start;
         int framesToStop;
-        int centredAfter;
+        int centeredAfter;
     };
     const Case cases[] = {
         {"scrollToPoint(0)", [](auto* l) { l->scrollToPoint(0); }, 1, 0},
@@ -198,7 +198,7 @@ TEST_F(HorizontalListViewTest, PointScrollsAndPagesMoveByTheirDistanceThenSnap) 
         SCOPED_TRACE(c.name);
         TestDataSource source(sameSizes(20, 100), true);
         SideRecorder recorder;
-        auto* list = centredStrip(source, &recorder);
+        auto* list = centeredStrip(source, &recorder);
         c.start(list);
         frames(c.framesToStop - 1);
         EXPECT_TRUE(list->isScrollingToPoint());
@@ -207,17 +207,17 @@ TEST_F(HorizontalListViewTest, PointScrollsAndPagesMoveByTheirDistanceThenSnap) 
         EXPECT_TRUE(list->isBounceRunning());
         frames(20);
         ASSERT_NE(rowOnLine(list), nullptr);
-        EXPECT_EQ(rowOnLine(list)->index, c.centredAfter);
+        EXPECT_EQ(rowOnLine(list)->index, c.centeredAfter);
         EXPECT_FLOAT_EQ(rowOnLine(list)->getPositionX(), 150);
         expectConsistent(list, true, true);
         list->removeFromParent();
     }
 }
 
-TEST_F(HorizontalListViewTest, CentredScrollAndJumpToAnIndexEndOnThatRow) {
+TEST_F(HorizontalListViewTest, CenteredScrollAndJumpToAnIndexEndOnThatRow) {
     TestDataSource source(sameSizes(20, 100), true);
     SideRecorder recorder;
-    auto* list = centredStrip(source, &recorder);
+    auto* list = centeredStrip(source, &recorder);
     list->scrollToIndex(4);
     EXPECT_TRUE(list->isScrollingToTarget());
     frames(40);
@@ -239,9 +239,9 @@ TEST_F(HorizontalListViewTest, CentredScrollAndJumpToAnIndexEndOnThatRow) {
     expectConsistent(list, true, true);
 }
 
-TEST_F(HorizontalListViewTest, CentredRowsOfMixedWidthsSitCentreToCentre) {
+TEST_F(HorizontalListViewTest, CenteredRowsOfMixedWidthsSitCenterToCenter) {
     TestDataSource source({80, 120, 60, 100, 140, 70}, true);
-    auto* list = centredStrip(source, nullptr, 2);
+    auto* list = centeredStrip(source, nullptr, 2);
     EXPECT_EQ(rowOnLine(list)->index, 2);
     expectConsistent(list, true, true);
     swipe(Vec2(200, 50), Vec2(130, 50), 700, 7);

@@ -48,7 +48,7 @@ public:
             // Content hangs below the row's top-left corner on a vertical list.
             content->setPosition(0, horizontalRow ? 0 : -height);
             content->changeWidthAndHeight(width, height);
-            content->setColor(colour);
+            content->setColor(color);
         }
     }
     void removeFromListView() override {
@@ -66,7 +66,7 @@ public:
     bool released = false;
     int invalidations = 0;
     int releases = 0;
-    engine::Color3B colour = engine::Color3B::WHITE;
+    engine::Color3B color = engine::Color3B::WHITE;
     engine::LayerColor* content = nullptr;
 
 private:
@@ -90,15 +90,15 @@ public:
             ++reused;
         }
         row->fill(static_cast<int>(index), sizes.at(index), horizontal);
-        if (colourOf) {
-            row->colour = colourOf(static_cast<int>(index));
+        if (colorOf) {
+            row->color = colorOf(static_cast<int>(index));
         }
         return row;
     }
 
     std::vector<float> sizes;
     bool horizontal;
-    std::function<engine::Color3B(int)> colourOf;
+    std::function<engine::Color3B(int)> colorOf;
     std::vector<int> asked;
     int created = 0;
     int reused = 0;
@@ -188,7 +188,7 @@ protected:
 // What every list must keep true: visible rows show consecutive indexes, each stacked right
 // under (or beside) the one before it, shown and holding content; parked rows are hidden,
 // released and never visible at the same time.
-inline void expectConsistent(ZRK_ListView* list, bool horizontal = false, bool centredX = false) {
+inline void expectConsistent(ZRK_ListView* list, bool horizontal = false, bool centeredX = false) {
     const auto& rows = list->getVisibleItems();
     for (size_t i = 0; i < rows.size(); ++i) {
         auto* row = static_cast<TestRow*>(rows[i]);
@@ -204,7 +204,7 @@ inline void expectConsistent(ZRK_ListView* list, bool horizontal = false, bool c
         EXPECT_EQ(row->index, previous->index + 1);
         if (!horizontal) {
             EXPECT_FLOAT_EQ(row->getPositionY(), previous->getPositionY() - previous->height) << "row " << row->index;
-        } else if (centredX) {
+        } else if (centeredX) {
             EXPECT_FLOAT_EQ(row->getPositionX(), previous->getPositionX() + (previous->width + row->width) / 2);
         } else {
             EXPECT_FLOAT_EQ(row->getPositionX(), previous->getPositionX() + previous->width) << "row " << row->index;

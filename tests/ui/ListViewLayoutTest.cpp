@@ -61,7 +61,7 @@ TEST_F(ListViewLayoutTest, FirstLayoutStacksRowsFromTheStartIndexUntilTheClipIsC
     }
 }
 
-TEST_F(ListViewLayoutTest, EmptyDataShowsTheThemedEmptyTextAtTheClipCentre) {
+TEST_F(ListViewLayoutTest, EmptyDataShowsTheThemedEmptyTextAtTheClipCenter) {
     theme.shipThemes("[" + ThemeTestEnvironment::themeJson(0, "plain", "ColorTextLabel1", "123456") + "]");
     i18n::getInstance()->setString("empty", "kosong");
     TestDataSource source({});

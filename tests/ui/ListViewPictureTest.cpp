@@ -12,7 +12,7 @@ namespace {
 
 class ListViewPictureTest : public ListSceneFixture {};
 
-Color3B rowColour(int index) {
+Color3B rowColor(int index) {
     return Color3B(static_cast<uint8_t>(40 + index * 10), static_cast<uint8_t>(220 - index * 8),
                    index % 2 == 0 ? 255 : 60);
 }
@@ -21,7 +21,7 @@ Color3B rowColour(int index) {
 
 TEST_F(ListViewPictureTest, TwentyRowsScrolledToTheMiddleAreCutToTheClipRectangle) {
     TestDataSource source(sameSizes(20, 60));
-    source.colourOf = rowColour;
+    source.colorOf = rowColor;
     auto* list = ZRK_ListView::create();
     list->setPosition(100, 300);
     show(list, engine::Rect(0, 0, 300, 400), &source);
@@ -44,7 +44,7 @@ TEST_F(ListViewPictureTest, TwentyRowsScrolledToTheMiddleAreCutToTheClipRectangl
         Color4B expected;
     };
     const Color4B black(0, 0, 0, 255);
-    const auto row = [](int index) { return Color4B(rowColour(index), 255); };
+    const auto row = [](int index) { return Color4B(rowColor(index), 255); };
     const Probe probes[] = {
         {"row 6 just inside the top edge", 250, 695, row(6)},
         {"row 6 above the top edge", 250, 710, black},

@@ -12,14 +12,14 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kCentre{300, 500};  // where the wheel sits; it is 350 by 350
+constexpr Vec2 kCenter{300, 500};  // where the wheel sits; it is 350 by 350
 constexpr float kWheelSide = 350;
 
 struct Owner : RollerSpriteDelegate {
     void rollerButtonTouched(int value) override { touched.push_back(value); }
-    void centred() { ++centredCount; }
+    void centered() { ++centeredCount; }
     std::vector<int> touched;
-    int centredCount = 0;
+    int centeredCount = 0;
 };
 
 class RollerSpriteTest : public ToolkitSceneFixture {
@@ -30,9 +30,9 @@ protected:
     }
 
     RollerSprite* makeWheel(int maximum, int direction, int first) {
-        RollerSprite* wheel = RollerSprite::create(int(kCentre.x), int(kCentre.y), maximum, direction, first);
+        RollerSprite* wheel = RollerSprite::create(int(kCenter.x), int(kCenter.y), maximum, direction, first);
         wheel->delegate = &owner;
-        wheel->setCenterSelector(&owner, &Owner::centred);
+        wheel->setCenterSelector(&owner, &Owner::centered);
         scene->addChild(wheel);
         return wheel;
     }
@@ -46,8 +46,8 @@ protected:
 
     // A vertical drag of `dy` (positive is down) in small moves with frames between, released late
     // enough never to count as a fling; then the wheel is left to settle.
-    void drag(float dy, float x = kCentre.x) {
-        const Vec2 start(x, kCentre.y + 100);
+    void drag(float dy, float x = kCenter.x) {
+        const Vec2 start(x, kCenter.y + 100);
         touches().began(3, start);
         const int moves = std::max(1, int(std::fabs(dy) / 10));
         for (int i = 1; i <= moves; ++i) {
@@ -63,7 +63,7 @@ protected:
     static float dyFor(float degrees) { return degrees * kWheelSide / 180.0f; }
 
     void fling(float dy, int64_t millis) {
-        const Vec2 start(kCentre.x, kCentre.y + 60);
+        const Vec2 start(kCenter.x, kCenter.y + 60);
         touches().began(4, start);
         touches().moved(4, Vec2(start.x, start.y - dy / 2));
         engine::Clock::advanceMillis(millis);
@@ -135,11 +135,11 @@ TEST_F(RollerSpriteTest, DragSnapsToTheNearestSpokeAndReportsOnce) {
     };
     for (const Case& c : cases) {
         current = makeWheel(30, 0, 1);
-        owner.centredCount = 0;
+        owner.centeredCount = 0;
         drag(dyFor(c.degrees));
         EXPECT_FLOAT_EQ(current->getWheel()->getRotation(), c.rest) << c.degrees;
         EXPECT_EQ(current->getValue(), c.value) << c.degrees;
-        EXPECT_EQ(owner.centredCount, 1) << c.degrees;
+        EXPECT_EQ(owner.centeredCount, 1) << c.degrees;
         EXPECT_FALSE(current->isStepScheduled());
         current->removeFromParent();
     }
@@ -201,7 +201,7 @@ TEST_F(RollerSpriteTest, FlingRestsOnASpokeWithTheCountedValue) {
             current = makeWheel(100, direction, 1);
             const float sign = direction == 0 ? 1.0f : -1.0f;
             drag(sign * dyFor(c.startDegrees));
-            owner.centredCount = 0;
+            owner.centeredCount = 0;
             fling(c.dy, c.millis);
             ASSERT_TRUE(current->isCoasting());
             settle();
@@ -209,7 +209,7 @@ TEST_F(RollerSpriteTest, FlingRestsOnASpokeWithTheCountedValue) {
             EXPECT_EQ(std::fmod(rest, 45.0f), 0.0f) << c.startDegrees << " " << c.dy << " dir " << direction;
             EXPECT_EQ(current->getValue(), wrapInto(1 + int(std::lround(rest / 45.0f)), 1, 100))
                 << c.startDegrees << " " << c.dy << " dir " << direction << " rest " << rest;
-            EXPECT_EQ(owner.centredCount, 1);
+            EXPECT_EQ(owner.centeredCount, 1);
             current->removeFromParent();
         }
     }
@@ -221,11 +221,11 @@ TEST_F(RollerSpriteTest, NewTouchStopsCoasting) {
     frames(5);
     ASSERT_TRUE(current->isCoasting());
     const float turned = current->getWheel()->getRotation();
-    touches().began(5, kCentre);
+    touches().began(5, kCenter);
     EXPECT_FALSE(current->isCoasting());
     frames(5);
     EXPECT_FLOAT_EQ(current->getWheel()->getRotation(), turned);
-    touches().ended(5, kCentre);
+    touches().ended(5, kCenter);
     frames(20);
     EXPECT_EQ(std::fmod(current->getWheel()->getRotation(), 45.0f), 0.0f);
 }
@@ -315,7 +315,7 @@ TEST_F(RollerSpriteTest, ResetMaxValueTurnsBackAndRelabels) {
     EXPECT_EQ(current->getValue(), 7);
 }
 
-TEST_F(RollerSpriteTest, ColoursComeFromTheThemeOrWhite) {
+TEST_F(RollerSpriteTest, ColorsComeFromTheThemeOrWhite) {
     theme.shipThemes(R"([{"index": 0, "ColorButton2": "236E55", "ColorTextButton1": "F0F0F0"}])");
     SarvoniColors::refreshColorValue();
     current = makeWheel(30, 0, 1);

@@ -40,7 +40,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SetStringAndColorTest, TokensColourAndLabelTheWholeTree) {
+TEST_F(SetStringAndColorTest, TokensColorAndLabelTheWholeTree) {
     engine::Node* root = engine::Node::create();
     auto* title = add(engine::ui::TextBMFont::create("layout text", ""), "ColorTextLabel1;theme_test_title", root);
     auto* panel = add(engine::ui::Widget::create(), "ColorButton1", root);
@@ -77,7 +77,7 @@ TEST_F(SetStringAndColorTest, TokensColourAndLabelTheWholeTree) {
     colors->setStringAndColor(nullptr);
 }
 
-TEST_F(SetStringAndColorTest, NightModeAndTheTextColourOfTrueTypeTexts) {
+TEST_F(SetStringAndColorTest, NightModeAndTheTextColorOfTrueTypeTexts) {
     struct Case {
         bool night;
         Color3B background;
@@ -104,7 +104,7 @@ TEST_F(SetStringAndColorTest, NightModeAndTheTextColourOfTrueTypeTexts) {
     }
 }
 
-TEST_F(SetStringAndColorTest, NoCurrentThemeColoursWhite) {
+TEST_F(SetStringAndColorTest, NoCurrentThemeColorsWhite) {
     colors->setCurrentTheme(5);
     engine::Node* root = engine::Node::create();
     auto* panel = add(engine::ui::Widget::create(), "ColorButton1", root);
@@ -114,7 +114,7 @@ TEST_F(SetStringAndColorTest, NoCurrentThemeColoursWhite) {
 }
 
 // A tree as the layout loader builds it: nodes of every kind carry the custom property.
-TEST_F(SetStringAndColorTest, LoadedLayoutIsColouredAndLabelled) {
+TEST_F(SetStringAndColorTest, LoadedLayoutIsColoredAndLabelled) {
     const std::string json = R"({
       "root": {"kind": "Node", "name": "Screen", "size": [614, 1024], "children": [
         {"kind": "Panel", "name": "Panel_50", "size": [614, 1024], "customProperty": "ColorButton1", "children": [

@@ -10,12 +10,12 @@
 
 namespace {
 
-double luminance(engine::Color3B colour) {
+double luminance(engine::Color3B color) {
     auto linear = [](uint8_t value) {
         const double v = value / 255.0;
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
 }
 
 double contrast(engine::Color3B a, engine::Color3B b) {

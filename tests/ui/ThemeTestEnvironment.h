@@ -29,9 +29,9 @@ public:
 
     // A theme object with a name and, when given, one colour slot set.
     static std::string themeJson(int index, const std::string& name, const std::string& slot = "",
-                                 const std::string& colour = "") {
+                                 const std::string& color = "") {
         std::string text = "{\"index\": " + std::to_string(index) + ", \"name\": \"" + name + "\"";
-        if (!slot.empty()) text += ", \"" + slot + "\": \"" + colour + "\"";
+        if (!slot.empty()) text += ", \"" + slot + "\": \"" + color + "\"";
         return text + "}";
     }
     // An array of themes named "t<position>" with the given indexes.

@@ -26,9 +26,9 @@ struct Folder {
     MarkAnchor anchor;
 };
 // The three glyph folders: Madinah (centre-hung marks), and the type-1 folders on each set.
-constexpr Folder kFolders[] = {{"chapsEnNew/", false, MarkAnchor::Centre},
-                               {"chapsInaNew/", false, MarkAnchor::BottomCentre},
-                               {"chapsInaKemenag/", true, MarkAnchor::BottomCentre}};
+constexpr Folder kFolders[] = {{"chapsEnNew/", false, MarkAnchor::Center},
+                               {"chapsInaNew/", false, MarkAnchor::BottomCenter},
+                               {"chapsInaKemenag/", true, MarkAnchor::BottomCenter}};
 
 bool readText(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -255,7 +255,7 @@ bool buildContent(const BuildInputs& in, OutputFiles& files, std::string& log, s
         for (const auto& [name, entries] : dzikir) {
             std::string bytes;
             for (const Ayah& entry : entries) {
-                if (!appendAyah(entry, classic, MarkAnchor::BottomCentre, bytes, range, error)) {
+                if (!appendAyah(entry, classic, MarkAnchor::BottomCenter, bytes, range, error)) {
                     error = "al-matsurat/" + name + ": " + error;
                     return false;
                 }

@@ -18,7 +18,7 @@ bool markOffset(const GlyphSet& set, int letterCode, int markCode, const PointPx
                 int& dy, std::string& error) {
     const MarkBox box = set.markBox(markCode);
     const double refX = (box.left + box.right) / 2;
-    const double refY = anchor == MarkAnchor::Centre ? (box.bottom + box.top) / 2 : box.bottom;
+    const double refY = anchor == MarkAnchor::Center ? (box.bottom + box.top) / 2 : box.bottom;
     // Letter-local space: the glyph origin sits at the cell's left edge on the baseline, so the
     // top-right corner is (cell width, ascent) away from it.
     dx = static_cast<int>(std::lround(origin.x + refX - set.cellWidth(letterCode)));

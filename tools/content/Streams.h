@@ -10,7 +10,7 @@
 namespace content {
 
 // Where a mark picture is hung from: its centre (mushaf type 0) or its bottom centre (type 1).
-enum class MarkAnchor { Centre, BottomCentre };
+enum class MarkAnchor { Center, BottomCenter };
 
 struct OffsetRange {
     int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0;

@@ -20,14 +20,14 @@ enum Class {
 };
 
 // The letter and every mark on it except waqf signs.
-void colourLetter(Letter& l, int cls) {
+void colorLetter(Letter& l, int cls) {
     l.cls = cls;
     for (Mark& m : l.marks)
         if (!isWaqfSign(m.character)) m.cls = cls;
 }
 
 // Only the long-vowel marks (dagger alef, small high yeh) and a maddah with them.
-void colourMaddMarks(Letter& l, int cls) {
+void colorMaddMarks(Letter& l, int cls) {
     for (Mark& m : l.marks)
         if (m.character == ch::kDaggerAlef || m.character == ch::kSmallHighYeh || m.character == ch::kMaddah)
             m.cls = cls;
@@ -52,24 +52,24 @@ void classifyTajweed(Ayah& ayah) {
         const int next = r.nextHeard(k);
         const bool beforeStop = next >= 0 && L[next].last;
         if (x.madd) {
-            colourLetter(*x.letter, beforeStop ? kMadd246 : kMadd2);
+            colorLetter(*x.letter, beforeStop ? kMadd246 : kMadd2);
         } else if (x.maddMark) {
-            colourMaddMarks(*x.letter, beforeStop ? kMadd246 : kMadd2);
+            colorMaddMarks(*x.letter, beforeStop ? kMadd246 : kMadd2);
         } else if (beforeStop && x.sukun && (x.letter->base == ch::kWaw || x.letter->base == ch::kYeh) && k > 0 &&
                    L[k - 1].vowel == 'a' && !L[k - 1].tanwin) {
-            colourLetter(*x.letter, kMadd246);  // madd lin
+            colorLetter(*x.letter, kMadd246);  // madd lin
         }
     }
     // Qalqalah: a sakin qalqalah letter, or one that ends the ayah.
     for (int k = 0; k < n; ++k) {
         ReadLetter& x = L[k];
         if (x.silent || kQalqalahLetters.count(x.letter->base) == 0) continue;
-        if (x.sukun || x.last) colourLetter(*x.letter, kQalqalah);
+        if (x.sukun || x.last) colorLetter(*x.letter, kQalqalah);
     }
     // Ghunnah musyaddadah, coloured as idgham bighunnah: no class has the ghunnah colour.
     for (ReadLetter& x : L)
         if (!x.silent && x.shadda && (x.letter->base == ch::kNoon || x.letter->base == ch::kMeem))
-            colourLetter(*x.letter, kIdgham);
+            colorLetter(*x.letter, kIdgham);
     // Sakin meem: ikhfa syafawi before beh, idgham mimi before meem.
     for (int k = 0; k < n; ++k) {
         ReadLetter& x = L[k];
@@ -77,9 +77,9 @@ void classifyTajweed(Ayah& ayah) {
         const int j = r.nextHeard(k);
         if (j < 0) continue;
         if (L[j].letter->base == ch::kBeh)
-            colourLetter(*x.letter, kIkhfa);
+            colorLetter(*x.letter, kIkhfa);
         else if (L[j].letter->base == ch::kMeem)
-            colourLetter(*x.letter, kIdgham);
+            colorLetter(*x.letter, kIdgham);
     }
     // Sakin noon and tanwin, by the next letter heard.
     for (int k = 0; k < n; ++k) {
@@ -92,15 +92,15 @@ void classifyTajweed(Ayah& ayah) {
         const char32_t b = L[j].letter->base;
         const bool acrossWords = L[j].word != x.word;  // inside a word (dunya, bunyan) it stays clear
         if (b == ch::kBeh) {
-            colourLetter(*x.letter, kIqlab);
+            colorLetter(*x.letter, kIqlab);
         } else if (acrossWords && (b == ch::kYeh || b == ch::kNoon || b == ch::kMeem || b == ch::kWaw)) {
-            colourLetter(*x.letter, kIdgham);
-            colourLetter(*L[j].letter, kIdgham);
+            colorLetter(*x.letter, kIdgham);
+            colorLetter(*L[j].letter, kIdgham);
         } else if (acrossWords && (b == ch::kLam || b == 0x0631)) {
-            colourLetter(*x.letter, kIdghamNoGhunnah);
-            colourLetter(*L[j].letter, kIdghamNoGhunnah);
+            colorLetter(*x.letter, kIdghamNoGhunnah);
+            colorLetter(*L[j].letter, kIdghamNoGhunnah);
         } else if (kIkhfaLetters.count(b)) {
-            colourLetter(*x.letter, kIkhfa);
+            colorLetter(*x.letter, kIkhfa);
         }
     }
     // Maddah: 4-5 before a hamza (in the word or the next), 6 before a sukun or shadda and on the
@@ -112,9 +112,9 @@ void classifyTajweed(Ayah& ayah) {
         const int j = r.nextHeard(k);
         const int cls = j >= 0 && isHamzaLetter(*L[j].letter) ? kMadd45 : kMadd6;
         if (l.has(ch::kDaggerAlef) || l.has(ch::kSmallHighYeh) || l.base == ch::kTatweel)
-            colourMaddMarks(l, cls);
+            colorMaddMarks(l, cls);
         else
-            colourLetter(l, cls);
+            colorLetter(l, cls);
     }
 }
 

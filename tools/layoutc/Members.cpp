@@ -10,7 +10,7 @@ namespace {
 
 using Allocator = rapidjson::Document::AllocatorType;
 
-enum class Type { Number, Integer, Bool, String, Colour, Picture, Pair, NumberOrPair, Insets, TitlePart };
+enum class Type { Number, Integer, Bool, String, Color, Picture, Pair, NumberOrPair, Insets, TitlePart };
 
 struct Member {
     std::string name;  // the document's member
@@ -34,7 +34,7 @@ const std::map<std::string, Member>& members() {
         add({"visible", "cascadeColor", "cascadeOpacity", "touchEnabled", "enabled", "flipX", "flipY", "scale9Enabled",
              "zoomOnPress", "selected", "clipping", "bounce", "password"},
             Type::Bool);
-        add({"color", "backgroundColor", "textColor", "placeholderColor"}, Type::Colour);
+        add({"color", "backgroundColor", "textColor", "placeholderColor"}, Type::Color);
         add({"image", "backgroundImage", "normal", "pressed", "disabled", "background", "backgroundSelected",
              "backgroundDisabled", "cross", "crossDisabled", "bar", "progressBar", "ball", "ballPressed",
              "ballDisabled"},
@@ -88,7 +88,7 @@ bool parseBool(const std::string& text, bool& out) {
     return false;
 }
 
-bool parseColour(const std::string& text, std::string& out) {
+bool parseColor(const std::string& text, std::string& out) {
     if (text.size() != 7 || text[0] != '#') {
         return false;
     }
@@ -153,13 +153,13 @@ bool typedValue(Type type, const std::string& text, rapidjson::Value& out, Alloc
             out.SetBool(flag);
             return true;
         }
-        case Type::Colour: {
-            std::string colour;
-            if (!parseColour(text, colour)) {
+        case Type::Color: {
+            std::string color;
+            if (!parseColor(text, color)) {
                 error = "\"" + text + "\" is not a colour #RRGGBB";
                 return false;
             }
-            out.SetString(colour.c_str(), allocator);
+            out.SetString(color.c_str(), allocator);
             return true;
         }
         case Type::Picture:
@@ -222,7 +222,7 @@ bool setNodeMember(rapidjson::Value& node, const std::string& key, const std::st
     }
     const Member& member = found->second;
     const Type partType = member.name == "fontSize" ? Type::Number
-                          : member.name == "color"  ? Type::Colour
+                          : member.name == "color"  ? Type::Color
                                                     : Type::String;
     rapidjson::Value typed;
     if (!typedValue(member.type == Type::TitlePart ? partType : member.type, value, typed, allocator, error)) {
@@ -252,7 +252,7 @@ bool timelineValue(const std::string& property, const std::string& text, rapidjs
     } else if (property == "opacity") {
         type = Type::Integer;
     } else if (property == "color") {
-        type = Type::Colour;
+        type = Type::Color;
     } else if (property == "visible") {
         type = Type::Bool;
     } else {

@@ -240,7 +240,7 @@ private:
         IconFile icon;
         Image image;
         if (!resolveIcon(options_.iconRoot, e.source, icon, error)) return false;
-        if (!sheetbuild::drawIcon(icon, e.width, e.height, e.number("margin", 0), e.colour, image, error)) return false;
+        if (!sheetbuild::drawIcon(icon, e.width, e.height, e.number("margin", 0), e.color, image, error)) return false;
         addFrame(e, e.name, std::move(image), {icon.package, icon.version, icon.file, icon.licence}, out);
         return true;
     }
@@ -294,7 +294,7 @@ private:
             if (!frameName(e.name, row.key, name, error)) return false;
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
             cairo_t* cr = cairo_create(surface);
-            cairo_set_source_rgba(cr, e.colour.r, e.colour.g, e.colour.b, e.colour.a);
+            cairo_set_source_rgba(cr, e.color.r, e.color.g, e.color.b, e.color.a);
             const bool ok = drawFittedText(cr, *textFace, row.text, 0, 0, e.width, e.height, e.number("margin", 4),
                                            e.number("max", 1000));
             cairo_destroy(cr);
@@ -374,7 +374,7 @@ private:
         cairo_surface_t* surface =
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cellW * static_cast<int>(chars.size()), cellH);
         cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgba(cr, e.colour.r, e.colour.g, e.colour.b, e.colour.a);
+        cairo_set_source_rgba(cr, e.color.r, e.color.g, e.color.b, e.color.a);
         for (std::size_t i = 0; i < chars.size(); ++i) {
             ShapedText shaped = atlasFace->shape(std::string(1, chars[i]), size);
             const double left = cellW * static_cast<double>(i) + (cellW - shaped.advance) / 2;
@@ -398,12 +398,12 @@ private:
             error = "cannot read theme file " + e.source;
             return false;
         }
-        std::vector<ThemeColours> themes;
+        std::vector<ThemeColors> themes;
         if (!parseThemes(json, themes, error)) return false;
         const FontFace* arabic = nullptr;
         SourceRef source;
         if (!face(e, arabic, source, error)) return false;
-        for (const ThemeColours& theme : themes) {
+        for (const ThemeColors& theme : themes) {
             std::string name = theme.image;
             if (name.empty() && !frameName(e.name, std::to_string(theme.index), name, error)) return false;
             if (!addFile(name, drawThemePreview(theme, e.width, e.height, *arabic), source, out, error)) return false;

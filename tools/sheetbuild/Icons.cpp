@@ -31,7 +31,7 @@ std::string readAll(const std::string& path) {
     return buffer.str();
 }
 
-std::string cssColour(const Colour& c) {
+std::string cssColor(const Color& c) {
     char text[64];
     std::snprintf(text, sizeof text, "rgba(%d,%d,%d,%.4f)", static_cast<int>(std::lround(c.r * 255)),
                   static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)), c.a);
@@ -84,7 +84,7 @@ bool resolveIcon(const std::string& iconRoot, const std::string& source, IconFil
     return false;
 }
 
-bool drawIcon(const IconFile& icon, int width, int height, double margin, const Colour& colour, Image& out,
+bool drawIcon(const IconFile& icon, int width, int height, double margin, const Color& color, Image& out,
               std::string& error) {
     const std::string svg = readAll(icon.path);
     GError* gerror = nullptr;
@@ -95,7 +95,7 @@ bool drawIcon(const IconFile& icon, int width, int height, double margin, const 
         return false;
     }
     rsvg_handle_set_dpi(handle, 96);
-    const std::string css = cssColour(colour);
+    const std::string css = cssColor(color);
     const std::string style =
         icon.fillOnly ? "svg { color: " + css + "; fill: " + css + "; }" : "svg { color: " + css + "; }";
     if (!rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(style.data()), style.size(), &gerror)) {

@@ -22,8 +22,8 @@ struct IconFile {
 bool resolveIcon(const std::string& iconRoot, const std::string& source, IconFile& icon, std::string& error);
 
 // Draws the SVG at width x height with `margin` pixels clear on each side, with the icon's
-// currentColor (and, for fill-only sets, the fill) set to `colour` through a stylesheet.
-bool drawIcon(const IconFile& icon, int width, int height, double margin, const Colour& colour, Image& out,
+// currentColor (and, for fill-only sets, the fill) set to `color` through a stylesheet.
+bool drawIcon(const IconFile& icon, int width, int height, double margin, const Color& color, Image& out,
               std::string& error);
 
 }  // namespace sheetbuild

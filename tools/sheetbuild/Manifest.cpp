@@ -128,7 +128,7 @@ bool parseEntry(const std::vector<std::string>& t, Entry& e, std::string& error)
             }
             e.slice = insets;
         } else if (token[0] == '#') {
-            if (!parseColour(token, e.colour)) {
+            if (!parseColor(token, e.color)) {
                 error = "bad colour " + token;
                 return false;
             }
@@ -164,7 +164,7 @@ double Entry::number(const std::string& key, double fallback) const {
     return end && *end == '\0' ? value : fallback;
 }
 
-bool parseColour(const std::string& text, Colour& colour) {
+bool parseColor(const std::string& text, Color& color) {
     if (text.size() != 7 && text.size() != 9) return false;
     if (text[0] != '#') return false;
     unsigned values[4] = {0, 0, 0, 255};
@@ -174,7 +174,7 @@ bool parseColour(const std::string& text, Colour& colour) {
         if (ec != std::errc() || ptr != text.data() + 3 + i) return false;
         values[i / 2] = v;
     }
-    colour = {values[0] / 255.0, values[1] / 255.0, values[2] / 255.0, values[3] / 255.0};
+    color = {values[0] / 255.0, values[1] / 255.0, values[2] / 255.0, values[3] / 255.0};
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace sheetbuild {
 
 enum class FrameKind { Icon, Shape, Text, Pictures, Atlas, ThemePreview };
 
-struct Colour {
+struct Color {
     double r = 1, g = 1, b = 1, a = 1;
 };
 
@@ -31,7 +31,7 @@ struct Entry {
     FrameKind kind = FrameKind::Shape;
     std::string source;
     int width = 0, height = 0;  // 0 when the line gives no size
-    Colour colour;
+    Color color;
     std::optional<Insets> slice;
     std::optional<bool> trim;  // unset: the sheet's default
     std::map<std::string, std::string> params;
@@ -55,7 +55,7 @@ struct Manifest {
 bool parseManifest(const std::string& text, const std::map<std::string, std::string>& vars, Manifest& manifest,
                    std::string& error);
 
-bool parseColour(const std::string& text, Colour& colour);
+bool parseColor(const std::string& text, Color& color);
 // Splits a line into blank-separated tokens; double quotes keep blanks inside a token.
 bool tokenize(const std::string& line, std::vector<std::string>& tokens);
 

@@ -23,13 +23,13 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 
 // Paints the current path with the line's colour at a fraction of its alpha.
 void fillAlpha(cairo_t* cr, const Entry& e, double alpha) {
-    cairo_set_source_rgba(cr, e.colour.r, e.colour.g, e.colour.b, e.colour.a * alpha);
+    cairo_set_source_rgba(cr, e.color.r, e.color.g, e.color.b, e.color.a * alpha);
     cairo_fill(cr);
 }
 
 void strokeAlpha(cairo_t* cr, const Entry& e, double width, double alpha) {
     cairo_set_line_width(cr, width);
-    cairo_set_source_rgba(cr, e.colour.r, e.colour.g, e.colour.b, e.colour.a * alpha);
+    cairo_set_source_rgba(cr, e.color.r, e.color.g, e.color.b, e.color.a * alpha);
     cairo_stroke(cr);
 }
 
@@ -125,8 +125,8 @@ void bar(cairo_t* cr, double w, double h, const Entry& e) {
 
 void gradient(cairo_t* cr, double w, double h, const Entry& e) {
     cairo_pattern_t* pattern = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(pattern, 0, e.colour.r, e.colour.g, e.colour.b, e.number("from", 1));
-    cairo_pattern_add_color_stop_rgba(pattern, 1, e.colour.r, e.colour.g, e.colour.b, e.number("to", 0));
+    cairo_pattern_add_color_stop_rgba(pattern, 0, e.color.r, e.color.g, e.color.b, e.number("from", 1));
+    cairo_pattern_add_color_stop_rgba(pattern, 1, e.color.r, e.color.g, e.color.b, e.number("to", 0));
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_set_source(cr, pattern);
     cairo_fill(cr);
@@ -310,7 +310,7 @@ void makhraj(cairo_t* cr, double w, double h, const Entry& e) {
     cairo_stroke(cr);
     const double px = e.number("x", 0.75) * 300, py = e.number("y", 0.65) * 225;
     cairo_arc(cr, px, py, 11, 0, 2 * kPi);
-    cairo_set_source_rgba(cr, e.colour.r, e.colour.g, e.colour.b, 0.9);
+    cairo_set_source_rgba(cr, e.color.r, e.color.g, e.color.b, 0.9);
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
     cairo_set_line_width(cr, 3);

@@ -10,7 +10,7 @@
 
 namespace sheetbuild {
 
-struct ThemeColours {
+struct ThemeColors {
     int index = 0;
     std::string image;                              // "image" of the theme: the preview's file name
     std::array<std::array<double, 3>, 34> slots{};  // RGB 0..1 per colour slot; absent slots stay black
@@ -18,9 +18,9 @@ struct ThemeColours {
 
 // Reads the JSON array of themes; members that are missing or of the wrong kind stay at their
 // defaults. False when the text is not an array.
-bool parseThemes(const std::string& json, std::vector<ThemeColours>& themes, std::string& error);
+bool parseThemes(const std::string& json, std::vector<ThemeColors>& themes, std::string& error);
 
 // Header, list rows with number badges, a reading panel with an Arabic line and a button.
-Image drawThemePreview(const ThemeColours& theme, int width, int height, const FontFace& arabic);
+Image drawThemePreview(const ThemeColors& theme, int width, int height, const FontFace& arabic);
 
 }  // namespace sheetbuild

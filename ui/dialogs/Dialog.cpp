@@ -125,10 +125,10 @@ bool Dialog::build(engine::Layer* parent, int id, const std::string& title, cons
     cancelButton->setVisible(showCancel);
     rateButton->setVisible(showRate);
 
-    SarvoniColors* colours = SarvoniColors::getInstance();
-    frame->setColor(colours->getColor(ColorBackgroundDialog));
-    titleLabel->setColor(colours->getColor(ColorTextLabel2));
-    messageLabel->setColor(colours->getColor(ColorTextLabel2));
+    SarvoniColors* colors = SarvoniColors::getInstance();
+    frame->setColor(colors->getColor(ColorBackgroundDialog));
+    titleLabel->setColor(colors->getColor(ColorTextLabel2));
+    messageLabel->setColor(colors->getColor(ColorTextLabel2));
 
     addChild(frame);
     frame->setPosition(w / 2, h + height);

@@ -48,8 +48,8 @@ bool DialogJumpAyatJuz::build(bool landscape) {
 
     using engine::ui::Button;
     using engine::ui::TextWidget;
-    engine::Node* centre = engine::seekNodeByPath(root, "Panel_center");
-    engine::Node* header = centre == nullptr ? nullptr : engine::seekNodeByPath(centre, "Panel_Ayat");
+    engine::Node* center = engine::seekNodeByPath(root, "Panel_center");
+    engine::Node* header = center == nullptr ? nullptr : engine::seekNodeByPath(center, "Panel_Ayat");
     engine::Node* pad = engine::seekNodeByName(root, "Panel_numeric");
     engine::Node* display = engine::seekNodeByName(root, "Panel_Angka_show");
     engine::Node* info = engine::seekNodeByName(root, "Panel_informasi");

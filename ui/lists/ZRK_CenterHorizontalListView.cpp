@@ -43,9 +43,9 @@ ZRK_ListViewItem* ZRK_CenterHorizontalListView::getNearCenterItem() {
 }
 
 void ZRK_CenterHorizontalListView::followCenterItem() {
-    if (ZRK_ListViewItem* centred = getNearCenterItem()) {
+    if (ZRK_ListViewItem* centered = getNearCenterItem()) {
         size_t at = 0;
-        while (visibleItems[at] != centred) {
+        while (visibleItems[at] != centered) {
             ++at;
         }
         for (size_t i = at; i-- > 0;) {
@@ -146,14 +146,14 @@ void ZRK_CenterHorizontalListView::bounceBack() {
     if (isBouncing) {
         return;
     }
-    ZRK_ListViewItem* centred = getNearCenterItem();
-    if (centred == nullptr) {
+    ZRK_ListViewItem* centered = getNearCenterItem();
+    if (centered == nullptr) {
         return;
     }
-    followMode = centerLine.x < centred->getPositionX() ? -1 : 1;
-    runBounce(centred, Vec2(centerLine.x, centred->getPositionY()));
-    if (auto* centredDelegate = dynamic_cast<ZRK_CenterHorizontalListViewDelegate*>(delegate)) {
-        centredDelegate->centerHorizontalListViewItemOnCenter(this, centred);
+    followMode = centerLine.x < centered->getPositionX() ? -1 : 1;
+    runBounce(centered, Vec2(centerLine.x, centered->getPositionY()));
+    if (auto* centeredDelegate = dynamic_cast<ZRK_CenterHorizontalListViewDelegate*>(delegate)) {
+        centeredDelegate->centerHorizontalListViewItemOnCenter(this, centered);
     }
 }
 
@@ -178,20 +178,20 @@ void ZRK_CenterHorizontalListView::jumpToIndex(int index) {
 }
 
 void ZRK_CenterHorizontalListView::scrollToIndex(int index) {
-    ZRK_ListViewItem* centred = getNearCenterItem();
-    if (index < 0 || index >= itemCount() || centred == nullptr) {
+    ZRK_ListViewItem* centered = getNearCenterItem();
+    if (index < 0 || index >= itemCount() || centered == nullptr) {
         return;
     }
     targetIndex = index;
     isScrollingToIndex = true;
-    scrollSpeed = centred->width * static_cast<float>(index - centred->index) / kIndexScrollDivisor;
+    scrollSpeed = centered->width * static_cast<float>(index - centered->index) / kIndexScrollDivisor;
     schedule([this](float dt) { updateScrollToIndex(dt); }, kScrollToIndexKey);
 }
 
 void ZRK_CenterHorizontalListView::updateScrollToIndex(float /*dt*/) {
     const bool moved = scrollBy(-kIndexScrollFactor * scrollSpeed, 0);
-    ZRK_ListViewItem* centred = getNearCenterItem();
-    const bool arrived = centred != nullptr && centred->index == targetIndex;
+    ZRK_ListViewItem* centered = getNearCenterItem();
+    const bool arrived = centered != nullptr && centered->index == targetIndex;
     // A refused move means the target cannot reach the line; stop there rather than forever.
     if (moved && !arrived) {
         return;
@@ -244,7 +244,7 @@ void ZRK_CenterHorizontalListView::onTouchEnded(engine::Touch* touch, engine::Ev
     const Vec2 end = touch->getLocation();
     if (isTouchInArea(end)) {
         const float shift = visibleItems.empty() ? 0 : visibleItems.front()->width / 2;
-        touchEndedHorizontally(end, kCentredTapThreshold, shift);
+        touchEndedHorizontally(end, kCenteredTapThreshold, shift);
     }
     self->release();
 }

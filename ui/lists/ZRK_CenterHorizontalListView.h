@@ -15,7 +15,7 @@ public:
 class ZRK_CenterHorizontalListView : public ZRK_HorizontalListView {
 public:
     // A move shorter than this along x is a tap.
-    static constexpr float kCentredTapThreshold = 50.0f;
+    static constexpr float kCenteredTapThreshold = 50.0f;
 
     ZRK_CenterHorizontalListView();
     explicit ZRK_CenterHorizontalListView(const engine::Rect& clip);

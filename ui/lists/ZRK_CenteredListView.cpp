@@ -23,9 +23,9 @@ ZRK_ListViewItem* ZRK_CenteredListView::getNearCenterItem() {
 }
 
 void ZRK_CenteredListView::followCenterItem() {
-    if (ZRK_ListViewItem* centred = getNearCenterItem()) {
+    if (ZRK_ListViewItem* centered = getNearCenterItem()) {
         size_t at = 0;
-        while (visibleItems[at] != centred) {
+        while (visibleItems[at] != centered) {
             ++at;
         }
         for (size_t i = at; i-- > 0;) {
@@ -105,10 +105,10 @@ bool ZRK_CenteredListView::checkOutOfRange(float /*dx*/, float dy) {
     }
     ZRK_ListViewItem* first = visibleItems.front();
     ZRK_ListViewItem* last = visibleItems.back();
-    if (first->getPositionY() + dy < centerLine.y + kCentreMargin) {
+    if (first->getPositionY() + dy < centerLine.y + kCenterMargin) {
         return true;
     }
-    return last->getPositionY() - last->height + dy > centerLine.y - kCentreMargin;
+    return last->getPositionY() - last->height + dy > centerLine.y - kCenterMargin;
 }
 
 float ZRK_CenteredListView::allowedStep(float step) {
@@ -117,8 +117,8 @@ float ZRK_CenteredListView::allowedStep(float step) {
     }
     ZRK_ListViewItem* first = visibleItems.front();
     ZRK_ListViewItem* last = visibleItems.back();
-    const float lowest = centerLine.y + kCentreMargin - first->getPositionY();
-    const float highest = centerLine.y - kCentreMargin - (last->getPositionY() - last->height);
+    const float lowest = centerLine.y + kCenterMargin - first->getPositionY();
+    const float highest = centerLine.y - kCenterMargin - (last->getPositionY() - last->height);
     return shortenStep(step, lowest, highest);
 }
 
@@ -126,14 +126,14 @@ void ZRK_CenteredListView::bounceBack() {
     if (isBouncing || visibleItems.empty()) {
         return;
     }
-    ZRK_ListViewItem* centred = getNearCenterItem();
-    if (centred == nullptr) {
+    ZRK_ListViewItem* centered = getNearCenterItem();
+    if (centered == nullptr) {
         return;
     }
-    followMode = centred->getPositionY() - centred->height / 2 <= centerLine.y ? 1 : -1;
-    runBounce(centred, Vec2(centred->getPositionX(), centerLine.y + centred->height / 2));
-    if (auto* centredDelegate = dynamic_cast<ZRK_CenteredListViewDelegate*>(delegate)) {
-        centredDelegate->centeredListViewItemOnCenter(this, centred);
+    followMode = centered->getPositionY() - centered->height / 2 <= centerLine.y ? 1 : -1;
+    runBounce(centered, Vec2(centered->getPositionX(), centerLine.y + centered->height / 2));
+    if (auto* centeredDelegate = dynamic_cast<ZRK_CenteredListViewDelegate*>(delegate)) {
+        centeredDelegate->centeredListViewItemOnCenter(this, centered);
     }
 }
 

@@ -23,7 +23,7 @@ public:
 class ZRK_CenteredListView : public ZRK_ListView {
 public:
     // How close the first row's top or the last row's bottom may come to the line.
-    static constexpr float kCentreMargin = 2.0f;
+    static constexpr float kCenterMargin = 2.0f;
 
     ZRK_CenteredListView();
     explicit ZRK_CenteredListView(const engine::Rect& clip);

@@ -14,7 +14,7 @@ bool ZRK_ListViewItem::isClicked(engine::Vec2 point) {
     switch (anchorMode) {
         case kContentAbove:
             break;
-        case kContentCentred:
+        case kContentCentered:
             local.y += height / 2;
             break;
         default:

@@ -9,7 +9,7 @@
 // the row sets height there.
 class ZRK_ListViewItem : public engine::Node {
 public:
-    enum AnchorMode : int32_t { kContentBelow = 0, kContentAbove = 1, kContentCentred = 2 };
+    enum AnchorMode : int32_t { kContentBelow = 0, kContentAbove = 1, kContentCentered = 2 };
 
     static ZRK_ListViewItem* create();
 

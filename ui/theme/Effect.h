@@ -71,9 +71,9 @@ public:
 
     // Red, threshold 2.25, radius 0.
     static EffectOutline* create();
-    static EffectOutline* create(std::array<float, 3> colour, float threshold, float radius);
+    static EffectOutline* create(std::array<float, 3> color, float threshold, float radius);
 
-    const std::array<float, 3>& getColour() const { return colour_; }
+    const std::array<float, 3>& getColor() const { return color_; }
     float getThreshold() const { return threshold_; }
     float getRadius() const { return radius_; }
 
@@ -81,9 +81,9 @@ protected:
     cairo_surface_t* shade(cairo_surface_t* source) const override;
 
 private:
-    EffectOutline(std::array<float, 3> colour, float threshold, float radius);
+    EffectOutline(std::array<float, 3> color, float threshold, float radius);
 
-    std::array<float, 3> colour_;
+    std::array<float, 3> color_;
     float threshold_;
     float radius_;
 };

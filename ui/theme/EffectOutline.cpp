@@ -22,18 +22,18 @@ uint8_t toByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp
 
 }  // namespace
 
-EffectOutline::EffectOutline(std::array<float, 3> colour, float threshold, float radius)
-    : colour_(colour), threshold_(threshold), radius_(radius) {
+EffectOutline::EffectOutline(std::array<float, 3> color, float threshold, float radius)
+    : color_(color), threshold_(threshold), radius_(radius) {
     initGLProgramState(kShaderFile);
-    setUniform("u_outlineColor", {colour[0], colour[1], colour[2]});
+    setUniform("u_outlineColor", {color[0], color[1], color[2]});
     setUniform("u_radius", {radius});
     setUniform("u_threshold", {threshold});
 }
 
 EffectOutline* EffectOutline::create() { return create({1.0f, 0.0f, 0.0f}, 2.25f, 0.0f); }
 
-EffectOutline* EffectOutline::create(std::array<float, 3> colour, float threshold, float radius) {
-    return engine::autoreleased(new EffectOutline(colour, threshold, radius));
+EffectOutline* EffectOutline::create(std::array<float, 3> color, float threshold, float radius) {
+    return engine::autoreleased(new EffectOutline(color, threshold, radius));
 }
 
 // The same sums as the shader file: eight alpha samples `radius` pixels away, their total over the
@@ -67,12 +67,12 @@ cairo_surface_t* EffectOutline::shade(cairo_surface_t* source) const {
             const float own = static_cast<float>(texel >> 24) / 255.0f;
             const float outline = strength * (1.0f - own);
             // Premultiplied: the picture plus the outline where the picture lets it through.
-            const auto channel = [&](int shift, float colour) {
+            const auto channel = [&](int shift, float color) {
                 return static_cast<uint32_t>(
-                    std::min(255.0f, static_cast<float>((texel >> shift) & 0xff) + colour * outline * 255.0f + 0.5f));
+                    std::min(255.0f, static_cast<float>((texel >> shift) & 0xff) + color * outline * 255.0f + 0.5f));
             };
-            outRow[x] = (static_cast<uint32_t>(toByte(own + outline)) << 24) | (channel(16, colour_[0]) << 16) |
-                        (channel(8, colour_[1]) << 8) | channel(0, colour_[2]);
+            outRow[x] = (static_cast<uint32_t>(toByte(own + outline)) << 24) | (channel(16, color_[0]) << 16) |
+                        (channel(8, color_[1]) << 8) | channel(0, color_[2]);
         }
     }
     cairo_surface_mark_dirty(out);

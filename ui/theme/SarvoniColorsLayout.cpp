@@ -46,12 +46,12 @@ void SarvoniColors::applyColorTokens(engine::Node* node) const {
         node->setCascadeColorEnabled(false);
         const auto slot = colorSlotFromName(token);
         if (!slot) continue;
-        const engine::Color3B colour = getColor(*slot);
+        const engine::Color3B color = getColor(*slot);
         auto* text = dynamic_cast<engine::ui::Text*>(node);
         if (text != nullptr && (*slot == ColorTextTerjemahan || *slot == ColorTextLatin)) {
-            text->setTextColor(engine::Color4B(colour, 255));
+            text->setTextColor(engine::Color4B(color, 255));
         } else {
-            node->setColor(colour);
+            node->setColor(color);
         }
     }
 }

@@ -155,10 +155,10 @@ void RollerSprite::relabelFor(float rotation) {
     const int slot = slotOf(rotation);
     if (slot == currentSlot_) return;
     currentSlot_ = slot;
-    const int centre = values_[static_cast<size_t>(slot)];
+    const int center = values_[static_cast<size_t>(slot)];
     for (int k = 1; k <= 3; ++k) {
-        setSpoke((slot - k + kSpokeCount) % kSpokeCount, wrap(centre - k));
-        setSpoke((slot + k) % kSpokeCount, wrap(centre + k));
+        setSpoke((slot - k + kSpokeCount) % kSpokeCount, wrap(center - k));
+        setSpoke((slot + k) % kSpokeCount, wrap(center + k));
     }
 }
 

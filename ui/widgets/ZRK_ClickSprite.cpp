@@ -47,12 +47,12 @@ ZRK_ClickSprite* ZRK_ClickSprite::createWithScale9SpriteOK(const char* frameName
     return createWithBackground(frameName, size, true);
 }
 
-ZRK_ClickSprite* ZRK_ClickSprite::createWithBackground(const char* frameName, engine::Size size, bool centred) {
+ZRK_ClickSprite* ZRK_ClickSprite::createWithBackground(const char* frameName, engine::Size size, bool centered) {
     ZRK_ClickSprite* sprite = create();
     if (sprite == nullptr) return nullptr;
     sprite->background = engine::Scale9Sprite::createWithSpriteFrameName(frameName != nullptr ? frameName : "");
     sprite->setContentSize(size);
-    if (centred) {
+    if (centered) {
         sprite->background->setPreferredSize(size);
         sprite->background->setPosition(size.width / 2, size.height / 2);
     } else {
@@ -64,38 +64,38 @@ ZRK_ClickSprite* ZRK_ClickSprite::createWithBackground(const char* frameName, en
     return sprite;
 }
 
-engine::Vec2 ZRK_ClickSprite::centre() const {
+engine::Vec2 ZRK_ClickSprite::center() const {
     return engine::Vec2(getContentSize().width / 2, getContentSize().height / 2);
 }
 
-void ZRK_ClickSprite::addTextLabel(const std::string& text, const std::string& font, engine::Color3B colour) {
+void ZRK_ClickSprite::addTextLabel(const std::string& text, const std::string& font, engine::Color3B color) {
     if (textLabel != nullptr) {
         textLabel->removeFromParent();
         textLabel = nullptr;
     }
     textLabel = engine::Label::createWithBMFont(font, text, engine::TextHAlignment::LEFT, 0);
-    textLabel->setPosition(centre());
-    textLabel->setColor(colour);
+    textLabel->setPosition(center());
+    textLabel->setColor(color);
     textLabel->setScale(0.5f);
     addChild(textLabel);
 }
 
 void ZRK_ClickSprite::addTextLabelTTF(const std::string& text, const std::string& fontName, float size,
-                                      engine::Color3B colour) {
+                                      engine::Color3B color) {
     if (ttfLabel != nullptr) {
         ttfLabel->removeFromParent();
         ttfLabel = nullptr;
     }
     ttfLabel = engine::Label::createWithTTF(text, fontName, size, engine::Size::ZERO, engine::TextHAlignment::CENTER,
                                             engine::TextVAlignment::TOP);
-    ttfLabel->setPosition(centre());
-    ttfLabel->setColor(colour);
+    ttfLabel->setPosition(center());
+    ttfLabel->setColor(color);
     addChild(ttfLabel);
 }
 
 void ZRK_ClickSprite::addClickedSprite(const char* frameName) {
     clickedSprite = engine::Sprite::createWithSpriteFrameName(frameName != nullptr ? frameName : "");
-    clickedSprite->setPosition(centre());
+    clickedSprite->setPosition(center());
     clickedSprite->setVisible(true);
     addChild(clickedSprite);
 }

@@ -40,9 +40,9 @@ public:
     ~ZRK_ClickSprite() override;
 
     // A bitmap-font caption at the centre, half size; replaces an earlier one.
-    void addTextLabel(const std::string& text, const std::string& font, engine::Color3B colour);
+    void addTextLabel(const std::string& text, const std::string& font, engine::Color3B color);
     // A TrueType caption at the centre; replaces an earlier one.
-    void addTextLabelTTF(const std::string& text, const std::string& fontName, float size, engine::Color3B colour);
+    void addTextLabelTTF(const std::string& text, const std::string& fontName, float size, engine::Color3B color);
     // An extra picture centred on the sprite.
     void addClickedSprite(const char* frameName);
 
@@ -67,7 +67,7 @@ protected:
     ZRK_ClickSprite() = default;
 
 private:
-    static ZRK_ClickSprite* createWithBackground(const char* frameName, engine::Size size, bool centred);
+    static ZRK_ClickSprite* createWithBackground(const char* frameName, engine::Size size, bool centered);
     void stopBlinking();
-    engine::Vec2 centre() const;
+    engine::Vec2 center() const;
 };

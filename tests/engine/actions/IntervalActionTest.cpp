@@ -29,7 +29,7 @@ TEST_F(IntervalActionTest, ActionsReachTheirValuesAtChosenTimes) {
     auto scale = [](Node* node) { return std::vector<float>{node->getScaleX(), node->getScaleY()}; };
     auto rotation = [](Node* node) { return std::vector<float>{node->getRotation()}; };
     auto opacity = [](Node* node) { return std::vector<float>{static_cast<float>(node->getOpacity())}; };
-    auto colour = [](Node* node) {
+    auto color = [](Node* node) {
         const Color3B c = node->getColor();
         return std::vector<float>{float(c.r), float(c.g), float(c.b)};
     };
@@ -68,7 +68,7 @@ TEST_F(IntervalActionTest, ActionsReachTheirValuesAtChosenTimes) {
          1,
          opacity,
          {150}},
-        {"tint to", none, [] { return TintTo::create(1, 0, 100, 255); }, 0.5f, colour, {128, 178, 255}},
+        {"tint to", none, [] { return TintTo::create(1, 0, 100, 255); }, 0.5f, color, {128, 178, 255}},
         {"delay changes nothing", none, [] { return DelayTime::create(1); }, 0.5f, position, {0, 0}},
     };
     for (const Case& item : cases) {

@@ -19,7 +19,7 @@ TEST(ColorTest, FloatToByteRoundsAndClamps) {
     }
 }
 
-TEST(ColorTest, ByteColoursSurviveARoundTripThroughFloats) {
+TEST(ColorTest, ByteColorsSurviveARoundTripThroughFloats) {
     for (int value = 0; value <= 255; ++value) {
         const Color4B color(static_cast<uint8_t>(value), 7, 200, static_cast<uint8_t>(255 - value));
         EXPECT_EQ(Color4B(Color4F(color)), color);

@@ -16,10 +16,10 @@ using engine::TimelineProperty;
 // A root with a child "Panel"; timeline at 60 frames a second:
 //   "In" 0..15 moves Panel from (600, 0) to (0, 0) with the given easing and fades it in,
 //   "Out" 20..30 moves it back out; "Still" 40..50 animates only the root's rotation.
-std::shared_ptr<engine::TimelineSpec> sampleSpec(TimelineEase ease) {
-    auto spec = std::make_shared<engine::TimelineSpec>();
-    spec->frameRate = 60;
-    spec->animations = {{"In", 0, 15}, {"Out", 20, 30}, {"Still", 40, 50}};
+std::shared_ptr<engine::TimelineDesc> sampleDesc(TimelineEase ease) {
+    auto desc = std::make_shared<engine::TimelineDesc>();
+    desc->frameRate = 60;
+    desc->animations = {{"In", 0, 15}, {"Out", 20, 30}, {"Still", 40, 50}};
     engine::TimelineTrack position{"Panel", TimelineProperty::Position, {}};
     position.keys = {{0, {600, 0, 0}, ease},
                      {15, {0, 0, 0}, TimelineEase::Linear},
@@ -31,8 +31,8 @@ std::shared_ptr<engine::TimelineSpec> sampleSpec(TimelineEase ease) {
     visible.keys = {{0, {1, 0, 0}, TimelineEase::Linear}, {30, {0, 0, 0}, TimelineEase::Linear}};
     engine::TimelineTrack spin{"", TimelineProperty::Rotation, {}};
     spin.keys = {{40, {0, 0, 0}, TimelineEase::Linear}, {50, {90, 0, 0}, TimelineEase::Linear}};
-    spec->tracks = {position, opacity, visible, spin};
-    return spec;
+    desc->tracks = {position, opacity, visible, spin};
+    return desc;
 }
 
 class ActionTimelineTest : public WidgetFixture {
@@ -44,7 +44,7 @@ protected:
         panel->setName("Panel");
         root->addChild(panel);
         scene->addChild(root);
-        timeline = ActionTimeline::create(sampleSpec(ease));
+        timeline = ActionTimeline::create(sampleDesc(ease));
         timeline->retain();
         root->runAction(timeline);
         timeline->setLastFrameCallFunc([this] { ++lastFrameCalls; });
@@ -187,11 +187,11 @@ TEST_F(ActionTimelineTest, GotoFrameShowsOneFrameAndPlayingLeavesOtherTracksAlon
 TEST_F(ActionTimelineTest, UnknownAnimationsAndTrackPathsAreReported) {
     std::vector<std::string> misses;
     engine::setLayoutMissHandler([&misses](const std::string& message) { misses.push_back(message); });
-    auto spec = sampleSpec(TimelineEase::Linear);
-    spec->tracks[0].path = "Panel/Gone";
+    auto desc = sampleDesc(TimelineEase::Linear);
+    desc->tracks[0].path = "Panel/Gone";
     Node* holder = Node::create();
     scene->addChild(holder);
-    ActionTimeline* orphan = ActionTimeline::create(spec);
+    ActionTimeline* orphan = ActionTimeline::create(desc);
     holder->runAction(orphan);
     EXPECT_FALSE(orphan->play("in", false));  // names keep their case
     EXPECT_FALSE(orphan->isPlaying());

@@ -18,10 +18,10 @@ namespace {
 class CanvasPixels : public RenderTest {
 protected:
     // Everything inside the rectangle (GL pixels, y up) has the colour, the ring just outside is clear.
-    static void expectFilled(const Canvas& canvas, int left, int bottom, int width, int height, const Color4B& colour) {
+    static void expectFilled(const Canvas& canvas, int left, int bottom, int width, int height, const Color4B& color) {
         for (int y = bottom; y < bottom + height; ++y) {
             for (int x = left; x < left + width; ++x) {
-                ASSERT_TRUE(near(canvas.pixel(x, y), colour)) << "inside at " << x << "," << y;
+                ASSERT_TRUE(near(canvas.pixel(x, y), color)) << "inside at " << x << "," << y;
             }
         }
         for (int x = left - 1; x <= left + width; ++x) {
@@ -77,8 +77,8 @@ TEST_F(CanvasPixels, ARotatedScaledParentCarriesItsChildWhereTheMathsSays) {
     canvas.drawTree(parent);
     // (10, 0) scaled to (20, 0) and turned clockwise is (0, -20): the child's centre is at (100, 80).
     // Turned clockwise the picture stands 8 high and 4 wide with sharp edges, its left (red) half on top.
-    const Vec2 centre = child->convertToWorldSpaceAR(Vec2::ZERO);
-    EXPECT_TRUE(centre.fuzzyEquals(Vec2(100, 80), 1e-3f));
+    const Vec2 center = child->convertToWorldSpaceAR(Vec2::ZERO);
+    EXPECT_TRUE(center.fuzzyEquals(Vec2(100, 80), 1e-3f));
     for (int y = 75; y <= 84; ++y) {
         for (int x = 97; x <= 102; ++x) {
             const bool inside = x >= 98 && x < 102 && y >= 76 && y < 84;
@@ -151,17 +151,17 @@ TEST_F(CanvasPixels, OpacityBlendsOverWhatIsBelowAndCascades) {
     EXPECT_TRUE(near(canvas.pixel(20, 10), kBlue));
 }
 
-TEST_F(CanvasPixels, ASingleColourPictureTakesTheNodeColourAndAMultiColourOneIsMultiplied) {
+TEST_F(CanvasPixels, ASingleColorPictureTakesTheNodeColorAndAMultiColorOneIsMultiplied) {
     // An antialiased white disc, like a glyph picture: alpha varies, the colour does not.
     Texture2D* glyph = makeTexture(16, 16, [](int x, int y) {
         const float distance = std::hypot(x - 7.5f, y - 7.5f);
         const float alpha = std::clamp(7.0f - distance, 0.0f, 1.0f);
         return Color4B(255, 255, 255, static_cast<uint8_t>(alpha * 255));
     });
-    ASSERT_TRUE(glyph->isSingleColour());
+    ASSERT_TRUE(glyph->isSingleColor());
     Texture2D* twoTone =
         makeTexture(2, 1, [](int x, int) { return x == 0 ? Color4B(255, 255, 0, 255) : Color4B(0, 255, 255, 255); });
-    ASSERT_FALSE(twoTone->isSingleColour());
+    ASSERT_FALSE(twoTone->isSingleColor());
 
     Canvas canvas(40, 20);
     Node* root = Node::create();

@@ -220,7 +220,7 @@ TEST_F(Labels, ArabicTheFaceLacksComesFromTheFallbackFace) {
     EXPECT_GT(label->getContentSize().width, advances_.width("Surah ", kSize));
 }
 
-TEST_F(Labels, GlyphsDrawInTheTextColourInsideTheLabelBox) {
+TEST_F(Labels, GlyphsDrawInTheTextColorInsideTheLabelBox) {
     Label* label = Label::createWithTTF("Ij", kFont, 40);
     label->setTextColor(Color4B(255, 255, 255, 255));
     label->setColor(Color3B(0, 128, 255));

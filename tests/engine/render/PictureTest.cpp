@@ -120,7 +120,7 @@ TEST_F(Pictures, TheScreenIsDrawnThroughTheViewPolicyAndCapturedAfterTheNextFram
     view->setDesignResolutionSize(100, 100, ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
     ScreenRenderer screen;
-    screen.setClearColour(Color4B(0, 0, 0, 255));
+    screen.setClearColor(Color4B(0, 0, 0, 255));
     screen.attach();
     Scene* scene = Scene::create();
     LayerColor* corner = LayerColor::create(Color4B(0, 255, 0, 255), 10, 10);

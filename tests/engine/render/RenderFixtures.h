@@ -14,15 +14,15 @@
 
 namespace renderfixtures {
 
-// A picture made in code: `colourAt(x, y)` gives each pixel (y down, straight alpha).
-inline cairo_surface_t* makeSurface(int width, int height, const std::function<engine::Color4B(int, int)>& colourAt) {
+// A picture made in code: `colorAt(x, y)` gives each pixel (y down, straight alpha).
+inline cairo_surface_t* makeSurface(int width, int height, const std::function<engine::Color4B(int, int)>& colorAt) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
         for (int x = 0; x < width; ++x) {
-            const engine::Color4B c = colourAt(x, y);
+            const engine::Color4B c = colorAt(x, y);
             const auto pre = [&](uint8_t channel) { return static_cast<uint32_t>(channel * c.a / 255); };
             row[x] = (uint32_t{c.a} << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
         }
@@ -31,12 +31,12 @@ inline cairo_surface_t* makeSurface(int width, int height, const std::function<e
     return surface;
 }
 
-inline engine::Texture2D* makeTexture(int width, int height, const std::function<engine::Color4B(int, int)>& colourAt) {
-    return engine::Texture2D::createWithSurface(makeSurface(width, height, colourAt));
+inline engine::Texture2D* makeTexture(int width, int height, const std::function<engine::Color4B(int, int)>& colorAt) {
+    return engine::Texture2D::createWithSurface(makeSurface(width, height, colorAt));
 }
 
-inline engine::Texture2D* solidTexture(int width, int height, const engine::Color4B& colour) {
-    return makeTexture(width, height, [colour](int, int) { return colour; });
+inline engine::Texture2D* solidTexture(int width, int height, const engine::Color4B& color) {
+    return makeTexture(width, height, [color](int, int) { return color; });
 }
 
 inline void writePng(const std::string& path, cairo_surface_t* surface) {

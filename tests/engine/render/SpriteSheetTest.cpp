@@ -193,7 +193,7 @@ Texture2D* blocks() {
     });
 }
 
-TEST_F(SpriteSheets, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
+TEST_F(SpriteSheets, NineSliceKeepsCornersAndStretchesEdgesAndCenter) {
     Scale9Sprite* box = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(blocks(), Rect(0, 0, 9, 9)),
                                                             Rect(3, 3, 3, 3));
     box->setPreferredSize(Size(30, 20));
@@ -202,7 +202,7 @@ TEST_F(SpriteSheets, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
     canvas.drawTree(box);
     struct Probe {
         int x, y;
-        Color4B colour;
+        Color4B color;
     };
     const Probe probes[] = {
         {0, 0, kRed},     {2, 2, kRed},     {27, 17, kRed},  {29, 19, kRed},  {0, 19, kRed},
@@ -210,14 +210,14 @@ TEST_F(SpriteSheets, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
         {15, 18, kGreen}, {28, 10, kGreen}, {3, 3, kBlue},   {15, 10, kBlue}, {26, 16, kBlue},
     };
     for (const Probe& probe : probes) {
-        EXPECT_TRUE(near(canvas.pixel(probe.x, probe.y), probe.colour)) << probe.x << "," << probe.y;
+        EXPECT_TRUE(near(canvas.pixel(probe.x, probe.y), probe.color)) << probe.x << "," << probe.y;
     }
     // Smaller than both caps together: the caps shrink in proportion and the centre vanishes.
     box->setPreferredSize(Size(4, 4));
     Canvas small(4, 4);
     small.drawTree(box);
     for (const Probe& probe : {Probe{0, 0, kRed}, Probe{1, 1, kRed}, Probe{2, 2, kRed}, Probe{3, 3, kRed}}) {
-        EXPECT_TRUE(near(small.pixel(probe.x, probe.y), probe.colour)) << probe.x << "," << probe.y;
+        EXPECT_TRUE(near(small.pixel(probe.x, probe.y), probe.color)) << probe.x << "," << probe.y;
     }
 }
 

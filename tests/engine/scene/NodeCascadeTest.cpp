@@ -14,9 +14,9 @@ protected:
 };
 
 // Counts the colour hook that drawing nodes rely on to refresh themselves.
-class ColourWatcher : public Node {
+class ColorWatcher : public Node {
 public:
-    static ColourWatcher* create() { return autoreleased(new ColourWatcher()); }
+    static ColorWatcher* create() { return autoreleased(new ColorWatcher()); }
     int updates = 0;
 
 protected:
@@ -73,9 +73,9 @@ TEST_F(NodeCascadeTest, AddingAndRemovingChildrenUpdatesDisplayedValues) {
     child->release();
 }
 
-TEST_F(NodeCascadeTest, ColourHookRunsWhenDisplayedValuesChange) {
+TEST_F(NodeCascadeTest, ColorHookRunsWhenDisplayedValuesChange) {
     Node* root = Node::create();
-    ColourWatcher* watcher = ColourWatcher::create();
+    ColorWatcher* watcher = ColorWatcher::create();
     root->addChild(watcher);
     root->setCascadeColorEnabled(true);
     const int before = watcher->updates;

@@ -240,9 +240,9 @@ TEST_F(NodeTreeTest, ScenesAndLayersPlaceByLowerLeftCorner) {
     layer->addChild(inner);
     EXPECT_EQ(inner->getScene(), nullptr);  // the root is a layer, not a scene
 
-    LayerColor* colour = LayerColor::create(Color4B(10, 20, 30, 40), 50, 70);
-    EXPECT_EQ(colour->getContentSize(), Size(50, 70));
-    EXPECT_EQ(colour->getColor(), Color3B(10, 20, 30));
-    EXPECT_EQ(colour->getOpacity(), 40);
-    EXPECT_EQ(colour->getDisplayedColor4B(), Color4B(10, 20, 30, 40));
+    LayerColor* color = LayerColor::create(Color4B(10, 20, 30, 40), 50, 70);
+    EXPECT_EQ(color->getContentSize(), Size(50, 70));
+    EXPECT_EQ(color->getColor(), Color3B(10, 20, 30));
+    EXPECT_EQ(color->getOpacity(), 40);
+    EXPECT_EQ(color->getDisplayedColor4B(), Color4B(10, 20, 30, 40));
 }

@@ -48,10 +48,10 @@ protected:
     }
 
     // A one-colour picture, known to the texture cache as `file` and to the frame cache as `frame`.
-    static void addPicture(const std::string& name, int width, int height, const engine::Color4B& colour) {
+    static void addPicture(const std::string& name, int width, int height, const engine::Color4B& color) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgba(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
+        cairo_set_source_rgba(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
         cairo_paint(cr);
         cairo_destroy(cr);
         engine::Texture2D* texture = engine::Texture2D::createWithSurface(surface);

@@ -205,11 +205,11 @@ TEST(CodeTable, OffsetOutsideTheByteRangeFailsInsteadOfClamping) {
     ASSERT_TRUE(set.open(SARVONI_CONTENT_CLASSIC_FONT, codes, 110, error)) << error;
     int dx = 0, dy = 0;
     // A fatha placed where its anchor would put it on beh, then pushed far off in each direction.
-    EXPECT_TRUE(content::markOffset(set, 178, 48, {20, 60}, content::MarkAnchor::Centre, dx, dy, error)) << error;
+    EXPECT_TRUE(content::markOffset(set, 178, 48, {20, 60}, content::MarkAnchor::Center, dx, dy, error)) << error;
     for (content::PointPx far : {content::PointPx{400, 60}, content::PointPx{-400, 60}, content::PointPx{20, 400},
                                  content::PointPx{20, -400}}) {
         error.clear();
-        EXPECT_FALSE(content::markOffset(set, 178, 48, far, content::MarkAnchor::Centre, dx, dy, error));
+        EXPECT_FALSE(content::markOffset(set, 178, 48, far, content::MarkAnchor::Center, dx, dy, error));
         EXPECT_NE(error.find("outside -150..105"), std::string::npos);
     }
 }

@@ -93,15 +93,15 @@ TEST(Tajweed, HandCheckedLettersCarryTheirClass) {
     }
 }
 
-TEST(Tajweed, OnlyTheLongVowelsAreColouredInIyyakaNabudu) {
+TEST(Tajweed, OnlyTheLongVowelsAreColoredInIyyakaNabudu) {
     // 1:5 has four long vowels (two alefs, the dagger-free yeh before the stop) and nothing else.
     AyatList list = parseStream("chapsInaNew/1.res");
     ASSERT_EQ(list.size(), 7u);
-    int coloured = 0;
+    int colored = 0;
     for (const NewWords* w : list[4]->words)
         for (const NewHuruf* l : w->letters)
-            coloured += l->type != 0;
-    EXPECT_EQ(coloured, 3);
+            colored += l->type != 0;
+    EXPECT_EQ(colored, 3);
 }
 
 TEST(Tajweed, EveryFolderCarriesTheSameClasses) {

@@ -110,7 +110,7 @@ TEST_F(LayoutCompilerTest, TemplatesNestedFilesLandscapeAndTimelineLoadInTheEngi
     ASSERT_TRUE(portrait && landscape);
     EXPECT_EQ(portrait->root.children[0].children[0].children[0].children[1].customProperty,
               "ColorTextLabelHeader;doa_title");
-    const engine::TimelineSpec& timeline = portrait->timeline;
+    const engine::TimelineDesc& timeline = portrait->timeline;
     EXPECT_EQ(timeline.frameRate, 30.0f);
     ASSERT_EQ(timeline.animations.size(), 2u);
     EXPECT_EQ(timeline.animations[1].name, "Out");
@@ -221,7 +221,7 @@ TEST(LayoutCompilerValues, MembersAreWrittenWithTheTypesTheEngineReads) {
     EXPECT_EQ(out[0].relativePath, "Nodes/A.json");
     auto document = engine::parseLayoutDocument(out[0].json, error);
     ASSERT_TRUE(document) << error;
-    const engine::LayoutNodeSpec& button = document->root.children[0];
+    const engine::LayoutNodeDesc& button = document->root.children[0];
     EXPECT_EQ(button.props.normal.name, "kit/a.png");
     EXPECT_EQ(button.props.normal.source, engine::LayoutPicture::Source::Frame);
     EXPECT_EQ(button.props.pressed.name, "pics/b.png");
@@ -231,7 +231,7 @@ TEST(LayoutCompilerValues, MembersAreWrittenWithTheTypesTheEngineReads) {
     EXPECT_EQ(button.props.titleText, "Go on");
     EXPECT_EQ(button.props.titleFontSize, 24.0f);
     EXPECT_EQ(button.props.titleColor, engine::Color3B(255, 0, 0));
-    const engine::LayoutNodeSpec& panel = document->root.children[1];
+    const engine::LayoutNodeDesc& panel = document->root.children[1];
     EXPECT_EQ(panel.position, engine::Vec2(-5, 2.5f));
     EXPECT_EQ(panel.scale, engine::Vec2(0.5f, 2));
     EXPECT_EQ(panel.rotation, 90.0f);

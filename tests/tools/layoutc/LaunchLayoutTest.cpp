@@ -85,11 +85,11 @@ TEST_F(LaunchLayoutTest, ShowsTheMarkTheNameAndATurningSpinnerFromTheSheet) {
     // Nothing outside those three.
     EXPECT_EQ(inked(canvas, 0, 760, 614, 1024), 0);
     EXPECT_EQ(inked(canvas, 0, 0, 614, 180), 0);
-    std::set<uint32_t> colours;
+    std::set<uint32_t> colors;
     for (const Color4B& c : box(canvas, 0, 0, 614, 1024)) {
-        colours.insert(static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b);
+        colors.insert(static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b);
     }
-    EXPECT_GT(colours.size(), 8u);  // antialiased edges, not a flat frame
+    EXPECT_GT(colors.size(), 8u);  // antialiased edges, not a flat frame
 
     // A quarter of a second later the spinner has turned (it is not round) and the rest holds.
     const auto spinnerBefore = box(canvas, 257, 210, 357, 310);
@@ -124,14 +124,14 @@ TEST(LaunchScreenshot, ProgramShowsTheLaunchLayout) {
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
-    std::set<uint32_t> colours;
+    std::set<uint32_t> colors;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            colours.insert(reinterpret_cast<const uint32_t*>(pixels + y * stride)[x] & 0xFFFFFF);
+            colors.insert(reinterpret_cast<const uint32_t*>(pixels + y * stride)[x] & 0xFFFFFF);
         }
     }
     cairo_surface_destroy(surface);
-    EXPECT_GT(colours.size(), 8u) << "a blank frame";
+    EXPECT_GT(colors.size(), 8u) << "a blank frame";
 }
 #endif
 

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The theme's colour slots: a custom-property token that holds "Color" must be one of these.
-const std::set<std::string>& colourSlots() {
+const std::set<std::string>& colorSlots() {
     static const std::set<std::string> slots = {"ColorBackground",
                                                 "ColorBackgroundDialog",
                                                 "ColorBackgroundHeader",
@@ -167,7 +167,7 @@ std::vector<std::string> LayoutSchema::checkDocument(const std::string& layoutNa
     return problems;
 }
 
-void LayoutSchema::checkNode(const std::string& layoutName, const std::string& path, const engine::LayoutNodeSpec& node,
+void LayoutSchema::checkNode(const std::string& layoutName, const std::string& path, const engine::LayoutNodeDesc& node,
                              std::vector<std::string>& problems) {
     const std::string where = layoutName + " " + path + ": ";
     const auto& p = node.props;
@@ -199,7 +199,7 @@ void LayoutSchema::checkNode(const std::string& layoutName, const std::string& p
             }
             // The same rule the theme applies: such a token colours, every other one is a text key.
             if (token.size() >= 5 && token.find("Color") != std::string::npos) {
-                if (colourSlots().count(token) == 0) {
+                if (colorSlots().count(token) == 0) {
                     problems.push_back(where + "colour token \"" + token + "\" names no colour slot");
                 }
                 continue;
@@ -218,7 +218,7 @@ void LayoutSchema::checkNode(const std::string& layoutName, const std::string& p
             problems.push_back(where + "nested file: " + error);
         }
     }
-    for (const engine::LayoutNodeSpec& child : node.children) {
+    for (const engine::LayoutNodeDesc& child : node.children) {
         checkNode(layoutName, path + "/" + child.name, child, problems);
     }
 }
@@ -236,7 +236,7 @@ std::vector<std::string> LayoutSchema::checkTable(const WidgetTable& table) {
         for (const auto& [path, kind] : table.nodes) {
             // Walk the names as the loader builds them: a nested file's root stands in its File node.
             std::shared_ptr<const engine::LayoutDocument> holder = document;
-            const engine::LayoutNodeSpec* node = &document->root;
+            const engine::LayoutNodeDesc* node = &document->root;
             std::string walked;
             size_t start = 0;
             bool ok = true;
@@ -245,9 +245,9 @@ std::vector<std::string> LayoutSchema::checkTable(const WidgetTable& table) {
                 const std::string name =
                     path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
                 walked += (walked.empty() ? "" : "/") + name;
-                const engine::LayoutNodeSpec* found = nullptr;
+                const engine::LayoutNodeDesc* found = nullptr;
                 int count = 0;
-                for (const engine::LayoutNodeSpec& child : node->children) {
+                for (const engine::LayoutNodeDesc& child : node->children) {
                     if (child.name == name) {
                         found = found == nullptr ? &child : found;
                         ++count;

@@ -49,7 +49,7 @@ public:
     std::shared_ptr<const engine::LayoutDocument> load(const std::string& layoutName, std::string& error);
 
 private:
-    void checkNode(const std::string& layoutName, const std::string& path, const engine::LayoutNodeSpec& node,
+    void checkNode(const std::string& layoutName, const std::string& path, const engine::LayoutNodeDesc& node,
                    std::vector<std::string>& problems);
     bool fileExists(const std::string& relative) const;
 

@@ -110,8 +110,8 @@ TEST(SheetBuild, TrimmedFramesLandWhereTheWholePictureWould) {
         placeFromOffset(t, left, top);
         ASSERT_EQ(left, std::floor(left));
         ASSERT_EQ(top, std::floor(top));
-        EXPECT_EQ(static_cast<int>(left), t.colourX);
-        EXPECT_EQ(static_cast<int>(top), t.colourY);
+        EXPECT_EQ(static_cast<int>(left), t.colorX);
+        EXPECT_EQ(static_cast<int>(top), t.colorY);
         int mismatches = 0, clearOutside = 0, outside = 0;
         for (int y = 0; y < w.h; ++y) {
             for (int x = 0; x < w.w; ++x) {

@@ -35,7 +35,7 @@ TEST(Manifest, ReadsHeaderFontsAndFrames) {
     EXPECT_EQ(box.source, "box");
     EXPECT_EQ(box.param("radius"), "24");
     EXPECT_EQ(box.width, 120);
-    EXPECT_NEAR(box.colour.a, 128 / 255.0, 1e-9);
+    EXPECT_NEAR(box.color.a, 128 / 255.0, 1e-9);
     ASSERT_TRUE(box.slice.has_value());
     EXPECT_EQ(box.slice->top, 41);
     EXPECT_EQ(box.slice->bottom, 43);

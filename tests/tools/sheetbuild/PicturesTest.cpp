@@ -52,7 +52,7 @@ TEST(Atlas, EachCharacterStaysInsideItsOwnCell) {
     }
 }
 
-TEST(ThemePreview, OnePicturePerThemeInItsOwnColours) {
+TEST(ThemePreview, OnePicturePerThemeInItsOwnColors) {
     PictureWorld world(
         "sheet Files\nfont a fonts-hosny-amiri AmiriQuran.ttf OFL-1.1\n"
         "\"themes/fallback_%d.png\" themepreview themes.json font=a 150x250\n");

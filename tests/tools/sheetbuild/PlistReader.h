@@ -14,7 +14,7 @@ struct PlistFrame {
     int x = 0, y = 0, w = 0, h = 0;  // texture rectangle
     double offsetX = 0, offsetY = 0;
     bool rotated = true;
-    int colourX = 0, colourY = 0, colourW = 0, colourH = 0;
+    int colorX = 0, colorY = 0, colorW = 0, colorH = 0;
     int sourceW = 0, sourceH = 0;
 };
 
@@ -46,8 +46,8 @@ inline PlistSheet readPlist(const std::string& path) {
         std::sscanf(valueOf(dict, "frame").text().get(), "{{%d,%d},{%d,%d}}", &f.x, &f.y, &f.w, &f.h);
         std::sscanf(valueOf(dict, "offset").text().get(), "{%lf,%lf}", &f.offsetX, &f.offsetY);
         f.rotated = std::string(valueOf(dict, "rotated").name()) == "true";
-        std::sscanf(valueOf(dict, "sourceColorRect").text().get(), "{{%d,%d},{%d,%d}}", &f.colourX, &f.colourY,
-                    &f.colourW, &f.colourH);
+        std::sscanf(valueOf(dict, "sourceColorRect").text().get(), "{{%d,%d},{%d,%d}}", &f.colorX, &f.colorY, &f.colorW,
+                    &f.colorH);
         std::sscanf(valueOf(dict, "sourceSize").text().get(), "{%d,%d}", &f.sourceW, &f.sourceH);
         sheet.order.push_back(key.text().get());
         sheet.frames[key.text().get()] = f;
