@@ -1,5 +1,6 @@
 #include "app/CompositionRoot.h"
 
+#include "navigation/NavigationRegistration.h"
 #include "qurandata/QuranTables.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -13,6 +14,10 @@ void registerSubsystems() {
     // 2. Interface toolkit: the colour themes read the shipped and downloaded themes and register
     //    themselves as the settings' ThemeSelection, so settings loaded later find the chosen theme.
     SarvoniColors::getInstance();
+
+    // 3. Navigation: the launch scene of the start-up hooks, the main menu's registry entry and the
+    //    host exports that act on the live menu.
+    registerNavigation();
 }
 
 }  // namespace sarvoni

@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     files.setResourceRoot(SARVONI_SOURCE_DIR);
     // What the build generates (sheets, content, compiled layouts) is found before the shipped res/.
     files.addSearchPath(SARVONI_GENERATED_RES_DIR, true);
+    // The shipped assets, which the colour themes read when they are registered below (the launch
+    // adds the same folder again, which changes no lookup).
+    files.addSearchPath("res");
     if (!options->dataDir.empty()) {
         files.setWritablePath(options->dataDir);
     }

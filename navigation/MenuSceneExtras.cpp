@@ -1,0 +1,168 @@
+// The menu's last-read entry, extra tiles, push registration and the host's refresh.
+#include "core/DeploymentSettings.h"
+#include "core/FirebaseUserProperties.h"
+#include "core/GlobalVariables.h"
+#include "core/JsonText.h"
+#include "core/MenuItemMy.h"
+#include "core/SarvoniApiTools.h"
+#include "core/i18n.h"
+#include "navigation/MenuRules.h"
+#include "navigation/MenuScene.h"
+#include "qurandata/QuranTables.h"
+#include "ui/theme/SarvoniColors.h"
+
+#include "engine/base/Log.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/TextWidgets.h"
+
+#include <algorithm>
+
+namespace {
+
+engine::PreferenceStore& store() { return engine::PreferenceStore::getInstance(); }
+
+const QuranTables& tables() { return QuranTables::shared(); }
+
+std::string numbered(int surah) { return std::to_string(surah) + ". " + tables().surahName(surah); }
+
+// A tile's badge: the tile node's own timeline, kept alive by the tile record's menu.
+class TileBadge : public BadgeTimeline, public engine::Ref {
+public:
+    explicit TileBadge(engine::ActionTimeline* timeline) : timeline_(timeline) { timeline_->retain(); }
+    ~TileBadge() override { timeline_->release(); }
+    void gotoFrameAndPause(int frame) override { timeline_->gotoFrameAndPause(frame); }
+
+private:
+    engine::ActionTimeline* timeline_;
+};
+
+}  // namespace
+
+void MenuScene::setLastread() {
+    selectedSurah = std::clamp(store().getInt("lastsurah", 1), 1, 114);
+    juzWheel->resetMaxValue(30);
+    juzWheel->setCenterValue(0);
+    juzWheel->setZeroString("All");
+    rangeFirstSurah = 1;
+    rangeLastSurah = 114;
+    listIndex = selectedSurah - 1;
+    const int storedAyah = store().getInt("lastayyah", 1);
+    const int ayah = std::clamp(storedAyah, 1, std::max(1, tables().ayahCount(selectedSurah)));
+    selectedAyah = ayah;
+    ayahWheel->resetMaxValue(tables().ayahCount(selectedSurah));
+    surahName = tables().surahName(selectedSurah);
+    showNeighbours();
+    if (ayah > 1) {
+        ayahWheel->setCenterValue(ayah);
+    }
+    selectedJuz = juzWheel->getValue();
+    selectedAyah = ayahWheel->getValue();
+    if (readLabel != nullptr) {
+        readLabel->setString(surahName + " " + i18n::getInstance()->getString("ayyahs") + " " +
+                             std::to_string(selectedAyah));
+    }
+}
+
+void MenuScene::createMenuAll() {
+    for (const MenuTileSpec& spec : menuTileSpecs()) {
+        const bool counted = spec.countKey[0] != '\0';
+        MenuItemMy* item =
+            counted ? new MenuItemMy(spec.title, spec.icon, spec.type, spec.usageKey, spec.countKey, spec.targetKey)
+                    : new MenuItemMy(spec.title, spec.icon, spec.type, spec.usageKey);
+        item->hasBadge = counted;
+        menuItems.push_back(item);
+    }
+    auto& loader = engine::LayoutLoader::getInstance();
+    for (size_t i = 0; i < menuItems.size(); ++i) {
+        MenuItemMy* item = menuItems[i];
+        bool badge = false;
+        if (item->hasBadge) {
+            const int count = store().getInt(item->seenKey, 0);
+            const int target = store().getInt(item->notifyKey, kDefaultBadgeTarget);
+            const BadgeDecision decision =
+                decideBadge(item->type, true, count, target, store().getBool("pengumuman_show", false));
+            badge = decision.badge;
+            if (decision.newCount) {
+                store().setInt(item->seenKey, *decision.newCount);
+                engine::log("=== FIREBASE %s %d:%d", item->notifyKey.c_str(), target, *decision.newCount);
+            }
+        }
+        engine::Node* tile = panelCurrent != nullptr ? loader.createNode(kTileLayout) : nullptr;
+        if (tile == nullptr) {
+            continue;
+        }
+        tile->setScale(0.75f);
+        tile->setPosition(60 + static_cast<float>(i % 4) * 123.5f, i <= 3 ? 220.0f : 90.0f);
+        panelCurrent->addChild(tile);
+        tileNodes.push_back(tile);
+        if (auto* label = engine::seekWidgetByPath<engine::ui::TextWidget>(tile, "Node_Label")) {
+            label->setString(i18n::getInstance()->getString(item->title));
+        }
+        if (auto* icon = engine::seekWidgetByPath<engine::ui::ImageView>(tile, "Image_Icon")) {
+            icon->loadTexture(item->icon, engine::ui::TextureResType::PLIST);
+        }
+        if (auto* button = engine::seekWidgetByPath<engine::ui::Button>(tile, "Button")) {
+            button->setUserObject(item);
+            listen(button);
+        }
+        if (!item->hasBadge) {
+            continue;
+        }
+        if (engine::ActionTimeline* badgeTimeline = loader.createTimeline(kTileLayout)) {
+            tile->runAction(badgeTimeline);
+            auto* adapter = new TileBadge(badgeTimeline);
+            tileBadges.pushBack(adapter);
+            adapter->release();
+            // The record's own badge timeline; resetCount acts on this one.
+            item->gridBadge = adapter;
+            if (badge) {
+                badgeTimeline->play("anim1", true);
+            } else {
+                badgeTimeline->gotoFrameAndPause(0);
+            }
+        }
+    }
+    store().flush();
+}
+
+void MenuScene::registerNotifId() {
+    const std::string notifId = store().getString("NOTIF_ID", "");
+    const std::string user = store().getString("user", "");
+    const std::string userKey = store().getString("user_fid", "");
+    JsonObjectText body;
+    body.addString("email", user).addString("key", userKey).addString("notif_id", notifId);
+    const std::string address = DeploymentSettings::loadFromWritablePath().apiBaseUrl + "/sarvoni/registernotifid";
+    SarvoniApiTools::getInstance()->processPost(
+        {user, userKey, notifId}, body.str(), address,
+        [](engine::HttpClient*, engine::HttpResponse* response) { registerCallback(response); });
+}
+
+void MenuScene::registerCallback(const engine::HttpResponse* response) {
+    if (response == nullptr) {
+        return;
+    }
+    const std::string opened = response->isSucceed() && response->getResponseCode() == 200
+                                   ? SarvoniApiTools::getInstance()->processResponse(response)
+                                   : "";
+    if (const auto status = registrationStatus(response->isSucceed(), response->getResponseCode(), opened)) {
+        store().setBool("NOTIF_STATUS", *status);
+    }
+}
+
+void MenuScene::refreshFromHost() {
+    setLastread();
+    if (store().getBool("firebase_login", false)) {
+        if (signInButton != nullptr) {
+            signInButton->setVisible(false);
+        }
+        FirebaseUserProperties::getInstance()->updateLoginStatus(true);
+    }
+    updateColor();
+    SarvoniColors::getInstance()->setStringAndColor(root);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Web pages the menus open. The addresses are settings of this app; the content website can be
+// replaced remotely through the preference "islamic_content_url", but only by an https address.
+inline constexpr const char* kContentWebsiteAddress = "https://sarvoni.id/konten-islami";
+inline constexpr const char* kPartnerPageAddress = "https://sarvoni.id/mitra";
+inline constexpr const char* kHelpPageAddress = "https://sarvoni.id/bantuan";
+inline constexpr const char* kStorePageAddress = "https://play.google.com/store/apps/details?id=";
+inline constexpr const char* kMapServiceAddress = "https://www.google.com/maps/search/mosque/@";
+
+// The stored content website when it is an https address with a host, else the built-in one.
+std::string contentWebsiteAddress();
+// Whether a text is an https address with a host (what a remote setting may name).
+bool isHttpsAddress(const std::string& address);
+// The map search for mosques around a point, numbers in the stream's default float form.
+std::string mosqueMapAddress(float latitude, float longitude);

@@ -1,0 +1,6 @@
+#pragma once
+
+// Fills what the navigation subsystem offers the others: the launch scene of the start-up hooks,
+// the main menu's entry of the screen registry, and the host exports "refreshSetting" and
+// "cppRegisterNotifId". Called once at start-up, after the Quran tables and the colour themes.
+void registerNavigation();
