@@ -147,6 +147,7 @@ void MenuScene::registerCallback(const engine::HttpResponse* response) {
     if (response == nullptr) {
         return;
     }
+    engine::log(" == REGISTER NOTIF ID reply %ld", response->getResponseCode());
     const std::string opened = response->isSucceed() && response->getResponseCode() == 200
                                    ? SarvoniApiTools::getInstance()->processResponse(response)
                                    : "";
