@@ -49,6 +49,23 @@ bool parseTap(const std::string& text, ScriptedTap& tap) {
            parseNumber(view.substr(at + 1), tap.frame);
 }
 
+// "back@12"
+bool parseKey(const std::string& text, uint64_t& frame) {
+    const size_t at = text.find('@');
+    return at != std::string::npos && text.substr(0, at) == "back" &&
+           parseNumber(std::string_view(text).substr(at + 1), frame);
+}
+
+// "yasin@40": the text before the last "@", which may hold "@" itself.
+bool parseText(const std::string& text, ScriptedText& typed) {
+    const size_t at = text.rfind('@');
+    if (at == std::string::npos) {
+        return false;
+    }
+    typed.text = text.substr(0, at);
+    return parseNumber(std::string_view(text).substr(at + 1), typed.frame);
+}
+
 }  // namespace
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -107,6 +124,39 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             options.taps.push_back(tap);
+        } else if (option == "--key") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            uint64_t frame = 0;
+            if (!parseKey(*text, frame)) {
+                error = "--key needs back@FRAME, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.backKeys.push_back(frame);
+        } else if (option == "--text") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            ScriptedText typed;
+            if (!parseText(*text, typed)) {
+                error = "--text needs TEXT@FRAME, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.texts.push_back(typed);
+        } else if (option == "--open") {
+            const auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            int code = 0;
+            if (!parseNumber(std::string_view(*text), code)) {
+                error = "--open needs a navigation code, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.openCode = code;
         } else if (option == "--data-dir") {
             const std::string* text = value();
             if (text == nullptr) {
@@ -127,12 +177,16 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
 
 std::string desktopUsage(const std::string& program) {
     return "usage: " + program +
-           " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--tap X,Y@FRAME]... [--data-dir DIR]\n"
+           " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--tap X,Y@FRAME]... [--key back@FRAME]...\n"
+           "       [--text TEXT@FRAME]... [--open CODE] [--data-dir DIR]\n"
            "  --headless         no window (also when there is no display)\n"
            "  --frames N         stop after N frames (headless default: 120)\n"
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --size WxH         frame size in pixels (default 614x1024)\n"
            "  --tap X,Y@FRAME    touch at design point X,Y (y up) at that frame, released the next\n"
+           "  --key back@FRAME   the back key at that frame, released the next\n"
+           "  --text TEXT@FRAME  types TEXT into the focused text field at that frame\n"
+           "  --open CODE        once the main menu has entered, opens the screen of that navigation code\n"
            "  --data-dir DIR     the writable data folder\n";
 }
 
@@ -192,6 +246,18 @@ void DesktopRunner::pollEvents() {
             deliverTouch(engine::TouchPhase::Began, tap.point);
         } else if (tap.frame + 1 == framesRun_) {
             deliverTouch(engine::TouchPhase::Ended, tap.point);
+        }
+    }
+    for (const uint64_t frame : options_.backKeys) {
+        if (frame == framesRun_) {
+            deliverBackKey(true);
+        } else if (frame + 1 == framesRun_) {
+            deliverBackKey(false);
+        }
+    }
+    for (const ScriptedText& typed : options_.texts) {
+        if (typed.frame == framesRun_) {
+            engine::ui::TextInput::getInstance().insertText(typed.text);
         }
     }
 }
@@ -261,6 +327,9 @@ int DesktopRunner::run(engine::Application& application) {
         const double interval = director->getAnimationInterval();
         director->tick(static_cast<float>(interval));
         ++framesRun_;
+        if (frameHook_) {
+            frameHook_(framesRun_);
+        }
         if (window_ != nullptr) {
             if (!director->isAnimating()) {
                 // In the background the director draws nothing; events still need reading.

@@ -22,6 +22,12 @@ struct ScriptedTap {
     uint64_t frame = 0;
 };
 
+// Text typed into the focused field at a frame.
+struct ScriptedText {
+    std::string text;
+    uint64_t frame = 0;
+};
+
 struct DesktopOptions {
     bool headless = false;
     // Unset: a window runs until it is closed; headless runs kDefaultHeadlessFrames.
@@ -30,6 +36,11 @@ struct DesktopOptions {
     int width = 614;
     int height = 1024;
     std::vector<ScriptedTap> taps;
+    // Frames at which the back key is pressed (released the next frame).
+    std::vector<uint64_t> backKeys;
+    std::vector<ScriptedText> texts;
+    // A navigation code the main menu opens once it has entered.
+    std::optional<int> openCode;
     std::string dataDir;
     bool help = false;
 
@@ -54,6 +65,8 @@ public:
         touchHandler_ = std::move(handler);
     }
     void setBackKeyHandler(std::function<void(bool pressed)> handler) { backKeyHandler_ = std::move(handler); }
+    // Runs after every frame with the number of frames run so far.
+    void setFrameHook(std::function<void(uint64_t frame)> hook) { frameHook_ = std::move(hook); }
 
     // 0 after a normal run; 1 when the delegate refused to launch; 2 when the screenshot could not
     // be written.
@@ -74,6 +87,7 @@ private:
     engine::Application* application_ = nullptr;
     std::function<void(engine::TouchPhase, const engine::Vec2&)> touchHandler_;
     std::function<void(bool pressed)> backKeyHandler_;
+    std::function<void(uint64_t frame)> frameHook_;
     std::unique_ptr<engine::TouchInput> touchInput_;
     uint64_t framesRun_ = 0;
     bool closed_ = false;

@@ -2,11 +2,16 @@
 #include "app/DesktopRunner.h"
 #include "core/AppDelegate.h"
 #include "core/DeploymentSettings.h"
+#include "core/GlobalVariables.h"
 #include "host/DesktopHost.h"
+#include "navigation/MenuScene.h"
 
+#include "engine/bridge/HostBridge.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PreferenceStore.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,43 @@ namespace {
 
 // The desktop build runs the Indonesian edition unless the deployment names another package.
 constexpr const char* kDefaultPackageName = "id.sarvoni.quran";
+
+// The live main menu once its entry animation has run, else null.
+MenuScene* enteredMenu() {
+    auto* menu = dynamic_cast<MenuScene*>(GlobalVariables::getInstance()->menuReloadHook);
+    return menu != nullptr && menu->firstEntryDone ? menu : nullptr;
+}
+
+// What happens once the menu is up: the push id of the deployment reaches the app the way a phone's
+// messaging service hands it over, and --open opens its screen through the menu.
+class MenuEnteredSteps {
+public:
+    MenuEnteredSteps(std::string pushId, std::optional<int> openCode)
+        : pushId_(std::move(pushId)), openCode_(openCode) {}
+
+    void onFrame() {
+        if (done_) {
+            return;
+        }
+        MenuScene* menu = enteredMenu();
+        if (menu == nullptr) {
+            return;
+        }
+        done_ = true;
+        if (!pushId_.empty()) {
+            engine::PreferenceStore::getInstance().setString("NOTIF_ID", pushId_);
+            engine::HostBridge::getInstance().invokeExport("cppRegisterNotifId", {});
+        }
+        if (openCode_) {
+            menu->openByCode(*openCode_);
+        }
+    }
+
+private:
+    std::string pushId_;
+    std::optional<int> openCode_;
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -44,5 +86,9 @@ int main(int argc, char** argv) {
 
     AppDelegate delegate;
     sarvoni::DesktopRunner runner(*options);
-    return runner.run(delegate);
+    MenuEnteredSteps menuSteps(deployment.pushId, options->openCode);
+    runner.setFrameHook([&menuSteps](uint64_t) { menuSteps.onFrame(); });
+    const int status = runner.run(delegate);
+    desktopHost.finishRun();
+    return status;
 }

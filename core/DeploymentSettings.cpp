@@ -25,6 +25,7 @@ constexpr Source kSources[] = {
     {"apiBaseUrl", "SARVONI_API_BASE_URL", &DeploymentSettings::apiBaseUrl},
     {"contentBaseUrl", "SARVONI_CONTENT_BASE_URL", &DeploymentSettings::contentBaseUrl},
     {"packageName", "SARVONI_PACKAGE_NAME", &DeploymentSettings::packageName},
+    {"pushId", "SARVONI_PUSH_ID", &DeploymentSettings::pushId},
 };
 
 std::string readWholeFile(const std::string& path) {

@@ -15,6 +15,8 @@ struct DeploymentSettings {
     std::string apiBaseUrl;       // "apiBaseUrl"      / SARVONI_API_BASE_URL
     std::string contentBaseUrl;   // "contentBaseUrl"  / SARVONI_CONTENT_BASE_URL
     std::string packageName;      // "packageName"     / SARVONI_PACKAGE_NAME
+    // The desktop host's push id, handed to the app as a phone's messaging service would.
+    std::string pushId;  // "pushId" / SARVONI_PUSH_ID
 
     // All four secrets are there; without them no sealed request is sent.
     bool hasApiSecrets() const;

@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/PreferenceStore.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -112,6 +113,26 @@ void DesktopHost::install() {
         permissions_.push_back(code);
         return HostValue{};
     });
+    // What a phone shows in its own screens (intro, consent, TV, live stream...) is a notice here.
+    for (const char* method : {"showIntro", "showConsent", "requestLocationPermission", "openTV", "openMakkahLive",
+                               "openAsbab", "openReportAds", "openZakat", "goToNotification"}) {
+        registerMethod(kActivity, method, "()V", [this, method](const Arguments&) {
+            engine::log("DesktopHost: %s", method);
+            addNotice({Notice::Kind::Host, method, ""});
+            return HostValue{};
+        });
+    }
+    registerMethod(kActivity, "showToast", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        engine::logText("DesktopHost: showToast " + text(arguments, 0));
+        addNotice({Notice::Kind::Host, "showToast", text(arguments, 0)});
+        return HostValue{};
+    });
+    registerMethod(kActivity, "signIn", "()V", [this](const Arguments&) {
+        engine::log("DesktopHost: signIn");
+        addNotice({Notice::Kind::Host, "signIn", ""});
+        signIn();
+        return HostValue{};
+    });
     registerMethod(kHelper, "getUUID", "()Ljava/lang/String;", [](const Arguments&) { return HostValue{makeUuid()}; });
     registerMethod(kHelper, "openUrl", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
         engine::logText("DesktopHost: open link " + text(arguments, 0));
@@ -151,6 +172,26 @@ void DesktopHost::install() {
     });
     registerMethod(kActivity, "getBookmark", "()[Ljava/lang/String;",
                    [this](const Arguments&) { return HostValue{store_.bookmarks()}; });
+}
+
+void DesktopHost::signIn() {
+    // A local profile stands in for the account sign-in; the app rereads its settings.
+    auto& preferences = engine::PreferenceStore::getInstance();
+    if (preferences.getString("user_fid", "").empty()) {
+        preferences.setString("user_fid", makeUuid());
+    }
+    preferences.setString("user", "reader@localhost");
+    preferences.setBool("firebase_login", true);
+    preferences.flush();
+    engine::HostBridge::getInstance().invokeExport("refreshSetting", {});
+}
+
+void DesktopHost::finishRun() {
+    auto& preferences = engine::PreferenceStore::getInstance();
+    if (preferences.hasKey("FCM_MENU")) {
+        preferences.removeKey("FCM_MENU");
+        preferences.flush();
+    }
 }
 
 void DesktopHost::setNoticeListener(NoticeListener listener) {

@@ -27,10 +27,10 @@ public:
 
     // Something the desktop shows in place of a native sheet or browser.
     struct Notice {
-        enum class Kind { Share, Link };
+        enum class Kind { Share, Link, Host };
         Kind kind;
-        std::string title;  // share subject, or the link
-        std::string text;   // share text
+        std::string title;  // share subject, the link, or the host method a phone would run
+        std::string text;   // share text, or the method's argument
     };
     using NoticeListener = std::function<void(const Notice&)>;
 
@@ -40,6 +40,8 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     void install();
+    // The run is over: the push message's menu id has been read, so a later start does not replay it.
+    void finishRun();
 
     // The program draws notices as overlays; the listener runs on the calling (main) thread.
     void setNoticeListener(NoticeListener listener);
@@ -55,6 +57,7 @@ private:
     void registerMethod(const char* className, const char* methodName, const char* signature,
                         engine::HostMethod method);
     void addNotice(Notice notice);
+    void signIn();
 
     Options options_;
     DesktopHostStore store_;

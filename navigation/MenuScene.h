@@ -75,6 +75,8 @@ public:
     void playAnimation(int code);
     void animationFinish();
     void goToNextScene();
+    // Opens the screen of a navigation code as a tap on its control would ("Out", then the screen).
+    void openByCode(int code) { leaveWith(code); }
     void checkCaller();
     void sceneDidEnter() override;
 

@@ -29,8 +29,6 @@ engine::PreferenceStore& store() { return engine::PreferenceStore::getInstance()
 
 const QuranTables& tables() { return QuranTables::shared(); }
 
-std::string numbered(int surah) { return std::to_string(surah) + ". " + tables().surahName(surah); }
-
 // A tile's badge: the tile node's own timeline, kept alive by the tile record's menu.
 class TileBadge : public BadgeTimeline, public engine::Ref {
 public:

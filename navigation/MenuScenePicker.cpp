@@ -67,8 +67,7 @@ void MenuScene::setUpSearch() {
         empty->setString("");
     }
     if (panelSearch != nullptr) {
-        // The list's clip is centred on its origin: the origin sits under the middle of the box.
-        searchList->setPosition(307, 450);
+        // The clip is centred on the list's origin; the panel sits under the middle of the search box.
         panelSearch->addChild(searchList);
         panelSearch->setPositionX(kSearchPanelAway);
     }

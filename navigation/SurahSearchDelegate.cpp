@@ -18,7 +18,8 @@ constexpr int kRowPartTag = 0;
 ZRK_ListViewItem* makeRow() {
     ZRK_ListViewItem* row = ZRK_ListViewItem::create();
     row->height = SurahSearchDelegate::kRowHeight;
-    engine::Scale9Sprite* box = engine::Scale9Sprite::createWithSpriteFrameName("kotak.png");
+    engine::Scale9Sprite* box =
+        engine::Scale9Sprite::createWithSpriteFrameName("kotak.png", engine::Rect(16, 16, 16, 16));
     box->setAnchorPoint(engine::Vec2(0, 1));
     box->setPreferredSize(engine::Size(300, 50));
     row->addChild(box, 0, kRowPartTag);

@@ -23,8 +23,10 @@ bool SuratView::build() {
         return false;
     }
     height = kRowHeight;
-    box = engine::Scale9Sprite::createWithSpriteFrameName("kotakSurah2.png");
-    innerBox = engine::Scale9Sprite::createWithSpriteFrameName("kotakSurah1.png");
+    // The frames' corners are 24 pixels; whole-pixel caps keep the slices' seams invisible.
+    const engine::Rect centre(24, 24, 32, 32);
+    box = engine::Scale9Sprite::createWithSpriteFrameName("kotakSurah2.png", centre);
+    innerBox = engine::Scale9Sprite::createWithSpriteFrameName("kotakSurah1.png", centre);
     if (box == nullptr || innerBox == nullptr) {
         return false;
     }

@@ -122,14 +122,38 @@ TEST(LaunchScreenshot, ProgramShowsTheLaunchLayout) {
     ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
+    ASSERT_EQ(width, 614);
+    ASSERT_EQ(height, 1024);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    // (x, y) from the lower left, as the layout places its nodes.
+    const auto rgb = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(pixels + (height - 1 - y) * stride)[x] & 0xFFFFFF;
+    };
+    // The theme tints the background, so the program's own corner colour is the background here.
+    const uint32_t background = rgb(5, 5);
+    const auto inkedIn = [&](int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                count += rgb(x, y) == background ? 0 : 1;
+            }
+        }
+        return count;
+    };
     std::set<uint32_t> colors;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            colors.insert(reinterpret_cast<const uint32_t*>(pixels + y * stride)[x] & 0xFFFFFF);
+            colors.insert(rgb(x, y));
         }
     }
+    // The mark, the name and the spinner where the launch layout puts them, and nothing else.
+    EXPECT_EQ(rgb(608, 1018), background);
+    EXPECT_GT(inkedIn(207, 520, 407, 720), 2000) << "the mark";
+    EXPECT_GT(inkedIn(157, 410, 457, 470), 200) << "the name";
+    EXPECT_GT(inkedIn(257, 210, 357, 310), 300) << "the spinner";
+    EXPECT_EQ(inkedIn(0, 760, 614, 1024), 0);
+    EXPECT_EQ(inkedIn(0, 0, 614, 180), 0);
     cairo_surface_destroy(surface);
     EXPECT_GT(colors.size(), 8u) << "a blank frame";
 }
