@@ -58,4 +58,21 @@ TEST(AppSmokeTest, TallFrameReadsAndWritesTheGivenDataFolder) {
     EXPECT_NE(runProgram("--frames nine", log), 0);
 }
 
+TEST(AppSmokeTest, ScriptedOptionsOpenThroughTheMenuAndPressBack) {
+    TempFolder folder;
+    const std::string log = folder / "run.log";
+    // Code 99 opens nothing: the menu leaves ("Out"), comes back (state 2) and back then closes the app.
+    ASSERT_EQ(runProgram("--headless --frames 200 --open 99 --key back@190 --data-dir " + (folder / "data"), log), 0)
+        << readAll(log);
+    const std::string output = readAll(log);
+    const size_t left = output.find("===== ANIM FINISHED 1");
+    ASSERT_NE(left, std::string::npos) << output;
+    EXPECT_NE(output.find("===== ANIM FINISHED 2", left), std::string::npos) << output;
+    EXPECT_NE(output.find("DesktopHost: close requested", left), std::string::npos) << output;
+
+    for (const char* bad : {"--key front@3", "--key back", "--text yasin", "--open x", "--open"}) {
+        EXPECT_EQ(runProgram(std::string("--headless ") + bad, log), 2) << bad;
+    }
+}
+
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "core/FirebaseUtils.h"
 #include "core/Functions.h"
+#include "core/HostClasses.h"
 #include "core/HostExports.h"
 #include "core/MultiPlatformFunction.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -92,6 +95,49 @@ TEST_F(DesktopHostTest, ShareSheetAndLinksBecomeLoggedNotices) {
     EXPECT_EQ(host->notices().size(), 2u);
     EXPECT_TRUE(log.contains("DesktopHost: share sheet: QS Al-Ikhlas 1"));
     EXPECT_TRUE(log.contains("DesktopHost: open link https://example.org/campaign?id=3"));
+}
+
+TEST_F(DesktopHostTest, PhoneScreensBecomeNoticesAndSignInMakesALocalProfile) {
+    auto& files = engine::FileUtils::getInstance();
+    files.setWritablePath(dataFolder);
+    auto& store = engine::PreferenceStore::getInstance();
+    store.reload();
+    int refreshes = 0;
+    engine::HostBridge::getInstance().registerExport("refreshSetting",
+                                                     [&](const std::vector<engine::HostValue>&) { ++refreshes; });
+    for (const char* method : {"showIntro", "showConsent", "requestLocationPermission", "openTV", "openMakkahLive",
+                               "openAsbab", "openReportAds", "openZakat", "goToNotification"}) {
+        EXPECT_TRUE(engine::callStaticVoid(host_classes::kHostActivity, method, host_classes::kNoArguments)) << method;
+    }
+    EXPECT_TRUE(engine::callStaticVoid(host_classes::kHostActivity, "showToast", host_classes::kTakesString,
+                                       std::string("Membuka peta")));
+    const auto notices = host->notices();
+    ASSERT_EQ(notices.size(), 10u);
+    EXPECT_EQ(notices[0].kind, DesktopHost::Notice::Kind::Host);
+    EXPECT_EQ(notices[0].title, "showIntro");
+    EXPECT_EQ(notices[9].title, "showToast");
+    EXPECT_EQ(notices[9].text, "Membuka peta");
+
+    EXPECT_TRUE(engine::callStaticVoid(host_classes::kHostActivity, "signIn", host_classes::kNoArguments));
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(store.getBool("firebase_login", false));
+    const std::string key = store.getString("user_fid", "");
+    EXPECT_FALSE(key.empty());
+    EXPECT_FALSE(store.getString("user", "").empty());
+    // A second sign-in keeps the profile's key.
+    EXPECT_TRUE(engine::callStaticVoid(host_classes::kHostActivity, "signIn", host_classes::kNoArguments));
+    EXPECT_EQ(store.getString("user_fid", ""), key);
+
+    // The push message's menu id is read once: the end of the run clears it from the stored file.
+    store.setInt("FCM_MENU", 8);
+    store.flush();
+    host->finishRun();
+    store.reload();
+    EXPECT_FALSE(store.hasKey("FCM_MENU"));
+    engine::HostBridge::getInstance().unregisterExport("refreshSetting");
+    files.reset();
+    store.reload();
 }
 
 class RecordingDelegate : public FirebaseUtilDelegate {
