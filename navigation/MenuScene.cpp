@@ -335,19 +335,10 @@ void MenuScene::tileTapped(MenuItemMy* item) {
     item->resetCount();
     store().flush();
     nextSceneCode = item->type;
+    if (openPageOrHostScreen(item->type)) {
+        return;
+    }
     switch (item->type) {
-        case 17:
-            Functions::openURL(contentWebsiteAddress());
-            break;
-        case 20:
-            Functions::openURL(kPartnerPageAddress);
-            break;
-        case 21:
-            callHost("openMakkahLive");
-            break;
-        case 22:
-            callHost("openAsbab");
-            break;
         case 23: {
             engine::callStaticVoid(host_classes::kHostActivity, "showToast", host_classes::kTakesString,
                                    text("map_message"));
@@ -367,6 +358,25 @@ void MenuScene::tileTapped(MenuItemMy* item) {
         default:
             playAnimation(kLeave);
             break;
+    }
+}
+
+bool MenuScene::openPageOrHostScreen(int code) {
+    switch (code) {
+        case 17:
+            Functions::openURL(contentWebsiteAddress());
+            return true;
+        case 20:
+            Functions::openURL(kPartnerPageAddress);
+            return true;
+        case 21:
+            callHost("openMakkahLive");
+            return true;
+        case 22:
+            callHost("openAsbab");
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -483,22 +493,7 @@ void MenuScene::goToNextScene() {
     if (const auto screen = screenForMenuCode(nextSceneCode)) {
         opened = GlobalVariables::screenRegistry().pushScreen(*screen);
     } else {
-        switch (nextSceneCode) {
-            case 17:
-                Functions::openURL(contentWebsiteAddress());
-                break;
-            case 20:
-                Functions::openURL(kPartnerPageAddress);
-                break;
-            case 21:
-                callHost("openMakkahLive");
-                break;
-            case 22:
-                callHost("openAsbab");
-                break;
-            default:
-                break;
-        }
+        openPageOrHostScreen(nextSceneCode);
     }
     if (readButton != nullptr) {
         readButton->stopAllActions();
