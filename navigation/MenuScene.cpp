@@ -293,7 +293,9 @@ void MenuScene::buttonCallback(engine::Ref* sender, Widget::TouchEventType type)
             searchBox->setString("");
             filterSurah(true);
         } else {
-            DialogUtils::getInstance()->showDialogImage(this, this, kHelpDialog, text("help"), "", text("ok"), "");
+            // With no picture to show, the notice says what the box understands.
+            DialogUtils::getInstance()->showDialogImage(this, this, kHelpDialog, text("help"), text("search_help"),
+                                                        text("ok"), "");
         }
     } else if (name == "Button_seting") {
         leaveWith(4);
