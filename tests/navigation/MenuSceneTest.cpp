@@ -204,6 +204,33 @@ TEST_F(MenuSceneTest, TheLaunchRestsOnTheMenuAfterASecond) {
     EXPECT_EQ(host.callsTo("showIntro").size(), 1u);
 }
 
+TEST_F(MenuSceneTest, TheLaunchTakesAVisibleStatusBarOffTheScreenHeight) {
+    const struct {
+        const char* name;
+        bool statusBarShown;
+        int statusHeight;
+        float height;
+    } cases[] = {
+        {"bar shown", true, 100, 614.0f * 2240 / 1080},
+        {"bar shown without a height", true, 0, 614.0f * 2340 / 1080},
+        {"bar hidden keeps the launch metrics", false, 100, 1500.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director()->reset();
+        director()->setOpenGLView(engine::GLView::create("test", engine::Size(1080, 2340)));
+        store().setBool("TAMPILKAN_STATUS_BAR", c.statusBarShown);
+        store().setInt("STATUS_HEIGHT", c.statusHeight);
+        GlobalVariables* state = GlobalVariables::getInstance();
+        state->adjustedSize = engine::Size(614, 1500);
+        state->isTallScreen = true;
+        director()->runWithScene(SplashScene::createScene());
+        frames(70);
+        EXPECT_NEAR(state->adjustedSize.height, c.height, 0.01f);
+        EXPECT_TRUE(state->isTallScreen);
+    }
+}
+
 TEST_F(MenuSceneTest, BadLaunchValuesStartOnTheMenuWithStoredValuesUnchanged) {
     const struct {
         const char* name;
