@@ -1,5 +1,7 @@
 #include "navigation/MenuRules.h"
 
+#include "navigation/NavigationLinks.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +79,27 @@ TEST(MenuRulesTest, TheFridayReminderComesEveryFifthEntryAndTheRatingOnlyOnOther
         count = decision.newCount.value_or(count);
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 6, 11}));
+}
+
+TEST(MenuRulesTest, ARemoteContentAddressOpensOnlyAsHttps) {
+    const struct {
+        const char* address;
+        bool https;
+    } cases[] = {
+        {"https://example.org/news", true},
+        {"https://a", true},
+        {"http://example.org", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://exa mple.org", false},
+        {"HTTPS://example.org", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isHttpsAddress(c.address), c.https) << c.address;
+    }
 }
 
 }  // namespace

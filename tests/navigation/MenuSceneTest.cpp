@@ -1,4 +1,5 @@
 #include "NavigationFixture.h"
+#include "core/TaskEntity.h"
 #include "navigation/SplashScene.h"
 #include "qurandata/QuranTables.h"
 
@@ -8,6 +9,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TextWidgets.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -229,6 +232,52 @@ TEST_F(MenuSceneTest, TheLaunchTakesAVisibleStatusBarOffTheScreenHeight) {
         EXPECT_NEAR(state->adjustedSize.height, c.height, 0.01f);
         EXPECT_TRUE(state->isTallScreen);
     }
+}
+
+TEST_F(MenuSceneTest, PushedWithoutACodeTheMenuStillRunsItsFirstEntryStepsOnce) {
+    fillScreen(ScreenId::AllFeatures);
+    fillScreen(ScreenId::JuzIndex);
+    MenuScene* menu = runMenu();
+    ASSERT_NE(menu, nullptr);
+    // The first entry wrote the media marker into a folder it made itself.
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "Sarvoni" / ".nomedia"));
+    for (const char* path : {"Panel_3/Panel_Current/Button_More", "Panel_3/Panel_Home/Panel_Juz/Button_Juz"}) {
+        SCOPED_TRACE(path);
+        tap(menu, path);
+        frames(2);
+        ASSERT_EQ(director()->getSceneStackSize(), 2u);
+        director()->popScene();
+        frames(40);
+        EXPECT_EQ(menu->animationCode, MenuScene::kReturn);
+    }
+    EXPECT_EQ(opened, (std::vector<ScreenId>{ScreenId::AllFeatures, ScreenId::JuzIndex}));
+    EXPECT_EQ(host.callsTo("requestLocationPermission").size(), 1u);
+}
+
+TEST_F(MenuSceneTest, AfterATaskReadingTheLaunchSceneMakesWayForTheMenu) {
+    fillScreen(ScreenId::Reading);
+    store().setInt("selectedWidget", 1);
+    store().setInt("HAFALAN_KEY", 0);
+    store().setString("MEMORIZING_KEY",
+                      R"({"taskGroupAll":[{"groupId":5,"taskGroupType":"hafalan","taskGroupName":"M","entityList":[)"
+                      R"({"taskType":"hafalan","fromSurah":78,"fromAyah":1,"toSurah":78,"toAyah":10,"finish":0}]}]})");
+    director()->runWithScene(SplashScene::createScene());
+    frames(70);
+    ASSERT_EQ(opened, std::vector<ScreenId>{ScreenId::Reading});
+    ASSERT_EQ(director()->getSceneStackSize(), 2u);
+    GlobalVariables* state = GlobalVariables::getInstance();
+    EXPECT_EQ(state->readingMode, 2);
+    ASSERT_NE(state->currentTask, nullptr);
+    EXPECT_EQ(state->currentTask->fromSurah, 78);
+    EXPECT_NE(state->currentTaskGroup, nullptr);
+    EXPECT_EQ(state->callerScreen, "screen_task_memorizing");
+    EXPECT_EQ(store().getInt("selectedWidget", 0), -1);
+
+    // The reading screen goes: the launch scene below is uncovered and gives its place to the menu.
+    director()->popScene();
+    frames(3);
+    EXPECT_NE(dynamic_cast<MenuScene*>(state->menuReloadHook), nullptr);
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
 }
 
 TEST_F(MenuSceneTest, BadLaunchValuesStartOnTheMenuWithStoredValuesUnchanged) {
