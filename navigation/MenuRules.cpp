@@ -2,8 +2,8 @@
 
 #include "core/JsonText.h"
 
-const std::array<MenuTileSpec, 7>& menuTileSpecs() {
-    static const std::array<MenuTileSpec, 7> tiles{{
+const std::array<MenuTileDesc, 7>& menuTileDescs() {
+    static const std::array<MenuTileDesc, 7> tiles{{
         {"dashboard", "icon_profile.png", 12, "up_dashboardSceneCount", "pengumuman_index_old", "pengumuman_index"},
         {"task_finishing", "icon_khatam.png", 2, "up_khatamSceneCount", "", ""},
         {"pel_ora_title", "icon_pel_ora.png", 16, "up_pelOraSceneCount", "pelora_count", "notif_pelora_count"},

@@ -5,7 +5,7 @@
 #include <string>
 
 // One extra tile of the main menu: its title key, icon frame, navigation code and counter keys.
-struct MenuTileSpec {
+struct MenuTileDesc {
     const char* title;
     const char* icon;
     int type;
@@ -13,7 +13,7 @@ struct MenuTileSpec {
     const char* countKey;   // empty: the tile has no badge counter
     const char* targetKey;  // the count at which the badge shows (default 6)
 };
-const std::array<MenuTileSpec, 7>& menuTileSpecs();
+const std::array<MenuTileDesc, 7>& menuTileDescs();
 
 inline constexpr int kContentWebsiteType = 17;
 inline constexpr int kDashboardType = 12;

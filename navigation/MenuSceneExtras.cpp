@@ -68,11 +68,11 @@ void MenuScene::setLastread() {
 }
 
 void MenuScene::createMenuAll() {
-    for (const MenuTileSpec& spec : menuTileSpecs()) {
-        const bool counted = spec.countKey[0] != '\0';
+    for (const MenuTileDesc& desc : menuTileDescs()) {
+        const bool counted = desc.countKey[0] != '\0';
         MenuItemMy* item =
-            counted ? new MenuItemMy(spec.title, spec.icon, spec.type, spec.usageKey, spec.countKey, spec.targetKey)
-                    : new MenuItemMy(spec.title, spec.icon, spec.type, spec.usageKey);
+            counted ? new MenuItemMy(desc.title, desc.icon, desc.type, desc.usageKey, desc.countKey, desc.targetKey)
+                    : new MenuItemMy(desc.title, desc.icon, desc.type, desc.usageKey);
         item->hasBadge = counted;
         menuItems.push_back(item);
     }
