@@ -13,6 +13,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 namespace sarvoni {
@@ -166,7 +167,9 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 error = "--data-dir needs a folder";
                 return std::nullopt;
             }
-            options.dataDir = *text;
+            // Made absolute now: the folder names are built from it, and a relative external
+            // root is not taken for a download folder.
+            options.dataDir = std::filesystem::absolute(*text).lexically_normal().string();
         } else {
             error = "unknown option \"" + option + "\"";
             return std::nullopt;

@@ -6,8 +6,6 @@
 #include "engine/platform/FileUtils.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -28,16 +26,6 @@ constexpr Source kSources[] = {
     {"pushId", "SARVONI_PUSH_ID", &DeploymentSettings::pushId},
 };
 
-std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return "";
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 bool DeploymentSettings::hasApiSecrets() const {
@@ -51,7 +39,7 @@ DeploymentSettings DeploymentSettings::load(const std::string& dataFolder) {
         path += '/';
     }
     path += kFileName;
-    const std::string text = readWholeFile(path);
+    const std::string text = engine::FileUtils::getInstance().readString(path).value_or("");
     rapidjson::Document document;
     if (!text.empty()) {
         if (json_read::parseObject(text, document)) {

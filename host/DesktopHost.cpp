@@ -11,6 +11,8 @@ namespace host {
 
 namespace {
 
+constexpr const char* kBookmarksNotSaved = "The bookmarks could not be saved.";
+
 using engine::HostValue;
 using Arguments = std::vector<HostValue>;
 
@@ -167,7 +169,11 @@ void DesktopHost::install() {
             return HostValue{};
         });
     registerMethod(kActivity, "saveBookmark", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
-        store_.saveBookmarks(std::get<std::vector<std::string>>(arguments[0]));
+        if (!store_.saveBookmarks(std::get<std::vector<std::string>>(arguments[0]))) {
+            // As the phone would: a toast tells the reader.
+            engine::log("DesktopHost: showToast %s", kBookmarksNotSaved);
+            addNotice({Notice::Kind::Host, "showToast", kBookmarksNotSaved});
+        }
         return HostValue{};
     });
     registerMethod(kActivity, "getBookmark", "()[Ljava/lang/String;",

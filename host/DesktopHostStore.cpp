@@ -2,41 +2,52 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/StoreFile.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace host {
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+constexpr const char* kOwner = "DesktopHostStore";
 
 bool writeFile(const std::string& path, const std::string& text) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    return engine::writeFileAtomically(path, {bytes, text.size()});
+    if (!engine::writeFileAtomically(path, {bytes, text.size()})) {
+        engine::log("%s: %s not saved; the file keeps its earlier content", kOwner, path.c_str());
+        return false;
+    }
+    return true;
 }
 
-std::string cloudText(const std::map<std::string, std::string>& values) {
+std::string jsonText(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+std::string cloudText(const std::map<std::string, DesktopHostStore::CloudValue>& values) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
-    for (const auto& [name, text] : values) {
+    for (const auto& [name, value] : values) {
         writer.Key(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
-        writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+        if (value.isText) {
+            writer.String(value.text.c_str(), static_cast<rapidjson::SizeType>(value.text.size()));
+        } else {
+            writer.RawValue(value.text.c_str(), value.text.size(), rapidjson::kObjectType);
+        }
     }
     writer.EndObject();
-    return buffer.GetString();
+    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 }  // namespace
@@ -47,21 +58,59 @@ DesktopHostStore::DesktopHostStore(std::string dataFolder) : dataFolder_(std::mo
     }
     std::error_code error;
     std::filesystem::create_directories(dataFolder_, error);
+    engine::removeInterruptedWrites(path(kCloudFile));
+    engine::removeInterruptedWrites(path(kBookmarkFile));
 }
 
-std::map<std::string, std::string> DesktopHostStore::readCloudLocked() const {
-    std::map<std::string, std::string> values;
-    const std::string text = readFile(path(kCloudFile));
+std::optional<std::string> DesktopHostStore::readLocked(const char* name) const {
+    const std::string file = path(name);
+    const engine::StoreFileRead read = engine::readStoreFile(file, kOwner);
+    if (read.writable()) {
+        stuck_.erase(name);
+    } else {
+        stuck_.insert(name);
+    }
+    if (read.state != engine::StoreFileRead::State::Read) {
+        return std::nullopt;
+    }
+    return read.text;
+}
+
+void DesktopHostStore::setAsideLocked(const char* name, const std::string& reason) const {
+    if (!engine::setStoreFileAside(path(name), kOwner, reason)) {
+        stuck_.insert(name);
+    }
+}
+
+bool DesktopHostStore::writeLocked(const char* name, const std::string& text) {
+    if (stuck_.count(name) != 0) {
+        engine::log("%s: %s is damaged and could not be moved aside; not writing over it", kOwner, path(name).c_str());
+        return false;
+    }
+    return writeFile(path(name), text);
+}
+
+std::map<std::string, DesktopHostStore::CloudValue> DesktopHostStore::readCloudLocked() const {
+    std::map<std::string, CloudValue> values;
+    const auto text = readLocked(kCloudFile);
+    if (!text) {
+        return values;
+    }
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
     if (document.HasParseError() || !document.IsObject()) {
+        setAsideLocked(kCloudFile, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
+                                                            : "not a JSON object");
         return values;
     }
     // By index: comparing rapidjson's member iterators is ambiguous in C++20 for some compilers.
     for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
         const auto& member = *(document.MemberBegin() + i);
+        const std::string name(member.name.GetString(), member.name.GetStringLength());
         if (member.value.IsString()) {
-            values[member.name.GetString()] = std::string(member.value.GetString(), member.value.GetStringLength());
+            values[name] = {true, std::string(member.value.GetString(), member.value.GetStringLength())};
+        } else {
+            values[name] = {false, jsonText(member.value)};  // not ours to read; written back as it came
         }
     }
     return values;
@@ -70,8 +119,8 @@ std::map<std::string, std::string> DesktopHostStore::readCloudLocked() const {
 bool DesktopHostStore::setCloudValue(const std::string& key, const std::string& value) {
     std::lock_guard lock(mutex_);
     auto values = readCloudLocked();
-    values[key] = value;
-    return writeFile(path(kCloudFile), cloudText(values));
+    values[key] = {true, value};
+    return writeLocked(kCloudFile, cloudText(values));
 }
 
 bool DesktopHostStore::deleteCloudValue(const std::string& key) {
@@ -80,17 +129,17 @@ bool DesktopHostStore::deleteCloudValue(const std::string& key) {
     if (values.erase(key) == 0) {
         return true;
     }
-    return writeFile(path(kCloudFile), cloudText(values));
+    return writeLocked(kCloudFile, cloudText(values));
 }
 
 std::optional<std::string> DesktopHostStore::cloudValue(const std::string& key) const {
     std::lock_guard lock(mutex_);
     const auto values = readCloudLocked();
     const auto found = values.find(key);
-    if (found == values.end()) {
+    if (found == values.end() || !found->second.isText) {
         return std::nullopt;
     }
-    return found->second;
+    return found->second.text;
 }
 
 bool DesktopHostStore::saveBookmarks(const std::vector<std::string>& bookmarks) {
@@ -102,16 +151,26 @@ bool DesktopHostStore::saveBookmarks(const std::vector<std::string>& bookmarks) 
     }
     writer.EndArray();
     std::lock_guard lock(mutex_);
-    return writeFile(path(kBookmarkFile), buffer.GetString());
+    readBookmarksLocked();  // a damaged file is set aside first, never written over
+    return writeLocked(kBookmarkFile, std::string(buffer.GetString(), buffer.GetSize()));
 }
 
 std::vector<std::string> DesktopHostStore::bookmarks() const {
     std::lock_guard lock(mutex_);
+    return readBookmarksLocked();
+}
+
+std::vector<std::string> DesktopHostStore::readBookmarksLocked() const {
     std::vector<std::string> entries;
-    const std::string text = readFile(path(kBookmarkFile));
+    const auto text = readLocked(kBookmarkFile);
+    if (!text) {
+        return entries;
+    }
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
     if (document.HasParseError() || !document.IsArray()) {
+        setAsideLocked(kBookmarkFile, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
+                                                               : "not a JSON array");
         return entries;
     }
     for (const auto& item : document.GetArray()) {

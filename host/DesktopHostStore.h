@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@ namespace host {
 
 // The files a desktop host keeps in the data folder in place of its phone services: the cloud
 // key-value store ("cloud_store.json"), the bookmarks ("bookmarks.json", one JSON text per entry)
-// and the analytics log ("analytics.log", appended). Store files are replaced atomically; a file
-// that does not parse reads as empty and is only replaced by the next good write.
+// and the analytics log ("analytics.log", appended). Store files are replaced atomically; one that
+// cannot be read or parsed is moved aside before anything is written (see StoreFile.h), and a
+// value of the cloud store that is not a text is kept as it is. Saves report whether they happened.
 class DesktopHostStore {
 public:
     static constexpr const char* kCloudFile = "cloud_store.json";
@@ -29,12 +31,23 @@ public:
 
     void appendAnalytics(const std::string& line);
 
+    struct CloudValue {
+        bool isText = true;
+        std::string text;  // the value, or its JSON when it is not a text
+    };
+
 private:
     std::string path(const char* name) const { return dataFolder_ + name; }
-    std::map<std::string, std::string> readCloudLocked() const;
+    std::optional<std::string> readLocked(const char* name) const;
+    void setAsideLocked(const char* name, const std::string& reason) const;
+    bool writeLocked(const char* name, const std::string& text);
+    std::map<std::string, CloudValue> readCloudLocked() const;
+    std::vector<std::string> readBookmarksLocked() const;
 
     std::string dataFolder_;  // ends in "/"
     mutable std::mutex mutex_;
+    // Files found damaged that could not be moved aside: not written until they read well again.
+    mutable std::set<std::string> stuck_;
 };
 
 }  // namespace host

@@ -2,10 +2,38 @@
 
 #include "core/Functions.h"
 
+#include "engine/base/Utf8.h"
+
+#include <algorithm>
+#include <string_view>
+
 namespace linefiles {
 
 std::vector<std::string> splitLines(std::span<const uint8_t> bytes) {
-    return Functions::splitString(std::string(bytes.begin(), bytes.end()), '\n');
+    std::vector<std::string> lines = Functions::splitString(std::string(bytes.begin(), bytes.end()), '\n');
+    // Only a CR that stood before a line feed: the last piece keeps one that ended the file.
+    const size_t cut = !bytes.empty() && bytes.back() == '\n' ? lines.size() : lines.size() - (lines.empty() ? 0 : 1);
+    for (size_t i = 0; i < cut; ++i) {
+        if (!lines[i].empty() && lines[i].back() == '\r') {
+            lines[i].pop_back();
+        }
+    }
+    return lines;
+}
+
+std::string downloadedLineFileProblem(std::span<const uint8_t> bytes, int32_t ayahCount) {
+    if (bytes.size() > kMaxDownloadedLineFileBytes) {
+        return std::to_string(bytes.size()) + " bytes, over the cap of " + std::to_string(kMaxDownloadedLineFileBytes);
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!engine::isValidUtf8(text) || text.find('\0') != std::string_view::npos) {
+        return "not UTF-8 text";
+    }
+    const size_t lines = splitLines(bytes).size();
+    if (lines != static_cast<size_t>(std::max(0, ayahCount))) {
+        return std::to_string(lines) + " lines for " + std::to_string(ayahCount) + " ayat";
+    }
+    return {};
 }
 
 std::string surahFileNumber(int32_t surah) {

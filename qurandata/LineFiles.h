@@ -11,9 +11,16 @@
 namespace linefiles {
 
 // Cuts at every line feed. An inner blank line stays in place, so it keeps its ayah and the
-// lines after it stay on theirs; only the piece after a final line feed is dropped. Carriage
-// returns are left as they are.
+// lines after it stay on theirs; only the piece after a final line feed is dropped. A carriage
+// return before a line feed goes with it.
 std::vector<std::string> splitLines(std::span<const uint8_t> bytes);
+
+// A downloaded line file larger than this is not a translation of one surah.
+constexpr size_t kMaxDownloadedLineFileBytes = 4 * 1024 * 1024;
+
+// Why a downloaded line file cannot be read as a surah of `ayahCount` ayat: over the size cap, not
+// UTF-8, or not one line per ayah. Empty when it can.
+std::string downloadedLineFileProblem(std::span<const uint8_t> bytes, int32_t ayahCount);
 
 // The surah number in three digits with leading zeros (1 -> "001"), as translation files name it.
 std::string surahFileNumber(int32_t surah);

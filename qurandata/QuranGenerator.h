@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,17 @@ public:
     // The same with the generator's own engine, seeded once.
     std::string getRandomAyyah();
 
-    // The translation file of the surah under the current setting. A downloaded translation
-    // without that file (or an id the catalogue lacks) falls back to the edition's default id,
+    // The translation file of the surah under the current setting. A downloaded translation whose
+    // file is missing or fails its checks (size, UTF-8, one line per ayah) gives the edition's
+    // default file and the setting stays; an id the catalogue lacks is replaced by that default,
     // which is stored and saved.
     std::string getTranslationFile(int32_t surah, bool logPaths = false);
+
+    // Runs once a run for each translation whose downloaded files turned out missing or damaged
+    // (with a log line), so that a screen can tell the reader to download it again. Setting a
+    // listener starts the count afresh.
+    using MissingTranslationListener = std::function<void(int32_t translationId)>;
+    void setMissingTranslationListener(MissingTranslationListener listener);
 
     static std::string getChapsFolder(int32_t mushafType, bool isNewGlyph);
     // Whether a stretching line (kashida) may follow a letter with this glyph code.
@@ -83,6 +91,13 @@ private:
 
     std::vector<std::string> readLines(const std::string& path) const;
     linefiles::SurahLines readSurahLines(int32_t surah);
+    struct TranslationSource {
+        std::string path;
+        std::vector<std::string> lines;
+    };
+    // The file and lines of the surah in the current translation, or in its fall-back.
+    TranslationSource translationOf(int32_t surah, bool logPaths);
+    void tellMissingTranslation(int32_t translationId, int32_t surah, const std::string& problem, int32_t shownId);
     std::vector<uint8_t> readSurahStream(int32_t surah) const;
     // A record with its position, bookmark flag and juz values.
     NewAyat* newRecord(int32_t surah, int32_t ayah);
@@ -94,4 +109,6 @@ private:
     std::vector<OwnedRef<BookmarkEntity>> bookmarkCache_;
     bool bookmarksLoaded_ = false;
     std::mt19937 random_;
+    MissingTranslationListener missingTranslationListener_;
+    std::set<int32_t> toldMissing_;
 };

@@ -41,25 +41,61 @@ linefiles::SurahLines QuranGenerator::readSurahLines(int32_t surah) {
     if (lines.wordView) {
         lines.wordByWord = readLines(linefiles::wordByWordPath(surah));
     }
-    lines.translation = readLines(getTranslationFile(surah, true));
+    lines.translation = translationOf(surah, true).lines;
     return lines;
 }
 
 std::string QuranGenerator::getTranslationFile(int32_t surah, bool logPaths) {
+    return translationOf(surah, logPaths).path;
+}
+
+void QuranGenerator::setMissingTranslationListener(MissingTranslationListener listener) {
+    missingTranslationListener_ = std::move(listener);
+    toldMissing_.clear();  // a new listener has been told nothing yet
+}
+
+void QuranGenerator::tellMissingTranslation(int32_t translationId, int32_t surah, const std::string& problem,
+                                            int32_t shownId) {
+    engine::log("TRANSLATION %d surah %d not usable (%s)", translationId, surah, problem.c_str());
+    if (!toldMissing_.insert(translationId).second) {
+        return;
+    }
+    // Once a run for each translation: the reader learns its download needs repeating.
+    engine::log("TRANSLATION %d is not fully downloaded; translation %d is shown in its place", translationId, shownId);
+    if (missingTranslationListener_) {
+        missingTranslationListener_(translationId);
+    }
+}
+
+QuranGenerator::TranslationSource QuranGenerator::translationOf(int32_t surah, bool logPaths) {
     GlobalVariables* state = GlobalVariables::getInstance();
     const engine::FileUtils& files = engine::FileUtils::getInstance();
     const int32_t id = state->translation;
+    const auto fromAssets = [&](int32_t assetId) {
+        const std::string name = linefiles::assetTranslationPath(assetId, surah);
+        return TranslationSource{name, readLines(name)};
+    };
     if (QuranTables::isTranslationInAsset(id)) {
         const std::string name = linefiles::assetTranslationPath(id, surah);
         if (logPaths) {
             const std::string full = files.fullPathForFilename(name);
             engine::log("TRANSLASTION File exists %s : %s", "TRUE", (full.empty() ? name : full).c_str());
         }
-        return name;
+        return fromAssets(id);
     }
-    // An id the catalogue does not know (a stale or outside value) has no download: fall back.
+    const int32_t fallbackId = state->editionType == 0 ? 27 : state->editionType == 1 ? 103 : id;
+    // An id the catalogue does not know (a stale or outside value) is no translation: the edition's
+    // default replaces it and is saved.
     const TranslationEntity* entry = QuranTables::shared().getTranslation(id);
-    const std::string folder = entry != nullptr ? downloadFolder(entry->id) : std::string();
+    if (entry == nullptr) {
+        state->translation = fallbackId;
+        state->saveSetting(true);
+        return fromAssets(fallbackId);
+    }
+    // A known translation whose file is missing or damaged counts as not downloaded: the fall-back
+    // is shown, the stored choice stays, so the translation comes back with its files.
+    std::string problem = "no folder for downloads";
+    const std::string folder = downloadFolder(entry->id);
     if (!folder.empty()) {
         if (logPaths) {
             engine::log("TRANSLASTION FOLDER : %s", folder.c_str());
@@ -72,17 +108,17 @@ std::string QuranGenerator::getTranslationFile(int32_t surah, bool logPaths) {
         if (logPaths) {
             engine::log("TRANSLASTION File exists %s : %s", exists ? "TRUE" : "FALSE", file.c_str());
         }
+        problem = "missing";
         if (exists) {
-            return file;
+            const std::vector<uint8_t> bytes = readAsset_(file);
+            problem = linefiles::downloadedLineFileProblem(bytes, QuranTables::shared().ayahCount(surah));
+            if (problem.empty()) {
+                return {file, linefiles::splitLines(bytes)};
+            }
         }
     }
-    if (state->editionType == 0) {
-        state->translation = 27;
-    } else if (state->editionType == 1) {
-        state->translation = 103;
-    }
-    state->saveSetting(true);
-    return linefiles::assetTranslationPath(state->translation, surah);
+    tellMissingTranslation(id, surah, problem, fallbackId);
+    return fromAssets(fallbackId);
 }
 
 void QuranGenerator::generateTranslation(const AyatList& ayat) {
@@ -102,7 +138,7 @@ void QuranGenerator::generateTranslation(const AyatList& ayat) {
             break;  // out of reading order: the rest keeps its texts
         }
         if (surah >= 1 && surah <= static_cast<int32_t>(QuranTables::shared().surahMap.size())) {
-            const std::vector<std::string> lines = readLines(getTranslationFile(surah));
+            const std::vector<std::string> lines = translationOf(surah, false).lines;
             // A file without lines leaves this surah as it was; the walk still moves past it.
             if (!lines.empty()) {
                 for (size_t i = position; i < runEnd; ++i) {
@@ -135,7 +171,7 @@ std::string QuranGenerator::getRandomAyyah(std::mt19937& random) {
     const QuranTables& tables = QuranTables::shared();
     const auto lastSurah = static_cast<int32_t>(tables.surahMap.size());
     const int32_t surah = std::uniform_int_distribution<int32_t>(kFirstRandomSurah, lastSurah)(random);
-    const std::vector<std::string> lines = readLines(getTranslationFile(surah));
+    const std::vector<std::string> lines = translationOf(surah, false).lines;
     // Lines past the surah's last ayah would give a reference to an ayah that does not exist.
     const auto drawable =
         static_cast<int32_t>(std::min<size_t>(lines.size(), static_cast<size_t>(tables.ayahCount(surah))));

@@ -4,5 +4,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" release
-cd "$root"
+# Run from the caller's folder, so that relative paths in the options (--data-dir, --screenshot)
+# mean what the caller meant; the program finds its assets by itself.
 exec "$root/build/release/app/sarvoni" "$@"

@@ -40,6 +40,11 @@ struct CurlWorker::Transfer {
     TransferResult result;
     bool overLimit = false;
     bool writeFailed = false;
+    bool idleTimedOut = false;
+    bool headersEnded = false;  // the blank line after the last response's headers came
+    // The read time-out runs from the connection and from each byte after it.
+    bool connected = false;
+    std::chrono::steady_clock::time_point lastByteTime{};
     curl_off_t lastReported = -1;
     std::chrono::steady_clock::time_point lastReportTime{};
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -50,6 +55,7 @@ namespace {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<CurlWorker::Transfer*>(user);
     const size_t length = size * count;
+    transfer->lastByteTime = std::chrono::steady_clock::now();
     const uint64_t limit = transfer->desc.maxBodyBytes;
     if (limit != 0 && transfer->result.bytesReceived + length > limit) {
         transfer->overLimit = true;
@@ -70,20 +76,45 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<CurlWorker::Transfer*>(user);
     const size_t length = size * count;
+    transfer->lastByteTime = std::chrono::steady_clock::now();
     std::string line(data, length);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
         line.pop_back();
     }
     if (startsWith(line, "HTTP/")) {
         transfer->result.headers.clear();  // a new response (after a redirect or a 100 Continue)
-    } else if (!line.empty()) {
+        transfer->headersEnded = false;
+    } else if (line.empty()) {
+        transfer->headersEnded = true;
+    } else {
         transfer->result.headers.push_back(std::move(line));
     }
     return length;
 }
 
+// Whether the read time-out has passed; curl's own rule (a stretch under a byte rate) lets a reply
+// that drips a few bytes now and then run for ever.
+bool idleTooLong(CurlWorker::Transfer* transfer, std::chrono::steady_clock::time_point now) {
+    if (!transfer->connected) {
+        curl_off_t connectMicros = 0;
+        curl_easy_getinfo(transfer->easy, CURLINFO_CONNECT_TIME_T, &connectMicros);
+        if (connectMicros <= 0) {
+            return false;  // still connecting: the connect time-out watches that
+        }
+        transfer->connected = true;
+        if (transfer->lastByteTime == std::chrono::steady_clock::time_point{}) {
+            transfer->lastByteTime = now;
+        }
+    }
+    return now - transfer->lastByteTime >= std::chrono::seconds(std::max(1L, transfer->desc.readTimeoutSeconds));
+}
+
 int onProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<CurlWorker::Transfer*>(user);
+    if (idleTooLong(transfer, std::chrono::steady_clock::now())) {
+        transfer->idleTimedOut = true;
+        return 1;  // ends the transfer
+    }
     if (!transfer->progress || downloadNow == transfer->lastReported || downloadNow == 0) {
         return 0;
     }
@@ -175,19 +206,22 @@ bool CurlWorker::activate(Transfer* transfer) {
         curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &trusted);
     }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, std::max(1L, desc.connectTimeoutSeconds));
-    // curl has no read time-out as such: a stretch of readTimeout seconds under 1 byte/s ends it.
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, desc.readTimeoutSeconds));
+    if (desc.totalTimeoutSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, desc.totalTimeoutSeconds);
+    }
+    if (desc.maxBodyBytes != 0) {
+        // A reply that announces a longer body is refused at its headers.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(desc.maxBodyBytes));
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer);
-    if (transfer->progress) {
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer);
-    }
+    // Always on: it also watches the read time-out.
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer);
 
     if (desc.method == "GET") {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -225,10 +259,19 @@ void CurlWorker::finish(Transfer* transfer, int curlCode) {
     transfer->headerList = nullptr;
     result.curlCode = curlCode;
     result.completed = !result.cancelled && curlCode == CURLE_OK && result.error.empty();
+    if (result.completed && !transfer->headersEnded) {
+        // The peer closed inside the header block: no whole response, whatever curl made of it.
+        result.completed = false;
+        result.error = "the reply ended inside its headers";
+    }
+    result.timedOut = !result.completed && (transfer->idleTimedOut || curlCode == CURLE_OPERATION_TIMEDOUT);
     if (!result.completed && result.error.empty()) {
         if (result.cancelled) {
             result.error = "cancelled";
-        } else if (transfer->overLimit) {
+        } else if (transfer->idleTimedOut) {
+            result.error =
+                "read timed out: no byte for " + std::to_string(std::max(1L, transfer->desc.readTimeoutSeconds)) + " s";
+        } else if (transfer->overLimit || curlCode == CURLE_FILESIZE_EXCEEDED) {
             result.error = "response larger than " + std::to_string(transfer->desc.maxBodyBytes) + " bytes";
         } else if (transfer->writeFailed) {
             result.fileError = true;

@@ -21,6 +21,7 @@ struct TransferDesc {
     std::string body;
     long connectTimeoutSeconds = 10;
     long readTimeoutSeconds = 30;        // longest stretch without a received byte
+    long totalTimeoutSeconds = 0;        // the whole exchange, redirects included; 0: no deadline
     uint64_t maxBodyBytes = 0;           // 0: no limit
     std::string trustedCertificatesPem;  // empty: the system's trust store
     std::string filePath;                // empty: the body is kept in memory; else written to this file
@@ -30,6 +31,7 @@ struct TransferResult {
     bool completed = false;  // a whole HTTP response arrived (any status)
     bool cancelled = false;
     bool fileError = false;  // the target file could not be opened or written
+    bool timedOut = false;   // the connect, read or overall time-out ended it
     long statusCode = 0;
     int curlCode = 0;
     uint64_t bytesReceived = 0;

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -248,6 +249,7 @@ std::shared_ptr<const DownloadTask> Downloader::start(DownloadTask description) 
     desc.url = task->requestURL;
     desc.connectTimeoutSeconds = options_.connectTimeoutSeconds;
     desc.readTimeoutSeconds = options_.readTimeoutSeconds;
+    desc.totalTimeoutSeconds = std::max(0, options_.totalTimeoutSeconds);
     desc.maxBodyBytes = options_.maxBytes;
     desc.trustedCertificatesPem = options_.trustedCertificatesPem;
     desc.filePath = tempPath;

@@ -39,8 +39,11 @@ public:
         size_t maxConcurrentTasks = 4;
         int connectTimeoutSeconds = 10;
         int readTimeoutSeconds = 30;  // longest stretch without a received byte
-        uint64_t maxBytes = 512ull * 1024 * 1024;
-        std::string trustedCertificatesPem;  // "" for the system's trust store
+        // The whole download; 0 for none. An hour carries a large recitation file over a slow
+        // phone line and still frees a slot held by a peer that drips bytes.
+        int totalTimeoutSeconds = 3600;
+        uint64_t maxBytes = 512ull * 1024 * 1024;  // a larger announced length is refused at once
+        std::string trustedCertificatesPem;        // "" for the system's trust store
     };
 
     Downloader();

@@ -4,6 +4,7 @@
 #include "engine/network/CurlWorker.h"
 #include "engine/network/UrlPolicy.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -34,6 +35,7 @@ const char* methodName(HttpRequest::Type type) {
 struct HttpClient::Core {
     struct Entry {
         HttpRequest* request = nullptr;  // retained; touched on the main thread only
+        uint64_t workerId = 0;
         bool finished = false;
         detail::TransferResult result;
     };
@@ -115,9 +117,9 @@ size_t HttpClient::pendingCount() const {
     return core_->entries.size();
 }
 
-void HttpClient::send(HttpRequest* request) {
+uint64_t HttpClient::send(HttpRequest* request) {
     if (request == nullptr) {
-        return;
+        return 0;
     }
     request->retain();
     uint64_t id = 0;
@@ -135,7 +137,7 @@ void HttpClient::send(HttpRequest* request) {
     std::weak_ptr<Core> weakCore = core_;
     if (!refusal.empty()) {
         MainThreadQueue::instance().post([weakCore, id] { Core::deliver(weakCore, id); });
-        return;
+        return id;
     }
 
     detail::TransferDesc desc;
@@ -145,6 +147,7 @@ void HttpClient::send(HttpRequest* request) {
     desc.body.assign(request->getRequestData().begin(), request->getRequestData().end());
     desc.connectTimeoutSeconds = connectTimeoutSeconds_;
     desc.readTimeoutSeconds = readTimeoutSeconds_;
+    desc.totalTimeoutSeconds = std::max(0, requestTimeoutSeconds_);
     desc.maxBodyBytes = maxResponseBytes_;
     desc.trustedCertificatesPem = trustedCertificatesPem_;
     if (!worker_) {
@@ -152,7 +155,7 @@ void HttpClient::send(HttpRequest* request) {
         worker_ = std::make_unique<detail::CurlWorker>(4);
     }
     Core* core = core_.get();
-    worker_->start(std::move(desc), [core, weakCore, id](detail::TransferResult&& result) {
+    const uint64_t workerId = worker_->start(std::move(desc), [core, weakCore, id](detail::TransferResult&& result) {
         // Worker thread; the client joins this thread before it lets go of the core.
         {
             std::lock_guard lock(core->mutex);
@@ -165,6 +168,32 @@ void HttpClient::send(HttpRequest* request) {
         }
         MainThreadQueue::instance().post([weakCore, id] { Core::deliver(weakCore, id); });
     });
+    {
+        std::lock_guard lock(core_->mutex);
+        if (auto found = core_->entries.find(id); found != core_->entries.end()) {
+            found->second.workerId = workerId;
+        }
+    }
+    return id;
+}
+
+bool HttpClient::cancel(uint64_t requestId) {
+    Core::Entry entry;
+    {
+        std::lock_guard lock(core_->mutex);
+        auto found = core_->entries.find(requestId);
+        if (found == core_->entries.end()) {
+            return false;
+        }
+        entry = std::move(found->second);
+        core_->entries.erase(found);
+    }
+    // A result that still comes finds no entry and is dropped.
+    if (!entry.finished && entry.workerId != 0 && worker_) {
+        worker_->cancel(entry.workerId);
+    }
+    entry.request->release();
+    return true;
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class HttpClient {
 public:
     static constexpr int kDefaultConnectTimeoutSeconds = 10;
     static constexpr int kDefaultReadTimeoutSeconds = 30;
+    // Long enough for an API reply on a slow phone line, short enough that one stalled peer cannot
+    // hold a request slot for long.
+    static constexpr int kDefaultRequestTimeoutSeconds = 120;
     static constexpr uint64_t kDefaultMaxResponseBytes = 32ull * 1024 * 1024;
 
     static HttpClient* getInstance();
@@ -27,7 +30,12 @@ public:
 
     // Sends asynchronously. A URL that is not https (or plain http to a loopback address) is refused:
     // the callback still comes, on a later frame, with no success and the reason as error text.
-    void send(HttpRequest* request);
+    // The id is for cancel(); 0 for no request.
+    uint64_t send(HttpRequest* request);
+    // Drops a request whose callback has not run: the callback never runs and the client lets go of
+    // the request. False when the id is unknown or its callback has already run. A screen cancels
+    // what it sent when it leaves.
+    bool cancel(uint64_t requestId);
 
     // Seconds; values below 1 count as 1. They apply to requests sent afterwards.
     void setTimeoutForConnect(int seconds) { connectTimeoutSeconds_ = seconds; }
@@ -35,7 +43,11 @@ public:
     // Longest stretch without a received byte once connected.
     void setTimeoutForRead(int seconds) { readTimeoutSeconds_ = seconds; }
     int getTimeoutForRead() const { return readTimeoutSeconds_; }
-    // A larger body ends the request with an error.
+    // The whole request, redirects included; 0 for none. A reply that ends by a time-out has
+    // "timed out" in its error text.
+    void setTimeoutForRequest(int seconds) { requestTimeoutSeconds_ = seconds; }
+    int getTimeoutForRequest() const { return requestTimeoutSeconds_; }
+    // A larger body ends the request with an error; an announced larger length is refused at once.
     void setMaxResponseBytes(uint64_t bytes) { maxResponseBytes_ = bytes; }
     // PEM certificates to trust instead of the system's store (a private CA); "" restores the store.
     // Certificate and host-name checks stay on either way.
@@ -53,6 +65,7 @@ private:
     std::unique_ptr<detail::CurlWorker> worker_;
     int connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
     int readTimeoutSeconds_ = kDefaultReadTimeoutSeconds;
+    int requestTimeoutSeconds_ = kDefaultRequestTimeoutSeconds;
     uint64_t maxResponseBytes_ = kDefaultMaxResponseBytes;
     std::string trustedCertificatesPem_;
 };

@@ -15,6 +15,14 @@ namespace engine {
 namespace {
 
 constexpr size_t kNameRoom = 200;
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr size_t kTemporaryRandomChars = 6;  // the XXXXXX of mkstemp
+
+// The temporary's name without its random end: hidden, beside the target, the target's name cut so
+// that a long one still leaves room for the suffix within the file-system's name limit.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string().substr(0, kNameRoom) + kTemporaryMark;
+}
 
 bool writeAll(int fd, std::span<const uint8_t> bytes) {
     size_t done = 0;
@@ -47,10 +55,7 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
         return false;
     }
     const std::filesystem::path target(path);
-    // A hidden name beside the target; the target's name is cut so that a long one still leaves
-    // room for the suffix within the file-system's name limit.
-    const std::string base = target.filename().string().substr(0, kNameRoom);
-    std::string pattern = (target.parent_path() / ("." + base + ".tmp-XXXXXX")).string();
+    std::string pattern = (target.parent_path() / (temporaryPrefix(target) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -67,6 +72,24 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     }
     syncFolder(target.parent_path());
     return true;
+}
+
+void removeInterruptedWrites(const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kTemporaryRandomChars && name.rfind(prefix, 0) == 0 &&
+            entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+            log("FileUtils: removed %s, left by an interrupted write", entry.path().c_str());
+        }
+    }
 }
 
 }  // namespace engine

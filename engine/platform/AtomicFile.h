@@ -11,4 +11,8 @@ namespace engine {
 // no temporary is left behind either way.
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
+// Removes the temporaries that writes of path left when the process died between creating and
+// renaming them. Call it before the first write of a run, when no write of path is under way.
+void removeInterruptedWrites(const std::string& path);
+
 }  // namespace engine

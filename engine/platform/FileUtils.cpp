@@ -36,6 +36,12 @@ std::optional<Container> readWhole(const std::string& path) {
     if (path.empty()) {
         return std::nullopt;
     }
+    std::error_code error;
+    if (const auto size = fs::file_size(path, error); !error && size > FileUtils::kMaxWholeFileBytes) {
+        log("FileUtils: %s is %ju bytes, over the %ju-byte cap for files read whole; not read", path.c_str(),
+            static_cast<uintmax_t>(size), static_cast<uintmax_t>(FileUtils::kMaxWholeFileBytes));
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;

@@ -31,6 +31,11 @@ public:
     // tried under each search path in order. Empty when nothing matches.
     std::string fullPathForFilename(const std::string& name) const;
 
+    // Files read whole larger than this are refused with a log line: a damaged or planted giant file
+    // must not take the app's memory. The app's largest asset is far below it.
+    static constexpr uint64_t kMaxWholeFileBytes = 32ull * 1024 * 1024;
+
+    // The whole file; nullopt when it is missing, unreadable or over kMaxWholeFileBytes.
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
     std::optional<std::string> readString(const std::string& name) const;
 

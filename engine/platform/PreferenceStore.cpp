@@ -3,16 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/StoreFile.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -20,7 +18,9 @@ namespace engine {
 namespace {
 
 // Iterative, so a deeply nested file cannot exhaust the stack.
-constexpr unsigned kParseFlags = rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag;
+// Full precision, so that every double the writer wrote reads back as the same double.
+constexpr unsigned kParseFlags =
+    rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
 constexpr unsigned kWriteFlags = rapidjson::kWriteNanAndInfFlag;
 
 }  // namespace
@@ -39,6 +39,7 @@ std::string PreferenceStore::filePath() {
 void PreferenceStore::reload() {
     std::lock_guard lock(mutex_);
     loaded_ = false;
+    writable_ = true;
     values_.clear();
 }
 
@@ -52,24 +53,18 @@ void PreferenceStore::ensureLoadedLocked() {
 void PreferenceStore::loadLocked() {
     path_ = FileUtils::getInstance().writablePath() + kFileName;
     values_.clear();
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        return;  // no store yet: every read gives its default
+    const StoreFileRead read = readStoreFile(path_, "PreferenceStore");
+    writable_ = read.writable();
+    if (read.state != StoreFileRead::State::Read) {
+        return;  // no store (or none that could be read): every read gives its default
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
 
     rapidjson::Document document;
-    document.Parse<kParseFlags>(text.data(), text.size());
+    document.Parse<kParseFlags>(read.text.data(), read.text.size());
     if (document.HasParseError() || !document.IsObject()) {
-        const std::string aside = path_ + ".corrupt";
         const char* reason =
             document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "not a JSON object";
-        if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-            log("PreferenceStore: %s is unreadable (%s), kept as %s", path_.c_str(), reason, aside.c_str());
-        } else {
-            log("PreferenceStore: %s is unreadable (%s) and could not be moved aside", path_.c_str(), reason);
-        }
+        writable_ = setStoreFileAside(path_, "PreferenceStore", reason).has_value();
         return;
     }
     const rapidjson::Document& parsed = document;
@@ -85,7 +80,14 @@ void PreferenceStore::loadLocked() {
         } else if (value.IsString()) {
             values_[key] = std::string(value.GetString(), value.GetStringLength());
         } else {
-            log("PreferenceStore: skipped key %s of an unsupported kind", key.c_str());
+            // Arrays, objects and null: no getter reads them, but they go back
+            // into the file as they came.
+            rapidjson::StringBuffer buffer;
+            rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
+                              kWriteFlags>
+                writer(buffer);
+            value.Accept(writer);
+            values_[key] = Unsupported{std::string(buffer.GetString(), buffer.GetSize())};
         }
     }
 }
@@ -93,7 +95,11 @@ void PreferenceStore::loadLocked() {
 const PreferenceStore::Value* PreferenceStore::findLocked(const std::string& key) {
     ensureLoadedLocked();
     const auto found = values_.find(key);
-    return found == values_.end() ? nullptr : &found->second;
+    // A kept value of an unsupported kind reads as absent.
+    if (found == values_.end() || std::holds_alternative<Unsupported>(found->second)) {
+        return nullptr;
+    }
+    return &found->second;
 }
 
 bool PreferenceStore::getBool(const std::string& key, bool defaultValue) {
@@ -188,6 +194,10 @@ void PreferenceStore::purge() {
 bool PreferenceStore::flush() {
     std::lock_guard lock(mutex_);
     ensureLoadedLocked();
+    if (!writable_) {
+        log("PreferenceStore: %s is damaged and could not be moved aside; not writing over it", path_.c_str());
+        return false;
+    }
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
                       kWriteFlags>
@@ -201,9 +211,11 @@ bool PreferenceStore::flush() {
             writer.Int64(*number);
         } else if (const double* real = std::get_if<double>(&value)) {
             writer.Double(*real);
+        } else if (const std::string* text = std::get_if<std::string>(&value)) {
+            writer.String(text->data(), static_cast<rapidjson::SizeType>(text->size()));
         } else {
-            const auto& text = std::get<std::string>(value);
-            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+            const std::string& json = std::get<Unsupported>(value).json;
+            writer.RawValue(json.data(), json.size(), rapidjson::kObjectType);
         }
     }
     writer.EndObject();

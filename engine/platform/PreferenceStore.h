@@ -11,8 +11,9 @@ namespace engine {
 // The app's key-value preferences, kept in memory and written as one JSON document
 // ("preferences.json" in the writable path) by flush(). Values keep their type: a read of another
 // type gives the default, except that a stored int may be read as float or double. A missing store
-// gives the defaults; a store that does not parse is moved aside as "preferences.json.corrupt"
-// and the store starts empty, so the next flush writes a good file.
+// gives the defaults; one that cannot be read or parsed is moved aside (see StoreFile.h) and the
+// store starts empty, so the next flush writes a good file. Values of kinds no getter reads
+// (arrays, objects, null) are kept and written back unchanged.
 class PreferenceStore {
 public:
     static constexpr const char* kFileName = "preferences.json";
@@ -46,7 +47,10 @@ public:
     std::string filePath();
 
 private:
-    using Value = std::variant<bool, int64_t, double, std::string>;
+    struct Unsupported {
+        std::string json;  // the value as JSON text
+    };
+    using Value = std::variant<bool, int64_t, double, std::string, Unsupported>;
 
     PreferenceStore() = default;
     void ensureLoadedLocked();
@@ -55,6 +59,7 @@ private:
 
     std::mutex mutex_;
     bool loaded_ = false;
+    bool writable_ = true;  // false while a damaged file that could not be moved aside is in the way
     std::string path_;
     std::map<std::string, Value> values_;
 };

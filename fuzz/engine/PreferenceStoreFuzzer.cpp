@@ -1,7 +1,7 @@
 // Loads arbitrary bytes as the preference file from a scratch data folder. A file that reads as a
-// JSON object stays where it is and every value of a kept kind reads back by its type, also after
-// a flush and reload; any other file is moved aside whole and the store starts empty, and the next
-// flush writes a good file.
+// JSON object stays where it is and every value of a kept kind reads back by its type, bit for bit,
+// also after a flush and reload; any other file is moved aside whole and the store starts empty,
+// and the next flush writes a good file.
 #include "support/TempFolder.h"
 
 #include "engine/base/Log.h"
@@ -83,8 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string content(reinterpret_cast<const char*>(data), size);
     const std::string file = folder / engine::PreferenceStore::kFileName;
-    const std::string aside = file + ".corrupt";
-    std::filesystem::remove(aside);
+    const std::string asidePrefix = std::string(engine::PreferenceStore::kFileName) + ".damaged-";
+    for (const auto& name : folder.entriesStartingWith(asidePrefix)) {
+        std::filesystem::remove(folder / name);
+    }
     folder.write(engine::PreferenceStore::kFileName, content);
 
     auto& store = engine::PreferenceStore::getInstance();
@@ -92,10 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(store.filePath() == file);
 
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseNanAndInfFlag>(content.data(), content.size());
+    document.Parse<rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag>(content.data(), content.size());
     const bool readable = !document.HasParseError() && document.IsObject();
     if (readable) {
-        check(!std::filesystem::exists(aside));
+        check(folder.entriesStartingWith(asidePrefix).empty());
         check(folder.read(engine::PreferenceStore::kFileName) == content);
         const auto values = expectedValues(document);
         checkStore(store, values);
@@ -107,12 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Nothing is lost: the unreadable file is kept aside byte for byte.
     check(!std::filesystem::exists(file));
-    check(folder.read(engine::PreferenceStore::kFileName + std::string(".corrupt")) == content);
+    const auto aside = folder.entriesStartingWith(asidePrefix);
+    check(aside.size() == 1 && folder.read(aside[0]) == content);
     check(!store.hasKey("") && store.getInt("language", 3) == 3);
     store.setString("language", "id");
     check(store.flush());
     store.reload();
     check(store.getString("language", "") == "id");
-    check(folder.read(engine::PreferenceStore::kFileName + std::string(".corrupt")) == content);
+    check(folder.read(aside[0]) == content);
     return 0;
 }

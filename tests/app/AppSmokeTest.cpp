@@ -75,4 +75,20 @@ TEST(AppSmokeTest, ScriptedOptionsOpenThroughTheMenuAndPressBack) {
     }
 }
 
+// The launch saves the preferences (the navigation bar test); what the app has no getter for must
+// survive that save as it was.
+TEST(AppSmokeTest, ValuesOfKindsTheAppDoesNotReadSurviveTheSaveAtLaunch) {
+    TempFolder folder;
+    const std::string kept[] = {"\"list\":[1,\"two\",{\"three\":null}]", "\"nothing\":null", "\"object\":{\"a\":[]}"};
+    folder.write("data/preferences.json", "{\"NAVIGASI_HEIGHT\":126," + kept[0] + "," + kept[1] + "," + kept[2] + "}");
+    const std::string log = folder / "run.log";
+    ASSERT_EQ(runProgram("--headless --frames 3 --size 1080x2340 --data-dir " + (folder / "data"), log), 0)
+        << readAll(log);
+    const std::string stored = folder.read("data/preferences.json");
+    ASSERT_NE(stored.find("\"is_navigasi_check_first_time\":false"), std::string::npos) << "not saved: " << stored;
+    for (const std::string& value : kept) {
+        EXPECT_NE(stored.find(value), std::string::npos) << value << " lost: " << stored;
+    }
+}
+
 }  // namespace

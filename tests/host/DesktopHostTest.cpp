@@ -192,6 +192,19 @@ TEST_F(DesktopHostTest, BookmarksReadBackExactly) {
     EXPECT_EQ(engine::callStaticStringArray("HostActivity", "getBookmark", "()[Ljava/lang/String;"), bookmarks);
 }
 
+TEST_F(DesktopHostTest, ABookmarkSaveThatFailsBecomesAToast) {
+    std::filesystem::remove_all(dataFolder);
+    std::ofstream(dataFolder.substr(0, dataFolder.size() - 1)) << "a file where the data folder was";
+    EXPECT_TRUE(engine::callStaticVoid("HostActivity", "saveBookmark", "([Ljava/lang/String;)V",
+                                       std::vector<std::string>{"{\"surah\": 1}"}));
+    const auto notices = host->notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, DesktopHost::Notice::Kind::Host);
+    EXPECT_EQ(notices[0].title, "showToast");
+    EXPECT_FALSE(notices[0].text.empty());
+    std::filesystem::remove(dataFolder.substr(0, dataFolder.size() - 1));
+}
+
 TEST_F(DesktopHostTest, DestroyedHostLeavesNothingOnTheBridge) {
     host.reset();
     EXPECT_EQ(Functions::getPackageNameJava(), "");

@@ -35,9 +35,9 @@ TEST_F(PlainTextAndRandomTest, PlainTextLineOfAnAyah) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 7, "l7"}, {1, 1, "l1"},    {1, 2, "l2\r"},  // unchanged
-        {2, 2, ""},   {2, 3, "third"},                  // a blank line is its own ayah's
-        {1, 8, ""},   {1, 0, ""},      {1, -1, ""},    {3, 1, ""}, {0, 1, ""}, {115, 1, ""},
+        {1, 7, "l7"}, {1, 1, "l1"},    {1, 2, "l2"},  // the CR of a CR LF end goes with it
+        {2, 2, ""},   {2, 3, "third"},                // a blank line is its own ayah's
+        {1, 8, ""},   {1, 0, ""},      {1, -1, ""},  {3, 1, ""}, {0, 1, ""}, {115, 1, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(generator()->getRealQuranText(c.surah, c.ayah), c.text) << c.surah << ":" << c.ayah;

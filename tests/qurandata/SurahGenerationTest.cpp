@@ -335,9 +335,8 @@ TEST_F(SurahGenerationTest, LineFileVariantsNeverShiftLines) {
             const int32_t ayah = record->ayah;
             std::string translation = lineFor(files.translationPrefix(), 2, ayah);
             std::string transliteration = lineFor(SurahFiles::kTransliterationPrefix, 2, ayah);
-            if (c.shape == LineFileShape::CrLf) {
-                translation += "\r";  // only the transliteration loses its carriage return
-            } else if (c.shape == LineFileShape::BlankLine && ayah == 2) {
+            // CR LF ends read as LF ends.
+            if (c.shape == LineFileShape::BlankLine && ayah == 2) {
                 translation = transliteration = "";
             } else if (c.shape == LineFileShape::Short && ayah > 143) {
                 translation = transliteration = ".";

@@ -2,6 +2,7 @@
 #include "core/TaskEntity.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -84,8 +85,15 @@ TEST_F(TranslationLinesTest, MissingDownloadFallsBackToTheEditionDefault) {
         const AyatList ayat = task(1, 7, 2, 2);
         ASSERT_EQ(ayat.size(), 3u) << c.startId;
         expectTranslation(ayat, "tr" + std::to_string(c.fallbackId));
-        EXPECT_EQ(state->translation, c.fallbackId);
-        EXPECT_EQ(environment.store().getInt("translation", 0), c.fallbackId) << "saved at once";
+        if (c.startId == 5) {
+            // Known but not downloaded: shown in its place, the reader's choice kept.
+            EXPECT_EQ(state->translation, 5);
+            EXPECT_FALSE(environment.store().hasKey("translation")) << "the choice was saved over";
+        } else {
+            // No translation at all: replaced and saved.
+            EXPECT_EQ(state->translation, c.fallbackId);
+            EXPECT_EQ(environment.store().getInt("translation", 0), c.fallbackId) << "saved at once";
+        }
         if (c.startId == 5) {
             EXPECT_TRUE(log.contains("TRANSLASTION File exists FALSE : " + external.path().string() +
                                      "/Sarvoni/trans/5/001.dat"));
@@ -116,8 +124,76 @@ TEST_F(TranslationLinesTest, NoExternalRootFallsBack) {
         state->translation = 5;
         const AyatList ayat = generator()->generateSurah(1);
         expectTranslation(ayat, "tr103");
-        EXPECT_EQ(state->translation, 103);
+        EXPECT_EQ(state->translation, 5);
+        EXPECT_FALSE(environment.store().hasKey("translation"));
     }
+}
+
+// A downloaded file that is missing, cut or not text counts as not downloaded: the reading shows
+// the fall-back, the reader is told once, and the choice stays for when the files come back.
+TEST_F(TranslationLinesTest, DamagedDownloadsShowTheFallBackKeepTheChoiceAndAreToldOnce) {
+    const int32_t surah = 36;
+    const int32_t ayat = ayahCount(surah);
+    std::string lines;
+    for (int32_t ayah = 1; ayah <= ayat; ++ayah) {
+        lines += lineFor("tr5", surah, ayah) + "\n";
+    }
+    struct Case {
+        const char* name;
+        std::optional<std::string> content;  // nullopt: no file
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt},
+        {"cut short", lines.substr(0, lines.size() / 2)},
+        {"one line too many", lines + "extra\n"},
+        {"garbage", std::string("\xff\xfe\x00\x01garbage\n", 13) + lines},
+        {"empty", ""},
+        {"over the size cap", std::string(linefiles::kMaxDownloadedLineFileBytes + 1, 'a')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = environment.restart();
+        writeSurahs({surah, 37});
+        std::filesystem::remove_all(external.path() / "Sarvoni");
+        const std::string file = "Sarvoni/trans/5/" + linefiles::surahFileNumber(surah) + ".dat";
+        if (c.content) {
+            external.write(file, *c.content);
+        }
+        std::vector<int32_t> told;
+        generator()->setMissingTranslationListener([&](int32_t id) { told.push_back(id); });
+        state->translation = 5;
+        engine::LogCapture log;
+
+        const AyatList first = generator()->generateSurah(surah);
+        ASSERT_EQ(first.size(), static_cast<size_t>(ayat));
+        expectTranslation(first, "tr103");
+        const AyatList again = generator()->generateSurah(37);  // also missing
+        expectTranslation(again, "tr103");
+        EXPECT_EQ(state->translation, 5);
+        EXPECT_FALSE(environment.store().hasKey("translation"));
+        EXPECT_EQ(log.count("is not fully downloaded"), 1);
+        generator()->setMissingTranslationListener(nullptr);
+        EXPECT_EQ(told, std::vector<int32_t>{5});
+        if (c.content) {
+            EXPECT_EQ(external.read(file), *c.content) << "the damaged file was changed";
+        }
+
+        // The files come back: so does the translation.
+        writeDownload(5, surah);
+        expectTranslation(generator()->generateSurah(surah), "tr5");
+    }
+}
+
+TEST_F(TranslationLinesTest, CrLfDownloadsLoseTheirCarriageReturns) {
+    writeSurahs({36});
+    qurantest::SurahFiles download;
+    download.translationId = 5;
+    external.write("Sarvoni/trans/5/036.dat", qurantest::lineFile(download.translationPrefix(), 36, ayahCount(36),
+                                                                  qurantest::LineFileShape::CrLf));
+    state->translation = 5;
+    const AyatList ayat = generator()->generateSurah(36);
+    ASSERT_EQ(ayat.size(), 83u);
+    expectTranslation(ayat, "tr5");
 }
 
 TEST_F(TranslationLinesTest, ReloaderGivesEveryAyahItsOwnLine) {

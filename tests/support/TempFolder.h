@@ -51,6 +51,15 @@ public:
         return names;
     }
 
+    // Names in the folder that start with prefix, sorted.
+    std::vector<std::string> entriesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> names = entries();
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [&](const std::string& name) { return name.rfind(prefix, 0) != 0; }),
+                    names.end());
+        return names;
+    }
+
 private:
     std::filesystem::path path_;
 };

@@ -194,6 +194,49 @@ TEST_F(DownloaderTest, FailedDownloadsLeaveNoFileAndKeepAnOlderOne) {
     }
 }
 
+// The downloader's own limits: its byte cap, whether the length is announced or not, and its
+// deadline for a peer that drips bytes.
+TEST_F(DownloaderTest, DownloadsPastTheByteCapOrTheDeadlineFailAndLeaveNoFile) {
+    StandInServer server;
+    CannedReply announced = CannedReply::with(200, std::string(5000, 'a'));
+    announced.cutAfterBytes = 0;  // only its header says how long it is
+    server.reply("GET", "/announced", announced);
+    CannedReply unannounced = CannedReply::with(200, std::string(5000, 'u'));
+    unannounced.chunked = true;
+    server.reply("GET", "/unannounced", unannounced);
+    CannedReply drip = CannedReply::with(200, std::string(60, 'd'));
+    drip.sliceBytes = 3;
+    drip.slicePause = 1s;
+    server.reply("GET", "/drip", drip);
+
+    struct Case {
+        const char* path;
+        const char* errorText;
+    };
+    const Case cases[] = {
+        {"/announced", "larger than 1000"},
+        {"/unannounced", "larger than 1000"},
+        {"/drip", "timed out"},
+    };
+    Downloader::Options options;
+    options.maxBytes = 1000;
+    options.readTimeoutSeconds = 2;
+    options.totalTimeoutSeconds = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ScratchFolder folder;
+        Downloader downloader(options);
+        Events events;
+        watch(downloader, events);
+        downloader.createDownloadFileTask(server.url(c.path), (folder / "file.dat").string(), "f");
+        ASSERT_TRUE(pumpUntil([&] { return events.ended() > 0; }, 15s));
+        ASSERT_EQ(events.errors.size(), 1u);
+        EXPECT_EQ(events.errors[0].second, DownloadError::Network);
+        EXPECT_NE(events.lastErrorText.find(c.errorText), std::string::npos) << events.lastErrorText;
+        EXPECT_EQ(folder.entryCount(), 0u);
+    }
+}
+
 TEST_F(DownloaderTest, CancelledDownloadLeavesNoFileAndKeepsAnOlderOne) {
     StandInServer server;
     CannedReply slow;

@@ -35,6 +35,7 @@ struct Reply {
     std::string error;
     std::string tag;
     std::string replyHeader;
+    uint64_t id = 0;  // for cancel()
 };
 
 // A request that reports when it is freed, to show the client lets go of it.
@@ -81,7 +82,7 @@ protected:
             reply->tag = response->getHttpRequest()->getTag();
             reply->replyHeader = response->getResponseHeader("x-reply");
         });
-        HttpClient::getInstance()->send(request);
+        reply->id = HttpClient::getInstance()->send(request);
         request->release();
         return reply;
     }
@@ -236,12 +237,23 @@ TEST_F(HttpClientTest, ConnectToAClosedPortFailsWithinTheConnectTimeout) {
     EXPECT_FALSE(reply->error.empty());
 }
 
+bool endedByTimeOut(const Reply& reply) { return !reply.succeed && reply.error.find("timed out") != std::string::npos; }
+
+// The read time-out is the longest stretch without a byte: a silence ends a reply whatever came
+// before it, and a slow reply whose bytes keep coming runs to its end.
 TEST_F(HttpClientTest, ReadTimeoutEndsASilentReplyButNotASteadySlowOne) {
     StandInServer server;
     CannedReply silent;
     silent.delay = 8s;
     silent.body = "late";
     server.reply("GET", "/silent", silent);
+    // A burst, then a silence longer than the time-out: a byte-rate rule averaged over a few
+    // seconds lets it through.
+    CannedReply burstThenSilence;
+    burstThenSilence.body = std::string(6000, 'b');
+    burstThenSilence.sliceBytes = 3000;
+    burstThenSilence.slicePause = 4s;
+    server.reply("GET", "/burst", burstThenSilence);
     CannedReply steady;
     steady.body = "abcdef";
     steady.sliceBytes = 1;
@@ -249,22 +261,144 @@ TEST_F(HttpClientTest, ReadTimeoutEndsASilentReplyButNotASteadySlowOne) {
     server.reply("GET", "/steady", steady);
     HttpClient::getInstance()->setTimeoutForRead(1);
 
-    auto started = Clock::now();
-    auto silentReply = send(HttpRequest::Type::GET, server.url("/silent"));
-    ASSERT_TRUE(waitFor(silentReply));
-    const auto silentElapsed = Clock::now() - started;
-    EXPECT_GE(silentElapsed, 900ms);
-    EXPECT_LT(silentElapsed, 4s);
-    EXPECT_FALSE(silentReply->succeed);
-    EXPECT_EQ(silentReply->code, 0);
-    EXPECT_FALSE(silentReply->error.empty());
+    for (const char* path : {"/silent", "/burst"}) {
+        SCOPED_TRACE(path);
+        auto reply = send(HttpRequest::Type::GET, server.url(path));
+        ASSERT_TRUE(waitFor(reply, 10s));
+        EXPECT_TRUE(endedByTimeOut(*reply)) << reply->code << " " << reply->error;
+    }
 
-    started = Clock::now();
     auto steadyReply = send(HttpRequest::Type::GET, server.url("/steady"));
     ASSERT_TRUE(waitFor(steadyReply, 6s));
-    EXPECT_GE(Clock::now() - started, 1500ms);
     EXPECT_TRUE(steadyReply->succeed) << steadyReply->error;
     EXPECT_EQ(steadyReply->body, "abcdef");
+}
+
+TEST_F(HttpClientTest, ARequestTimeOutEndsAReplyThatDripsForEver) {
+    StandInServer server;
+    CannedReply drip;
+    drip.body = std::string(60, 'd');
+    drip.sliceBytes = 3;
+    drip.slicePause = 1s;  // 3 bytes/s: never silent for the read time-out, never done in time
+    server.reply("GET", "/drip", drip);
+    HttpClient::getInstance()->setTimeoutForRead(2);
+    HttpClient::getInstance()->setTimeoutForRequest(3);
+
+    auto reply = send(HttpRequest::Type::GET, server.url("/drip"));
+    ASSERT_TRUE(waitFor(reply, 15s)) << "the drip held the request";
+    EXPECT_TRUE(endedByTimeOut(*reply)) << reply->code << " " << reply->error;
+}
+
+TEST_F(HttpClientTest, ARequestIsCancelledWithoutItsCallback) {
+    StandInServer server;
+    CannedReply slow;
+    slow.delay = 1s;
+    slow.body = "late";
+    server.reply("GET", "/slow", slow);
+    server.reply("GET", "/fast", CannedReply::with(200, "fast"));
+
+    auto freed = std::make_shared<bool>(false);
+    auto inFlight = send(HttpRequest::Type::GET, server.url("/slow"), {}, "", "", new TrackedRequest(freed));
+    ASSERT_TRUE(pumpUntil([&] { return server.requestsTo("/slow").size() == 1; }, 5s));
+    auto arrived = send(HttpRequest::Type::GET, server.url("/fast"));
+    ASSERT_TRUE(waitForQueuedWork());  // its reply waits for a frame
+
+    EXPECT_TRUE(HttpClient::getInstance()->cancel(inFlight->id));
+    EXPECT_TRUE(HttpClient::getInstance()->cancel(arrived->id));
+    EXPECT_TRUE(*freed);
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+    testsupport::pumpFor(1500ms);
+    EXPECT_FALSE(inFlight->called);
+    EXPECT_FALSE(arrived->called);
+    EXPECT_FALSE(HttpClient::getInstance()->cancel(inFlight->id));
+
+    // A delivered request can no longer be cancelled; the client goes on serving.
+    auto later = send(HttpRequest::Type::GET, server.url("/fast"));
+    ASSERT_TRUE(waitFor(later));
+    EXPECT_TRUE(later->succeed) << later->error;
+    EXPECT_FALSE(HttpClient::getInstance()->cancel(later->id));
+}
+
+TEST_F(HttpClientTest, RepliesNoWebServerWouldSendFailCleanly) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"closed with no reply", ""},
+        {"not HTTP", "SSH-2.0-OpenSSH_9.2\r\n\x01\x02\x03 binary\r\n\r\n"},
+        {"a status line only", "HTTP/1.1 200 OK\r\n"},
+        {"a length past the body", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        networktest::RawReplyServer peer(c.bytes);
+        auto reply = send(HttpRequest::Type::GET, peer.url("/x"));
+        ASSERT_TRUE(waitFor(reply));
+        EXPECT_FALSE(reply->succeed);
+        EXPECT_FALSE(reply->error.empty());
+        EXPECT_GE(peer.connections(), 1);
+    }
+}
+
+TEST_F(HttpClientTest, AReplyAnnouncingMoreThanTheCapIsRefusedAtItsHeaders) {
+    StandInServer server;
+    CannedReply huge;
+    huge.body = std::string(4000, 'h');
+    huge.cutAfterBytes = 0;  // announces 4000 bytes and sends none: only the header can tell
+    server.reply("GET", "/huge", huge);
+    HttpClient::getInstance()->setMaxResponseBytes(1000);
+
+    auto reply = send(HttpRequest::Type::GET, server.url("/huge"));
+    ASSERT_TRUE(waitFor(reply));
+    EXPECT_FALSE(reply->succeed);
+    EXPECT_NE(reply->error.find("larger than 1000"), std::string::npos) << reply->error;
+}
+
+// Redirects stay on https; credentials go only to the host they were meant for.
+TEST_F(HttpClientTest, RedirectsKeepCredentialsOnTheirHostAndNeverLeaveHttps) {
+    const auto identity = testsupport::makeLoopbackTlsIdentity();
+    StandInServer first(identity);
+    StandInServer other(identity);  // another port: another origin
+    StandInServer plain;
+    HttpClient::getInstance()->setTrustedCertificates(identity.certificatePem);
+    const auto moved = [](const std::string& to) {
+        CannedReply reply = CannedReply::with(302, "");
+        reply.headers = {{"Location", to}};
+        return reply;
+    };
+    first.reply("GET", "/same", moved(first.url("/end")));
+    first.reply("GET", "/away", moved(other.url("/end")));
+    first.reply("GET", "/loop", moved(first.url("/loop")));
+    first.reply("GET", "/down", moved(plain.url("/end")));
+    first.reply("GET", "/end", CannedReply::with(200, "first"));
+    other.reply("GET", "/end", CannedReply::with(200, "other"));
+    plain.reply("GET", "/end", CannedReply::with(200, "plain"));
+    const std::vector<std::string> credentials = {"Authorization:Bearer made-up-token"};
+
+    auto same = send(HttpRequest::Type::GET, first.url("/same"), credentials);
+    ASSERT_TRUE(waitFor(same));
+    EXPECT_TRUE(same->succeed) << same->error;
+    EXPECT_EQ(same->body, "first");
+    ASSERT_EQ(first.requestsTo("/end").size(), 1u);
+    EXPECT_EQ(first.requestsTo("/end")[0].header("Authorization"), "Bearer made-up-token");
+
+    auto away = send(HttpRequest::Type::GET, first.url("/away"), credentials);
+    ASSERT_TRUE(waitFor(away));
+    EXPECT_TRUE(away->succeed) << away->error;
+    EXPECT_EQ(away->body, "other");
+    ASSERT_EQ(other.requestsTo("/end").size(), 1u);
+    EXPECT_EQ(other.requestsTo("/end")[0].header("Authorization"), "");
+
+    auto loop = send(HttpRequest::Type::GET, first.url("/loop"));
+    ASSERT_TRUE(waitFor(loop));
+    EXPECT_FALSE(loop->succeed);
+    EXPECT_LT(first.requestsTo("/loop").size(), 10u);
+
+    auto down = send(HttpRequest::Type::GET, first.url("/down"), credentials);
+    ASSERT_TRUE(waitFor(down));
+    EXPECT_FALSE(down->succeed);
+    EXPECT_TRUE(plain.requestsTo("/end").empty());
 }
 
 TEST_F(HttpClientTest, CutOffOrOversizedRepliesFail) {
@@ -356,6 +490,7 @@ TEST_F(HttpClientTest, ShutdownDropsRequestsInFlightAndRepliesNotYetDelivered) {
 TEST_F(HttpClientTest, FreshClientUsesTenSecondConnectAndThirtySecondReadTimeouts) {
     EXPECT_EQ(HttpClient::getInstance()->getTimeoutForConnect(), 10);
     EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRead(), 30);
+    EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRequest(), HttpClient::kDefaultRequestTimeoutSeconds);
 }
 
 }  // namespace

@@ -4,12 +4,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/StoreFile.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -158,6 +164,8 @@ TEST_F(PreferenceStoreTest, FailedFlushKeepsTheOldFileAndTheValues) {
     EXPECT_EQ(store.getString("note").size(), 64u * 1024u);
 }
 
+std::string asidePrefix() { return std::string(PreferenceStore::kFileName) + ".damaged-"; }
+
 TEST_F(PreferenceStoreTest, CorruptStoreGivesDefaultsIsKeptAsideAndIsRewritten) {
     const char* corrupt[] = {
         "{\"language\": 1,",      // cut short
@@ -176,27 +184,167 @@ TEST_F(PreferenceStoreTest, CorruptStoreGivesDefaultsIsKeptAsideAndIsRewritten) 
 
         EXPECT_EQ(store.getInt("language", 7), 7);
         EXPECT_EQ(capture.count("PreferenceStore"), 1);
-        EXPECT_EQ(folder.read(std::string(PreferenceStore::kFileName) + ".corrupt"), content);
+        const auto aside = folder.entriesStartingWith(asidePrefix());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(folder.read(aside[0]), content);
 
         store.setInt("language", 0);
         ASSERT_TRUE(store.flush());
         store.reload();
         EXPECT_EQ(store.getInt("language", 7), 0);
-        EXPECT_EQ(folder.read(std::string(PreferenceStore::kFileName) + ".corrupt"), content);
+        EXPECT_EQ(folder.read(aside[0]), content);
     }
 }
 
-TEST_F(PreferenceStoreTest, MembersOfUnknownKindsAreSkippedAndTheRestKept) {
+// A store file that is there but cannot be opened is not a missing store: the next flush must not
+// replace the user's settings with defaults.
+TEST_F(PreferenceStoreTest, UnreadableStoreIsKeptAsideNotOverwrittenByTheNextFlush) {
+    const std::string saved = "{\"translation\": 18, \"location\": \"Bandung\"}";
+    struct Case {
+        const char* name;
+        std::function<bool()> breakReading;  // false: cannot be arranged here
+        std::function<void()> mend;
+    };
+    rlimit openFiles{};
+    ::getrlimit(RLIMIT_NOFILE, &openFiles);
+    const std::string file = data / PreferenceStore::kFileName;
+    const Case cases[] = {
+        {"no read permission",
+         [&] {
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+             return ::access(file.c_str(), R_OK) != 0;  // root reads it anyway
+         },
+         [] {}},
+        {"no file handle left",
+         [&] {
+             const int next = ::dup(0);  // the lowest free handle
+             ::close(next);
+             rlimit none = openFiles;
+             none.rlim_cur = static_cast<rlim_t>(next);
+             return ::setrlimit(RLIMIT_NOFILE, &none) == 0;
+         },
+         [&] { ::setrlimit(RLIMIT_NOFILE, &openFiles); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& name : data.entries()) {
+            std::filesystem::remove(data / name);
+        }
+        data.write(PreferenceStore::kFileName, saved);
+        if (!c.breakReading()) {
+            std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+            continue;
+        }
+        engine::LogCapture capture;
+        store.reload();
+        EXPECT_EQ(store.getInt("translation", 103), 103);
+        c.mend();
+        EXPECT_TRUE(capture.contains("unreadable")) << "no log line";
+
+        store.setInt("language", 1);
+        ASSERT_TRUE(store.flush());
+        const auto aside = data.entriesStartingWith(asidePrefix());
+        ASSERT_EQ(aside.size(), 1u);
+        std::filesystem::permissions(data / aside[0], std::filesystem::perms::owner_all);
+        EXPECT_EQ(data.read(aside[0]), saved);
+    }
+}
+
+TEST_F(PreferenceStoreTest, EachDamagedStoreGetsItsOwnCopyAndOnlyTheNewestFewAreKept) {
+    const int damaged = engine::kKeptAsideCopies + 2;
+    for (int i = 0; i < damaged; ++i) {
+        data.write(PreferenceStore::kFileName, "{\"damage\": " + std::to_string(i));
+        store.reload();
+        EXPECT_FALSE(store.hasKey("damage"));
+    }
+    const auto aside = data.entriesStartingWith(asidePrefix());
+    ASSERT_EQ(aside.size(), static_cast<size_t>(engine::kKeptAsideCopies));
+    std::vector<std::string> contents;
+    for (const auto& name : aside) {
+        contents.push_back(data.read(name));
+    }
+    std::sort(contents.begin(), contents.end());
+    for (int i = 0; i < engine::kKeptAsideCopies; ++i) {
+        const int newest = damaged - engine::kKeptAsideCopies + i;
+        EXPECT_EQ(contents[static_cast<size_t>(i)], "{\"damage\": " + std::to_string(newest));
+    }
+}
+
+TEST_F(PreferenceStoreTest, MembersOfUnknownKindsReadAsAbsentAndAreWrittenBackUnchanged) {
     data.write(PreferenceStore::kFileName,
-               "{\"list\": [1], \"object\": {\"x\": 1}, \"nothing\": null, \"huge\": 1e300, \"big\": 9999999999,"
-               " \"ok\": true}");
+               "{\"list\": [1, \"two\", {\"three\": 3}], \"object\": {\"x\": 1}, \"nothing\": null, \"huge\": 1e300,"
+               " \"big\": 9999999999, \"ok\": true}");
     store.reload();
     EXPECT_TRUE(store.getBool("ok"));
     EXPECT_FALSE(store.hasKey("list"));
     EXPECT_FALSE(store.hasKey("nothing"));
+    EXPECT_EQ(store.getInt("object", 4), 4);
     EXPECT_EQ(store.getDouble("huge"), 1e300);
     EXPECT_EQ(store.getInt("big", -1), -1);  // out of int range
-    EXPECT_FALSE(std::filesystem::exists(data / (std::string(PreferenceStore::kFileName) + ".corrupt")));
+    EXPECT_TRUE(data.entriesStartingWith(asidePrefix()).empty());
+
+    store.setBool("ok", false);
+    ASSERT_TRUE(store.flush());
+    rapidjson::Document written;
+    written.Parse(data.read(PreferenceStore::kFileName).c_str());
+    ASSERT_TRUE(written.IsObject());
+    ASSERT_TRUE(written.HasMember("list") && written["list"].IsArray());
+    EXPECT_EQ(written["list"].Size(), 3u);
+    EXPECT_STREQ(written["list"][1].GetString(), "two");
+    EXPECT_EQ(written["list"][2]["three"].GetInt(), 3);
+    ASSERT_TRUE(written.HasMember("object") && written["object"].IsObject());
+    EXPECT_EQ(written["object"]["x"].GetInt(), 1);
+    ASSERT_TRUE(written.HasMember("nothing"));
+    EXPECT_TRUE(written["nothing"].IsNull());
+    EXPECT_FALSE(written["ok"].GetBool());
+
+    // Setting a kept key replaces it like any other.
+    store.setInt("list", 2);
+    EXPECT_EQ(store.getInt("list"), 2);
+}
+
+TEST_F(PreferenceStoreTest, DoublesReadBackBitForBit) {
+    const double values[] = {901071992547254740993.0, 0.1,       1.0 / 3.0,         2.2250738585072014e-308, 4.9e-324,
+                             1.7976931348623157e308,  -6.122312, 123456789.12345679};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        store.setDouble("d", value);
+        ASSERT_TRUE(store.flush());
+        store.reload();
+        EXPECT_EQ(store.getDouble("d"), value);
+    }
+    // As a file another writer may leave it, with more digits than a double holds.
+    data.write(PreferenceStore::kFileName, "{\"d\": 901071992547254740993}");
+    store.reload();
+    EXPECT_EQ(store.getDouble("d"), 901071992547254740993.0);
+}
+
+TEST_F(PreferenceStoreTest, AStoreOverTheSizeCapIsSetAsideNotRead) {
+    {
+        std::ofstream out(data / PreferenceStore::kFileName, std::ios::binary);
+        out << "{\"language\": 1, \"pad\": \"";
+        out << std::string(engine::FileUtils::kMaxWholeFileBytes, 'p');
+        out << "\"}";
+    }
+    engine::LogCapture capture;
+    EXPECT_EQ(store.getInt("language", 7), 7);
+    EXPECT_TRUE(capture.contains("cap")) << "no line about the cap";
+    EXPECT_EQ(data.entriesStartingWith(asidePrefix()).size(), 1u);
+}
+
+TEST_F(PreferenceStoreTest, TemporariesOfInterruptedWritesAreRemovedWhenTheStoreLoads) {
+    data.write(PreferenceStore::kFileName, "{\"language\": 1}");
+    const std::string left[] = {".preferences.json.tmp-a1B2c3", ".preferences.json.tmp-zzzzzz"};
+    for (const auto& name : left) {
+        data.write(name, "{\"lang");
+    }
+    // Not the store's temporaries: left alone.
+    data.write(".bookmarks.json.tmp-a1B2c3", "[");
+    data.write("preferences.json.tmp-a1B2c3", "{");
+    store.reload();
+    EXPECT_EQ(store.getInt("language"), 1);
+    EXPECT_EQ(data.entries(), (std::vector<std::string>{".bookmarks.json.tmp-a1B2c3", PreferenceStore::kFileName,
+                                                        "preferences.json.tmp-a1B2c3"}));
 }
 
 TEST_F(PreferenceStoreTest, NonFiniteRealsRoundTrip) {

@@ -33,7 +33,8 @@ TEST(DesktopOptions, ReadsEveryOption) {
     EXPECT_EQ(options->taps[0].point, engine::Vec2(307.5f, 512));
     EXPECT_EQ(options->taps[0].frame, 10u);
     EXPECT_EQ(options->taps[1].frame, 0u);
-    EXPECT_EQ(options->dataDir, "data");
+    // Relative to the folder it was started from, whatever folder the program works in later.
+    EXPECT_EQ(options->dataDir, (std::filesystem::current_path() / "data").string());
     const auto defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->frames);
