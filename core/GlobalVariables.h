@@ -61,8 +61,9 @@ public:
 
     // Settings
     void loadSetting();
-    void saveSetting(bool mirror);
-    void saveLastRead(int index, int surah, int ayah);
+    // The saves say whether the preference file was written; the values stay in memory either way.
+    bool saveSetting(bool mirror);
+    bool saveLastRead(int index, int surah, int ayah);
     void reLoadPermission();
     bool isBannerShow(EnumSceneName scene) const;
     std::string settingToString() const;

@@ -172,32 +172,34 @@ void GlobalVariables::rebuildBannerScenes(const std::string& switches) {
     }
 }
 
-void GlobalVariables::saveSetting(bool mirror) {
+bool GlobalVariables::saveSetting(bool mirror) {
     auto& s = store();
     for (const SettingKey& setting : kSettingKeys) {
         if (setting.use & SettingKey::Save) {
             saveKey(s, *this, setting);
         }
     }
-    s.flush();
+    const bool saved = s.flush();
     if (mirror && s.getBool("firebase_login", false)) {
         mirrorSettings();
     }
+    return saved;
 }
 
 void GlobalVariables::mirrorSettings() const {
     FirebaseUtils::getInstance()->setData("fbs_setting", settingToString());
 }
 
-void GlobalVariables::saveLastRead(int index, int surah, int ayah) {
+bool GlobalVariables::saveLastRead(int index, int surah, int ayah) {
     auto& s = store();
     s.setInt("lastIndex", index);
     s.setInt("lastsurah", surah);
     s.setInt("lastayyah", ayah);
-    s.flush();
+    const bool saved = s.flush();
     if (s.getBool("firebase_login", false)) {
         mirrorSettings();
     }
+    return saved;
 }
 
 void GlobalVariables::reLoadPermission() {

@@ -17,9 +17,9 @@ bool GlobalVariables::saveAllTaskGroup(const std::string& key, const std::vector
     const std::string document = Functions::taskGroupToJsonString(groups);
     auto& store = engine::PreferenceStore::getInstance();
     store.setString(key, document);
-    store.flush();
+    const bool saved = store.flush();
     if (store.getBool("firebase_login", false)) {
         FirebaseUtils::getInstance()->setData(key, document);
     }
-    return true;
+    return saved;
 }

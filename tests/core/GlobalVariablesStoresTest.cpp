@@ -133,3 +133,20 @@ TEST(GlobalVariablesStoresTest, PlansAreStoredAndMirroredWhenSignedIn) {
 }
 
 }  // namespace
+
+// A file stands where the data folder was: no save can happen, and each one says so.
+TEST(GlobalVariablesStoresTest, SavesThatCannotBeWrittenSaySo) {
+    CoreTestEnvironment environment;
+    GlobalVariables* state = GlobalVariables::getInstance();
+    ASSERT_TRUE(state->saveSetting(false));
+    const auto folder = environment.data.path() / "gone";
+    engine::FileUtils::getInstance().setWritablePath(folder.string());
+    environment.store().reload();
+    environment.store().getInt("language");  // loaded while the folder is there
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file, not a folder";
+
+    EXPECT_FALSE(state->saveSetting(false));
+    EXPECT_FALSE(state->saveLastRead(0, 2, 255));
+    EXPECT_FALSE(state->saveAllTaskGroup("taskGroupAll", {}));
+}

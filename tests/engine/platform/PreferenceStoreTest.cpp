@@ -6,6 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/StoreFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <sys/resource.h>
@@ -217,7 +218,7 @@ TEST_F(PreferenceStoreTest, UnreadableStoreIsKeptAsideNotOverwrittenByTheNextFlu
          [] {}},
         {"no file handle left",
          [&] {
-             const int next = ::dup(0);  // the lowest free handle
+             const int next = ::open("/dev/null", O_RDONLY);  // the lowest free handle
              ::close(next);
              rlimit none = openFiles;
              none.rlim_cur = static_cast<rlim_t>(next);
