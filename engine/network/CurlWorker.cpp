@@ -45,6 +45,7 @@ struct CurlWorker::Transfer {
     // The read time-out runs from the connection and from each byte after it.
     bool connected = false;
     std::chrono::steady_clock::time_point lastByteTime{};
+    curl_off_t lastUploaded = 0;
     curl_off_t lastReported = -1;
     std::chrono::steady_clock::time_point lastReportTime{};
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -92,25 +93,29 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     return length;
 }
 
-// Whether the read time-out has passed; curl's own rule (a stretch under a byte rate) lets a reply
-// that drips a few bytes now and then run for ever.
-bool idleTooLong(CurlWorker::Transfer* transfer, std::chrono::steady_clock::time_point now) {
-    if (!transfer->connected) {
-        curl_off_t connectMicros = 0;
-        curl_easy_getinfo(transfer->easy, CURLINFO_CONNECT_TIME_T, &connectMicros);
-        if (connectMicros <= 0) {
-            return false;  // still connecting: the connect time-out watches that
-        }
-        transfer->connected = true;
-        if (transfer->lastByteTime == std::chrono::steady_clock::time_point{}) {
-            transfer->lastByteTime = now;
-        }
-    }
-    return now - transfer->lastByteTime >= std::chrono::seconds(std::max(1L, transfer->desc.readTimeoutSeconds));
+// Runs once a connection (new or reused) is ready, just before the request goes out.
+int onConnected(void* user, char*, char*, int, int) {
+    auto* transfer = static_cast<CurlWorker::Transfer*>(user);
+    transfer->connected = true;
+    transfer->lastByteTime = std::chrono::steady_clock::now();
+    return CURL_PREREQFUNC_OK;
 }
 
-int onProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
+// Whether the read time-out has passed. curl's own rule (a stretch under a byte rate) is not it: a
+// burst lets a following silence run past the time-out.
+bool idleTooLong(const CurlWorker::Transfer* transfer, std::chrono::steady_clock::time_point now) {
+    // While connecting, the connect time-out watches.
+    return transfer->connected &&
+           now - transfer->lastByteTime >= std::chrono::seconds(std::max(1L, transfer->desc.readTimeoutSeconds));
+}
+
+int onProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t uploadNow) {
     auto* transfer = static_cast<CurlWorker::Transfer*>(user);
+    if (uploadNow > transfer->lastUploaded) {
+        // A request body still going out is not a silent peer.
+        transfer->lastUploaded = uploadNow;
+        transfer->lastByteTime = std::chrono::steady_clock::now();
+    }
     if (idleTooLong(transfer, std::chrono::steady_clock::now())) {
         transfer->idleTimedOut = true;
         return 1;  // ends the transfer
@@ -218,6 +223,8 @@ bool CurlWorker::activate(Transfer* transfer) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, onConnected);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer);
     // Always on: it also watches the read time-out.
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);

@@ -20,7 +20,7 @@ struct TransferDesc {
     std::vector<std::string> headers;  // "Name:value" lines, sent in this order
     std::string body;
     long connectTimeoutSeconds = 10;
-    long readTimeoutSeconds = 30;        // longest stretch without a received byte
+    long readTimeoutSeconds = 30;        // longest stretch without a byte received (or sent) once connected
     long totalTimeoutSeconds = 0;        // the whole exchange, redirects included; 0: no deadline
     uint64_t maxBodyBytes = 0;           // 0: no limit
     std::string trustedCertificatesPem;  // empty: the system's trust store

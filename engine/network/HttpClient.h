@@ -40,7 +40,8 @@ public:
     // Seconds; values below 1 count as 1. They apply to requests sent afterwards.
     void setTimeoutForConnect(int seconds) { connectTimeoutSeconds_ = seconds; }
     int getTimeoutForConnect() const { return connectTimeoutSeconds_; }
-    // Longest stretch without a received byte once connected.
+    // Longest stretch without a received byte once connected (a request body still being sent
+    // counts as activity).
     void setTimeoutForRead(int seconds) { readTimeoutSeconds_ = seconds; }
     int getTimeoutForRead() const { return readTimeoutSeconds_; }
     // The whole request, redirects included; 0 for none. A reply that ends by a time-out has

@@ -53,6 +53,7 @@ void PreferenceStore::ensureLoadedLocked() {
 void PreferenceStore::loadLocked() {
     path_ = FileUtils::getInstance().writablePath() + kFileName;
     values_.clear();
+    removeInterruptedWrites(path_);
     const StoreFileRead read = readStoreFile(path_, "PreferenceStore");
     writable_ = read.writable();
     if (read.state != StoreFileRead::State::Read) {

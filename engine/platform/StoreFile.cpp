@@ -1,7 +1,6 @@
 #include "engine/platform/StoreFile.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
@@ -31,7 +30,7 @@ std::string timeStamp() {
     return text;
 }
 
-// Copies beyond the newest few go; their names sort by time.
+// Copies beyond the newest few go, oldest first.
 void pruneAsideCopies(const fs::path& target) {
     const std::string prefix = target.filename().string() + kAsideMark;
     std::vector<fs::path> copies;
@@ -45,7 +44,8 @@ void pruneAsideCopies(const fs::path& target) {
         return;
     }
     std::sort(copies.begin(), copies.end(), [](const fs::path& a, const fs::path& b) {
-        const auto ta = fs::last_write_time(a), tb = fs::last_write_time(b);
+        std::error_code ignored;
+        const auto ta = fs::last_write_time(a, ignored), tb = fs::last_write_time(b, ignored);
         return ta != tb ? ta < tb : a.filename().string() < b.filename().string();
     });
     for (size_t i = 0; i + kKeptAsideCopies < copies.size(); ++i) {
@@ -75,7 +75,6 @@ std::optional<std::string> setStoreFileAside(const std::string& path, const char
 }
 
 StoreFileRead readStoreFile(const std::string& path, const char* owner) {
-    removeInterruptedWrites(path);
     StoreFileRead read;
     std::error_code error;
     const auto status = fs::status(path, error);

@@ -22,8 +22,8 @@ struct StoreFileRead {
     bool writable() const { return state != State::Stuck; }
 };
 
-// Reads a store file whole (within the whole-file size cap), first removing what interrupted
-// atomic writes of it left behind. A file that is there but unreadable is set aside.
+// Reads a store file whole (within the whole-file size cap). A file that is there but cannot be
+// read is set aside. Stores call removeInterruptedWrites (AtomicFile.h) for their files at start.
 StoreFileRead readStoreFile(const std::string& path, const char* owner);
 
 // Moves a file that did not parse aside; the copy's path, or nullopt (and a log line) when it stays.
