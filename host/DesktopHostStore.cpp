@@ -27,13 +27,6 @@ bool writeFile(const std::string& path, const std::string& text) {
     return true;
 }
 
-std::string jsonText(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return std::string(buffer.GetString(), buffer.GetSize());
-}
-
 std::string cloudText(const std::map<std::string, DesktopHostStore::CloudValue>& values) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
@@ -109,8 +102,11 @@ std::map<std::string, DesktopHostStore::CloudValue> DesktopHostStore::readCloudL
         const std::string name(member.name.GetString(), member.name.GetStringLength());
         if (member.value.IsString()) {
             values[name] = {true, std::string(member.value.GetString(), member.value.GetStringLength())};
+        } else if (auto json = engine::keptJsonText(member.value)) {
+            values[name] = {false, std::move(*json)};  // not ours to read; written back as it came
         } else {
-            values[name] = {false, jsonText(member.value)};  // not ours to read; written back as it came
+            setAsideLocked(kCloudFile, "a value nested too deep");
+            return {};
         }
     }
     return values;
@@ -143,15 +139,20 @@ std::optional<std::string> DesktopHostStore::cloudValue(const std::string& key) 
 }
 
 bool DesktopHostStore::saveBookmarks(const std::vector<std::string>& bookmarks) {
+    std::lock_guard lock(mutex_);
+    // A damaged file is set aside first, never written over; entries that are not texts stay.
+    std::vector<std::string> others;
+    readBookmarksLocked(&others);
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartArray();
     for (const std::string& bookmark : bookmarks) {
         writer.String(bookmark.c_str(), static_cast<rapidjson::SizeType>(bookmark.size()));
     }
+    for (const std::string& json : others) {
+        writer.RawValue(json.c_str(), json.size(), rapidjson::kObjectType);
+    }
     writer.EndArray();
-    std::lock_guard lock(mutex_);
-    readBookmarksLocked();  // a damaged file is set aside first, never written over
     return writeLocked(kBookmarkFile, std::string(buffer.GetString(), buffer.GetSize()));
 }
 
@@ -160,7 +161,7 @@ std::vector<std::string> DesktopHostStore::bookmarks() const {
     return readBookmarksLocked();
 }
 
-std::vector<std::string> DesktopHostStore::readBookmarksLocked() const {
+std::vector<std::string> DesktopHostStore::readBookmarksLocked(std::vector<std::string>* others) const {
     std::vector<std::string> entries;
     const auto text = readLocked(kBookmarkFile);
     if (!text) {
@@ -176,6 +177,16 @@ std::vector<std::string> DesktopHostStore::readBookmarksLocked() const {
     for (const auto& item : document.GetArray()) {
         if (item.IsString()) {
             entries.emplace_back(item.GetString(), item.GetStringLength());
+        } else if (auto json = engine::keptJsonText(item)) {
+            if (others != nullptr) {
+                others->push_back(std::move(*json));
+            }
+        } else {
+            setAsideLocked(kBookmarkFile, "an entry nested too deep");
+            if (others != nullptr) {
+                others->clear();
+            }
+            return {};
         }
     }
     return entries;

@@ -12,8 +12,9 @@ namespace host {
 // The files a desktop host keeps in the data folder in place of its phone services: the cloud
 // key-value store ("cloud_store.json"), the bookmarks ("bookmarks.json", one JSON text per entry)
 // and the analytics log ("analytics.log", appended). Store files are replaced atomically; one that
-// cannot be read or parsed is moved aside before anything is written (see StoreFile.h), and a
-// value of the cloud store that is not a text is kept as it is. Saves report whether they happened.
+// cannot be read or parsed is moved aside before anything is written (see StoreFile.h), and
+// entries that are not texts (no caller reads them) are kept as they are, after the saved
+// bookmarks. Saves report whether they happened.
 class DesktopHostStore {
 public:
     static constexpr const char* kCloudFile = "cloud_store.json";
@@ -42,7 +43,8 @@ private:
     void setAsideLocked(const char* name, const std::string& reason) const;
     bool writeLocked(const char* name, const std::string& text);
     std::map<std::string, CloudValue> readCloudLocked() const;
-    std::vector<std::string> readBookmarksLocked() const;
+    // The text entries; those of other kinds go to `others` as JSON, when given.
+    std::vector<std::string> readBookmarksLocked(std::vector<std::string>* others = nullptr) const;
 
     std::string dataFolder_;  // ends in "/"
     mutable std::mutex mutex_;

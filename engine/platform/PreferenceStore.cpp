@@ -81,14 +81,15 @@ void PreferenceStore::loadLocked() {
         } else if (value.IsString()) {
             values_[key] = std::string(value.GetString(), value.GetStringLength());
         } else {
-            // Arrays, objects and null: no getter reads them, but they go back
-            // into the file as they came.
-            rapidjson::StringBuffer buffer;
-            rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
-                              kWriteFlags>
-                writer(buffer);
-            value.Accept(writer);
-            values_[key] = Unsupported{std::string(buffer.GetString(), buffer.GetSize())};
+            // Arrays, objects and null: no getter reads them, but they go back into the file as
+            // they came.
+            auto json = keptJsonText(value);
+            if (!json) {
+                values_.clear();
+                writable_ = setStoreFileAside(path_, "PreferenceStore", "a value nested too deep").has_value();
+                return;
+            }
+            values_[key] = Unsupported{std::move(*json)};
         }
     }
 }

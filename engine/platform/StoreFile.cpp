@@ -4,6 +4,8 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <stdio.h>
 
 #include <algorithm>
@@ -53,7 +55,40 @@ void pruneAsideCopies(const fs::path& target) {
     }
 }
 
+bool nestsDeeperThan(const rapidjson::Value& root, size_t limit) {
+    std::vector<std::pair<const rapidjson::Value*, size_t>> open{{&root, 1}};
+    while (!open.empty()) {
+        const auto [value, depth] = open.back();
+        open.pop_back();
+        if (depth > limit) {
+            return true;
+        }
+        if (value->IsArray()) {
+            for (const auto& item : value->GetArray()) {
+                open.emplace_back(&item, depth + 1);
+            }
+        } else if (value->IsObject()) {
+            for (const auto& member : value->GetObject()) {
+                open.emplace_back(&member.value, depth + 1);
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::optional<std::string> keptJsonText(const rapidjson::Value& value) {
+    if (nestsDeeperThan(value, kMaxKeptNesting)) {
+        return std::nullopt;
+    }
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
+                      rapidjson::kWriteNanAndInfFlag>
+        writer(buffer);
+    value.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
 
 std::optional<std::string> setStoreFileAside(const std::string& path, const char* owner, const std::string& reason) {
     const std::string base = path + kAsideMark + timeStamp();

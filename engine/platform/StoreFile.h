@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <optional>
 #include <string>
 
@@ -28,6 +30,12 @@ StoreFileRead readStoreFile(const std::string& path, const char* owner);
 
 // Moves a file that did not parse aside; the copy's path, or nullopt (and a log line) when it stays.
 std::optional<std::string> setStoreFileAside(const std::string& path, const char* owner, const std::string& reason);
+
+// A value of a kind the store does not read, as JSON text to write back unchanged; nullopt when it
+// nests deeper than any file of ours would (writing it out would recurse that deep), in which case
+// the store treats the file as damaged.
+std::optional<std::string> keptJsonText(const rapidjson::Value& value);
+constexpr size_t kMaxKeptNesting = 256;
 
 // How many set-aside copies of one file are kept.
 constexpr int kKeptAsideCopies = 3;

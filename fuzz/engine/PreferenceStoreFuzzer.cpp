@@ -2,11 +2,13 @@
 // JSON object stays where it is and every value of a kept kind reads back by its type, bit for bit,
 // also after a flush and reload; any other file is moved aside whole and the store starts empty,
 // and the next flush writes a good file.
+#include "support/JsonDepth.h"
 #include "support/TempFolder.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/StoreFile.h"
 
 #include <rapidjson/document.h>
 
@@ -95,7 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     rapidjson::Document document;
     document.Parse<rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag>(content.data(), content.size());
-    const bool readable = !document.HasParseError() && document.IsObject();
+    bool readable = !document.HasParseError() && document.IsObject();
+    if (readable) {
+        // A value of a kind no getter reads is kept, unless it nests too deep to write back.
+        for (const auto& member : document.GetObject()) {
+            const auto& value = member.value;
+            const bool read = value.IsBool() || value.IsNumber() || value.IsString();
+            readable = readable && (read || testsupport::jsonDepth(value) <= engine::kMaxKeptNesting);
+        }
+    }
     if (readable) {
         check(folder.entriesStartingWith(asidePrefix).empty());
         check(folder.read(engine::PreferenceStore::kFileName) == content);

@@ -1,11 +1,13 @@
 // Loads arbitrary bytes as the bookmark file or the cloud store file of the desktop host (the first
-// byte picks which). A file of the right shape reads back entry for entry and keeps what it held
-// through the next save; any other file is moved aside byte for byte before the save, which then
-// reads back.
+// byte picks which). A file of the right shape reads back entry for entry and keeps what it held,
+// entries of other kinds included, through the next save; any other file is moved aside byte for byte before the save,
+// which then reads back.
 #include "host/DesktopHostStore.h"
+#include "support/JsonDepth.h"
 #include "support/TempFolder.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/StoreFile.h"
 
 #include <rapidjson/document.h>
 
@@ -41,14 +43,23 @@ void bookmarks(const TempFolder& folder, const std::string& content) {
     DesktopHostStore store(folder.path().string());
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
-    const bool readable = !document.HasParseError() && document.IsArray();
+    bool readable = !document.HasParseError() && document.IsArray();
     std::vector<std::string> expected;
+    size_t others = 0;
     if (readable) {
         for (const auto& item : document.GetArray()) {
             if (item.IsString()) {
                 expected.emplace_back(item.GetString(), item.GetStringLength());
+            } else {
+                ++others;
+                // An entry too deep to write back makes the file count as damaged.
+                readable = readable && testsupport::jsonDepth(item) <= engine::kMaxKeptNesting;
             }
         }
+    }
+    if (!readable) {
+        expected.clear();
+        others = 0;
     }
     std::vector<std::string> read = store.bookmarks();
     check(read == expected);
@@ -60,6 +71,11 @@ void bookmarks(const TempFolder& folder, const std::string& content) {
     read.push_back("{\"surah\":1,\"ayat\":1}");
     check(store.saveBookmarks(read));
     check(DesktopHostStore(folder.path().string()).bookmarks() == read);
+    // Entries that are not texts stay in the file.
+    const std::string written = folder.read(DesktopHostStore::kBookmarkFile);
+    rapidjson::Document rewritten;
+    rewritten.Parse<rapidjson::kParseIterativeFlag>(written.data(), written.size());
+    check(!rewritten.HasParseError() && rewritten.IsArray() && rewritten.Size() == read.size() + others);
     if (!readable) {
         checkDamagedKeptAside(folder, DesktopHostStore::kBookmarkFile, content);
     }
@@ -70,9 +86,15 @@ void cloud(const TempFolder& folder, const std::string& content) {
     DesktopHostStore store(folder.path().string());
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
-    const bool readable = !document.HasParseError() && document.IsObject();
+    bool readable = !document.HasParseError() && document.IsObject();
     std::map<std::string, std::string> texts;  // a later member wins
     std::map<std::string, bool> others;
+    if (readable) {
+        for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
+            const auto& value = (document.MemberBegin() + i)->value;
+            readable = readable && (value.IsString() || testsupport::jsonDepth(value) <= engine::kMaxKeptNesting);
+        }
+    }
     if (readable) {
         for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
             const auto& member = *(document.MemberBegin() + i);
@@ -103,7 +125,7 @@ void cloud(const TempFolder& folder, const std::string& content) {
     // Values that are not texts stay in the file.
     const std::string written = folder.read(DesktopHostStore::kCloudFile);
     rapidjson::Document rewritten;
-    rewritten.Parse(written.data(), written.size());
+    rewritten.Parse<rapidjson::kParseIterativeFlag>(written.data(), written.size());
     check(!rewritten.HasParseError() && rewritten.IsObject());
     for (const auto& [name, kept] : others) {
         if (name != key) {

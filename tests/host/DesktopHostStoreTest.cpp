@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/StoreFile.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,10 @@ TEST(DesktopHostStoreTest, DamagedFilesAreKeptAsideWithALogLineAndSurviveTheNext
         kThreeBookmarks.substr(0, kThreeBookmarks.size() - 9),  // cut short
         "\x89PNG\r\n\x1a\n",                                    // not text
         "{\"a\": 1} {\"b\": 2}",                                // two documents
+        // nested deeper than it could be written back
+        std::string(engine::kMaxKeptNesting + 2, '[') + std::string(engine::kMaxKeptNesting + 2, ']'),
+        "{\"k\": " + std::string(engine::kMaxKeptNesting + 1, '[') + std::string(engine::kMaxKeptNesting + 1, ']') +
+            "}",
     };
     for (const StoreFileCase& c : kStoreFiles) {
         for (const std::string& content : damage) {
@@ -71,13 +76,19 @@ TEST(DesktopHostStoreTest, SavingOverADamagedBookmarkFileUnreadThisRunKeepsItAsi
     EXPECT_EQ(store.bookmarks(), std::vector<std::string>{"{\"surah\":1,\"ayat\":1}"});
 }
 
-TEST(DesktopHostStoreTest, CloudValuesThatAreNotTextsAreWrittenBackUnchanged) {
+TEST(DesktopHostStoreTest, EntriesThatAreNotTextsAreWrittenBackUnchanged) {
     TempFolder data;
     data.write(DesktopHostStore::kCloudFile, "{\"list\":[1,\"two\"],\"count\":3,\"none\":null,\"k\":\"v\"}");
+    data.write(DesktopHostStore::kBookmarkFile, "[\"a\",{\"surah\":2},7,\"b\",null]");
     DesktopHostStore store(data.path().string());
     EXPECT_EQ(store.cloudValue("count"), std::nullopt);
     ASSERT_TRUE(store.setCloudValue("k", "w"));
     EXPECT_EQ(data.read(DesktopHostStore::kCloudFile), "{\"count\":3,\"k\":\"w\",\"list\":[1,\"two\"],\"none\":null}");
+
+    EXPECT_EQ(store.bookmarks(), (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(store.saveBookmarks({"b", "c"}));
+    EXPECT_EQ(data.read(DesktopHostStore::kBookmarkFile), "[\"b\",\"c\",{\"surah\":2},7,null]");
+    EXPECT_EQ(store.bookmarks(), (std::vector<std::string>{"b", "c"}));
 }
 
 TEST(DesktopHostStoreTest, TemporariesOfInterruptedWritesAreRemovedAtStart) {

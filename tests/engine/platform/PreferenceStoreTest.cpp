@@ -168,15 +168,18 @@ TEST_F(PreferenceStoreTest, FailedFlushKeepsTheOldFileAndTheValues) {
 std::string asidePrefix() { return std::string(PreferenceStore::kFileName) + ".damaged-"; }
 
 TEST_F(PreferenceStoreTest, CorruptStoreGivesDefaultsIsKeptAsideAndIsRewritten) {
-    const char* corrupt[] = {
-        "{\"language\": 1,",      // cut short
-        "[1, 2, 3]",              // not an object
-        "\"text\"",               // not an object
-        "",                       // empty file
-        "{\"a\": 1} trailing",    // garbage after the document
-        "\x89PNG\r\n\x1a\n\0\0",  // not text at all
+    const size_t deep = engine::kMaxKeptNesting + 1;
+    const std::string corrupt[] = {
+        "{\"language\": 1,",                       // cut short
+        "[1, 2, 3]",                               // not an object
+        "\"text\"",                                // not an object
+        "",                                        // empty file
+        "{\"a\": 1} trailing",                     // garbage after the document
+        std::string("\x89PNG\r\n\x1a\n\0\0", 10),  // not text at all
+        // a value nested deeper than it could be written back
+        "{\"language\": 1, \"deep\": " + std::string(deep, '[') + std::string(deep, ']') + "}",
     };
-    for (const char* content : corrupt) {
+    for (const std::string& content : corrupt) {
         SCOPED_TRACE(content);
         TempFolder folder;
         folder.write(PreferenceStore::kFileName, content);
