@@ -8,6 +8,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
     // A few kilobytes each, so that a kill often lands inside a write.
     const std::string padding(16 * 1024, 'p');
     const std::string saved = store.cloudValue("round").value_or("0");
+    // Started: the killer's clock begins now, however long the start took.
+    if (::write(STDOUT_FILENO, "r", 1) != 1) {
+        return 3;
+    }
     for (int round = std::stoi(saved) + 1;; ++round) {
         preferences.setInt("round", round);
         preferences.setString("padding", padding);

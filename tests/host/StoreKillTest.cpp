@@ -6,6 +6,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,11 +19,30 @@ namespace {
 
 constexpr int kKills = 200;
 
+// Starts the writer and returns once it has opened its stores (it says so on its output), so that
+// the kill lands in its loop of saves however slowly it started.
 pid_t startChild(const std::string& folder) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return -1;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
+        ::dup2(ready[1], STDOUT_FILENO);
+        ::close(ready[0]);
+        ::close(ready[1]);
         ::execl(SARVONI_STORE_KILL_CHILD, SARVONI_STORE_KILL_CHILD, folder.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
+    }
+    ::close(ready[1]);
+    pollfd started{ready[0], POLLIN, 0};
+    char signal = 0;
+    const bool said = ::poll(&started, 1, 20000) == 1 && ::read(ready[0], &signal, 1) == 1;
+    ::close(ready[0]);
+    if (!said) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        return -1;
     }
     return child;
 }
@@ -37,13 +57,13 @@ TEST(StoreKillTest, KilledWritersLeaveEveryStoreWholeAndNoTemporaryAfterTheNextS
     engine::FileUtils::getInstance().setWritablePath(folder);
     auto& preferences = engine::PreferenceStore::getInstance();
     std::mt19937 random(20261231);
-    std::uniform_int_distribution<int> pause(0, 15000);  // microseconds: start-up included
+    std::uniform_int_distribution<int> pause(0, 40000);  // microseconds into the loop of saves
     int lastRound = 0;
     int temporariesSeen = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const pid_t child = startChild(folder);
-        ASSERT_GT(child, 0);
+        ASSERT_GT(child, 0) << "the writer did not start";
         std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
         ::kill(child, SIGKILL);
         int status = 0;
