@@ -179,4 +179,49 @@ bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, 
     return !shaped.missingGlyph;
 }
 
+TextSetLayout fitTextSet(const FontFace& face, const std::vector<std::string>& texts, double h, double margin,
+                         double maxSizePx) {
+    constexpr double kReference = 100;
+    double above = 0, below = 0;
+    for (const std::string& text : texts) {
+        const ShapedText shaped = face.shape(text, kReference);
+        double ix = 0, iy = 0, iw = 0, ih = 0;
+        face.inkExtents(shaped, kReference, ix, iy, iw, ih);
+        if (iw <= 0 || ih <= 0) continue;
+        above = std::max(above, -iy);
+        below = std::max(below, iy + ih);
+    }
+    TextSetLayout layout;
+    if (above + below <= 0) return layout;
+    layout.sizePx = std::min(kReference * (h - 2 * margin) / (above + below), maxSizePx);
+    const double scale = layout.sizePx / kReference;
+    layout.baseline = (h - (above + below) * scale) / 2 + above * scale;
+    return layout;
+}
+
+bool drawSetText(cairo_t* cr, const FontFace& face, const std::string& text, const TextSetLayout& layout, double x,
+                 double y, double w, double margin) {
+    ShapedText shaped = face.shape(text, layout.sizePx);
+    double ix = 0, iy = 0, iw = 0, ih = 0;
+    face.inkExtents(shaped, layout.sizePx, ix, iy, iw, ih);
+    if (iw <= 0 || ih <= 0) return !shaped.missingGlyph;
+    double size = layout.sizePx;
+    if (iw > w - 2 * margin) {
+        size *= (w - 2 * margin) / iw;
+        shaped = face.shape(text, size);
+        face.inkExtents(shaped, size, ix, iy, iw, ih);
+    }
+    const double originX = x + (w - iw) / 2 - ix;
+    const double originY = y + layout.baseline;
+    for (auto& glyph : shaped.glyphs) {
+        glyph.x += originX;
+        glyph.y += originY;
+    }
+    cairo_save(cr);
+    face.select(cr, size);
+    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
+    cairo_restore(cr);
+    return !shaped.missingGlyph;
+}
+
 }  // namespace sheetbuild
