@@ -296,8 +296,10 @@ private:
             texts.push_back(row.text);
         const double margin = e.number("margin", 4);
         const bool medallion = e.param("medallion") == "on";
-        // The medallion's rim takes a band around the box; the text sits inside it.
+        // The medallion's rim takes a band around the box and its round ends more at the sides;
+        // the text sits inside.
         const double inset = medallion ? std::min(e.width, e.height) * 0.12 : 0;
+        const double side = medallion ? e.height * 0.32 : 0;
         const TextSetLayout set = fitTextSet(*textFace, texts, e.height - 2 * inset, margin, e.number("max", 1000));
         for (const TextRow& row : rows) {
             std::string name;
@@ -308,7 +310,7 @@ private:
             cairo_set_source_rgba(cr, e.color.r, e.color.g, e.color.b, e.color.a);
             const bool ok =
                 isTable(e)
-                    ? drawSetText(cr, *textFace, row.text, set, inset, inset, e.width - 2 * inset, margin)
+                    ? drawSetText(cr, *textFace, row.text, set, side, inset, e.width - 2 * side, margin)
                     : drawFittedText(cr, *textFace, row.text, 0, 0, e.width, e.height, margin, e.number("max", 1000));
             cairo_destroy(cr);
             Image image = imageFromSurface(surface);

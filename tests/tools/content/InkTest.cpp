@@ -115,14 +115,14 @@ TEST(Ink, NoLineReachesTheNextOne) {
         for (int s = 1; s <= 114; ++s) {
             const AyatList list = parseStream(std::string(folder.name) + std::to_string(s) + ".res");
             ASSERT_FALSE(list.empty()) << folder.name << s;
-            for (const NewAyat* a : list)
-                for (const NewWords* w : a->words)
+            for (size_t ai = 0; ai < list.size(); ++ai)
+                for (const NewWords* w : list[ai]->words)
                     for (const NewHuruf* l : w->letters) {
                         auto note = [&](int top, int bottom) {
                             if (-top > reach.above)
-                                reach.above = -top, reach.aboveAt = std::to_string(s) + ":" + std::to_string(a->ayah);
+                                reach.above = -top, reach.aboveAt = std::to_string(s) + ":" + std::to_string(ai + 1);
                             if (bottom > reach.below)
-                                reach.below = bottom, reach.belowAt = std::to_string(s) + ":" + std::to_string(a->ayah);
+                                reach.below = bottom, reach.belowAt = std::to_string(s) + ":" + std::to_string(ai + 1);
                         };
                         const auto letter = ink.find(l->code);
                         if (letter != ink.end() && letter->second.bottom > letter->second.top)
@@ -158,8 +158,8 @@ TEST(Ink, PauseSignsSitJustAboveTheirWordInTheirOwnLine) {
         std::vector<Sign> found;
         for (int s = 1; s <= 114; ++s) {
             const AyatList list = parseStream(std::string(folder.name) + std::to_string(s) + ".res");
-            for (const NewAyat* a : list)
-                for (const NewWords* w : a->words)
+            for (size_t ai = 0; ai < list.size(); ++ai)
+                for (const NewWords* w : list[ai]->words)
                     for (const NewHuruf* l : w->letters) {
                         const Ink& letter = ink.at(l->code);
                         int stackTop = letter.bottom > letter.top ? letter.top : 0;
@@ -177,7 +177,7 @@ TEST(Ink, PauseSignsSitJustAboveTheirWordInTheirOwnLine) {
                             int top = 0, bottom = 0;
                             markRows(ink.at(m->code), m->dy, folder.centreHung, top, bottom);
                             found.push_back({top, stackTop - bottom,
-                                             std::to_string(s) + ":" + std::to_string(a->ayah) + " sign " +
+                                             std::to_string(s) + ":" + std::to_string(ai + 1) + " sign " +
                                                  std::to_string(m->code)});
                             ++signs;
                         }

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -255,3 +257,39 @@ TEST(BuiltSheets, AtlasStripsAndThemePreviewsExist) {
 }
 
 }  // namespace
+
+// Surah plates shown one beside the other share one type size and baseline. Every plate starts
+// with the same word (on the right), so unless a name had to be made smaller to fit across, the
+// ink of that word's right end spans the same rows in every plate.
+TEST(BuiltSheets, SurahPlatesShareOneTypeSize) {
+    const testfiles::PlistSheet sheet = testfiles::readPlist((kRes / "Sarvoni5Image.plist").string());
+    ASSERT_TRUE(sheet.ok);
+    sheetbuild::Image pixels;
+    std::string error;
+    ASSERT_TRUE(sheetbuild::readPng((kRes / "Sarvoni5Image.png").string(), pixels, error)) << error;
+    int widest = 0;
+    for (int n = 1; n <= 114; ++n)
+        widest = std::max(widest, sheet.frames.at("suraharabic/sa_" + std::to_string(n) + ".png").colourW);
+    constexpr int kColumns = 24;
+    int tops[2] = {1 << 20, -1}, bottoms[2] = {1 << 20, -1}, plates = 0;
+    for (int n = 1; n <= 114; ++n) {
+        const testfiles::PlistFrame& f = sheet.frames.at("suraharabic/sa_" + std::to_string(n) + ".png");
+        ASSERT_FALSE(f.rotated);
+        if (f.colourW >= widest - 2) continue;  // made smaller to fit across
+        int top = -1, bottom = -1;
+        for (int row = 0; row < f.h; ++row)
+            for (int col = f.w - kColumns; col < f.w; ++col)
+                if (pixels.rgba[(static_cast<size_t>(f.y + row) * pixels.width + f.x + col) * 4 + 3] >= 128) {
+                    if (top < 0) top = row;
+                    bottom = row;
+                }
+        ASSERT_GE(top, 0) << n;
+        top += f.colourY, bottom += f.colourY;
+        tops[0] = std::min(tops[0], top), tops[1] = std::max(tops[1], top);
+        bottoms[0] = std::min(bottoms[0], bottom), bottoms[1] = std::max(bottoms[1], bottom);
+        ++plates;
+    }
+    EXPECT_GT(plates, 100);
+    EXPECT_LE(tops[1] - tops[0], 1) << "the first word's top lies between rows " << tops[0] << " and " << tops[1];
+    EXPECT_LE(bottoms[1] - bottoms[0], 1) << "its bottom between rows " << bottoms[0] << " and " << bottoms[1];
+}
