@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -142,17 +143,36 @@ void FontFace::select(cairo_t* cr, double sizePx) const {
 }
 
 void FontFace::inkExtents(const ShapedText& shaped, double sizePx, double& x, double& y, double& w, double& h) const {
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(scratch);
+    // The font's glyph boxes miss ink that marks and tails put outside them: measure drawn pixels.
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(probe);
     select(cr, sizePx);
     cairo_text_extents_t extents{};
     cairo_glyph_extents(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()), &extents);
-    x = extents.x_bearing;
-    y = extents.y_bearing;
-    w = extents.width;
-    h = extents.height;
     cairo_destroy(cr);
+    cairo_surface_destroy(probe);
+    x = extents.x_bearing, y = extents.y_bearing, w = extents.width, h = extents.height;
+    if (w <= 0 || h <= 0) return;
+    const double pad = sizePx;
+    const int sw = static_cast<int>(std::ceil(w + 2 * pad)), sh = static_cast<int>(std::ceil(h + 2 * pad));
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, sw, sh);
+    cr = cairo_create(scratch);
+    select(cr, sizePx);
+    cairo_translate(cr, pad - x, pad - y);
+    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
+    cairo_destroy(cr);
+    cairo_surface_flush(scratch);
+    const unsigned char* data = cairo_image_surface_get_data(scratch);
+    const int stride = cairo_image_surface_get_stride(scratch);
+    int x0 = sw, y0 = sh, x1 = -1, y1 = -1;
+    for (int row = 0; row < sh; ++row)
+        for (int col = 0; col < sw; ++col)
+            if (data[row * stride + col] != 0)
+                x0 = std::min(x0, col), x1 = std::max(x1, col), y0 = std::min(y0, row), y1 = std::max(y1, row);
     cairo_surface_destroy(scratch);
+    if (x1 < 0) return;
+    x = x0 - pad + x, y = y0 - pad + y;
+    w = x1 + 1 - x0, h = y1 + 1 - y0;
 }
 
 bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, double x, double y, double w, double h,

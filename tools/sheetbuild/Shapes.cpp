@@ -273,9 +273,7 @@ void shadow(cairo_t* cr, double w, double h, const Entry& e) {
 
 // A schematic head in cross-section facing right, with the point of articulation marked.
 void makhraj(cairo_t* cr, double w, double h, const Entry& e) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_fill(cr);
+    // No card behind the head: the picture sits on the theme's own background, night or day.
     // The head takes the lower left of a 300 x 225 grid; the upper right is left for the letters.
     const double s = std::min(w / 300, h / 225);
     cairo_save(cr);
