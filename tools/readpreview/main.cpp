@@ -118,7 +118,8 @@ void settle(engine::Director* director) {
 bool render(engine::Node* content, float height, const std::string& path) {
     const int h = static_cast<int>(height) + 1;
     engine::Canvas canvas(614, h);
-    const engine::Color3B background = SarvoniColors::getInstance()->getColor(ColorBackground);
+    // The reading screen's own background, with its night twin in night mode.
+    const engine::Color3B background = SarvoniColors::getInstance()->getColor(ColorBackgroundRead);
     canvas.clear(engine::Color4B(background, 255));
     // Rows hang below their origin: put the origin at the picture's top.
     canvas.drawTree(content, engine::AffineTransform{1, 0, 0, 1, 0, static_cast<float>(h)});
