@@ -8,7 +8,7 @@
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "reading/AyatOrnaments.h"
-#include "ui/SarvoniColors.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"

@@ -269,13 +269,13 @@ TEST(BuiltSheets, SurahPlatesShareOneTypeSize) {
     ASSERT_TRUE(sheetbuild::readPng((kRes / "Sarvoni5Image.png").string(), pixels, error)) << error;
     int widest = 0;
     for (int n = 1; n <= 114; ++n)
-        widest = std::max(widest, sheet.frames.at("suraharabic/sa_" + std::to_string(n) + ".png").colourW);
+        widest = std::max(widest, sheet.frames.at("suraharabic/sa_" + std::to_string(n) + ".png").colorW);
     constexpr int kColumns = 24;
     int tops[2] = {1 << 20, -1}, bottoms[2] = {1 << 20, -1}, plates = 0;
     for (int n = 1; n <= 114; ++n) {
         const testfiles::PlistFrame& f = sheet.frames.at("suraharabic/sa_" + std::to_string(n) + ".png");
         ASSERT_FALSE(f.rotated);
-        if (f.colourW >= widest - 2) continue;  // made smaller to fit across
+        if (f.colorW >= widest - 2) continue;  // made smaller to fit across
         int top = -1, bottom = -1;
         for (int row = 0; row < f.h; ++row)
             for (int col = f.w - kColumns; col < f.w; ++col)
@@ -284,7 +284,7 @@ TEST(BuiltSheets, SurahPlatesShareOneTypeSize) {
                     bottom = row;
                 }
         ASSERT_GE(top, 0) << n;
-        top += f.colourY, bottom += f.colourY;
+        top += f.colorY, bottom += f.colorY;
         tops[0] = std::min(tops[0], top), tops[1] = std::max(tops[1], top);
         bottoms[0] = std::min(bottoms[0], bottom), bottoms[1] = std::max(bottoms[1], bottom);
         ++plates;
@@ -303,10 +303,10 @@ TEST(BuiltSheets, TextInkStaysInsideItsBox) {
         names.push_back("suraharabic/sa_" + std::to_string(n) + ".png");
     for (const std::string& name : names) {
         const testfiles::PlistFrame& f = sheet.frames.at(name);
-        EXPECT_GE(f.colourX, 2) << name;
-        EXPECT_GE(f.colourY, 2) << name;
-        EXPECT_LE(f.colourX + f.colourW, f.sourceW - 2) << name;
-        EXPECT_LE(f.colourY + f.colourH, f.sourceH - 2) << name;
+        EXPECT_GE(f.colorX, 2) << name;
+        EXPECT_GE(f.colorY, 2) << name;
+        EXPECT_LE(f.colorX + f.colorW, f.sourceW - 2) << name;
+        EXPECT_LE(f.colorY + f.colorH, f.sourceH - 2) << name;
     }
 }
 
