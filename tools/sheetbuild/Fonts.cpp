@@ -175,6 +175,23 @@ void FontFace::inkExtents(const ShapedText& shaped, double sizePx, double& x, do
     w = x1 + 1 - x0, h = y1 + 1 - y0;
 }
 
+namespace {
+
+// Draws shaped glyphs with their pen origin at (originX, originY); false when a glyph was missing.
+bool showShaped(cairo_t* cr, const FontFace& face, ShapedText& shaped, double sizePx, double originX, double originY) {
+    for (auto& glyph : shaped.glyphs) {
+        glyph.x += originX;
+        glyph.y += originY;
+    }
+    cairo_save(cr);
+    face.select(cr, sizePx);
+    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
+    cairo_restore(cr);
+    return !shaped.missingGlyph;
+}
+
+}  // namespace
+
 bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, double x, double y, double w, double h,
                     double margin, double maxSizePx) {
     constexpr double kReference = 100;  // measured at one size, then scaled: no hinting, so ink scales linearly
@@ -186,17 +203,8 @@ bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, 
     const double size = std::min(kReference * fit, maxSizePx);
     const double scale = size / kReference;
     shaped = face.shape(text, size);
-    const double originX = x + (w - iw * scale) / 2 - ix * scale;
-    const double originY = y + (h - ih * scale) / 2 - iy * scale;
-    for (auto& glyph : shaped.glyphs) {
-        glyph.x += originX;
-        glyph.y += originY;
-    }
-    cairo_save(cr);
-    face.select(cr, size);
-    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
-    cairo_restore(cr);
-    return !shaped.missingGlyph;
+    return showShaped(cr, face, shaped, size, x + (w - iw * scale) / 2 - ix * scale,
+                      y + (h - ih * scale) / 2 - iy * scale);
 }
 
 TextSetLayout fitTextSet(const FontFace& face, const std::vector<std::string>& texts, double h, double margin,
@@ -231,17 +239,7 @@ bool drawSetText(cairo_t* cr, const FontFace& face, const std::string& text, con
         shaped = face.shape(text, size);
         face.inkExtents(shaped, size, ix, iy, iw, ih);
     }
-    const double originX = x + (w - iw) / 2 - ix;
-    const double originY = y + layout.baseline;
-    for (auto& glyph : shaped.glyphs) {
-        glyph.x += originX;
-        glyph.y += originY;
-    }
-    cairo_save(cr);
-    face.select(cr, size);
-    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
-    cairo_restore(cr);
-    return !shaped.missingGlyph;
+    return showShaped(cr, face, shaped, size, x + (w - iw) / 2 - ix, y + layout.baseline);
 }
 
 }  // namespace sheetbuild

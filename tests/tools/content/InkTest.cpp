@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <set>
 
@@ -25,19 +24,6 @@ struct Ink {
     int height = 0;           // content box height
 };
 
-struct PngReader {
-    const std::string* bytes;
-    size_t at;
-};
-
-cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
-    auto* reader = static_cast<PngReader*>(closure);
-    if (reader->at + length > reader->bytes->size()) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, reader->bytes->data() + reader->at, length);
-    reader->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // Every picture of a set with its ink rows, read from frames.txt and the PNGs.
 std::map<int, Ink> setInk(const std::string& set) {
     std::map<int, Ink> out;
@@ -45,10 +31,7 @@ std::map<int, Ink> setInk(const std::string& set) {
         char file[64];
         int w = 0, h = 0, x = 0, y = 0;
         if (std::sscanf(row.c_str(), "%*d %63s %dx%d %d,%d", file, &w, &h, &x, &y) != 5) continue;
-        std::string bytes;
-        if (!readFile(outPath(set + "/" + file), bytes)) continue;
-        PngReader reader{&bytes, 0};
-        cairo_surface_t* image = cairo_image_surface_create_from_png_stream(readPng, &reader);
+        cairo_surface_t* image = cairo_image_surface_create_from_png(outPath(set + "/" + file).c_str());
         cairo_surface_flush(image);
         const int pw = cairo_image_surface_get_width(image), ph = cairo_image_surface_get_height(image);
         const int stride = cairo_image_surface_get_stride(image);
