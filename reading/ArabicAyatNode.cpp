@@ -122,6 +122,23 @@ void ArabicAyatNode::createAyat(bool showNumber) {
         before = node;
         lastWord = node;
     }
+    // An ornament never starts a line: when the ornaments do not fit after the last word, that
+    // word moves down with them (unless it already starts its line).
+    const float ornaments = (ayat->sajdah ? scale * 50 : 0) + (showNumber ? scale * 120 : 0);
+    if (ornaments > 0 && lastWord != nullptr && lastWord->prev != nullptr && x - ornaments < kWrapX) {
+        LinkedListNode* left = lastWord->prev;
+        left->next = nullptr;
+        lastWord->prev = nullptr;
+        if (left->getParent() == this) {
+            lineTails.push_back(left);
+        } else if (auto* owner = dynamic_cast<ArabicAyatNode*>(left->getParent())) {
+            owner->lineTails.push_back(left);
+        }
+        x = lineStartX;
+        y -= lineStep;
+        lastWord->setPosition(x, y);
+        x -= lastWord->width;
+    }
     if (ayat->sajdah) {
         x += scale * 10;
         sajdahNode->setPosition(x, y);

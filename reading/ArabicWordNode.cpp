@@ -125,10 +125,16 @@ float ArabicWordNode::addAdditionalLine(float slack) {
     if (slack <= 0 || letterSprites.empty()) {
         return 0;
     }
+    // One letter stretches by at most kMaxKashidasPerLetter pictures; after that the stretch goes
+    // to the letter before it that allows one, so a long slack spreads instead of making one wide gap.
     size_t found = letterSprites.size();
     for (size_t i = letterSprites.size(); i-- > 0;) {
         auto* letter = static_cast<NewHuruf*>(letterSprites[i]->getUserData());
-        if (letter != nullptr && QuranGenerator::isLetterCanAddLine(letter->code)) {
+        if (letter == nullptr || !QuranGenerator::isLetterCanAddLine(letter->code)) continue;
+        int stretch = 0;
+        for (size_t j = i + 1; j < letterSprites.size() && letterSprites[j]->getUserData() == nullptr; ++j)
+            ++stretch;
+        if (stretch < kMaxKashidasPerLetter) {
             found = i;
             break;
         }

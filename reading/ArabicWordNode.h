@@ -22,6 +22,7 @@ public:
     ~ArabicWordNode() override;
 
     static constexpr int kKashidaCode = 212;
+    static constexpr int kMaxKashidasPerLetter = 2;
 
     void setWord(NewWords* word);
     void createWord();

@@ -56,6 +56,9 @@ public:
                      const Color4B& color) override;
     void drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight,
                     const Color4B& color) override;
+    AffineTransform nodeToDevice(const AffineTransform& nodeToWorld) const override {
+        return nodeToWorld.concat(worldToDevice_);
+    }
     void pushClip(const AffineTransform& nodeToWorld, const Rect& rect) override;
     void popClip() override;
 

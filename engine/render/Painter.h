@@ -31,6 +31,8 @@ public:
     // corner is the node's origin.
     virtual void drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run, float boxHeight,
                             const Color4B& color) = 0;
+    // Node space to the pixels drawn on, for nodes that place their parts on whole pixels.
+    virtual AffineTransform nodeToDevice(const AffineTransform& nodeToWorld) const { return nodeToWorld; }
     // Cuts what follows to a rectangle of node space until the matching popClip.
     virtual void pushClip(const AffineTransform& nodeToWorld, const Rect& rect) = 0;
     virtual void popClip() = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -87,9 +88,18 @@ void Scale9Sprite::paint(Painter& painter, const AffineTransform& nodeToWorld) {
 
     // Columns and rows: picture pixels (y down) beside the box's spans (y up).
     const float sourceX[4] = {0, left, picture.width - right, picture.width};
-    const float boxX[4] = {0, drawnLeft, box.width - drawnRight, box.width};
+    float boxX[4] = {0, drawnLeft, box.width - drawnRight, box.width};
     const float sourceY[4] = {0, top, picture.height - bottom, picture.height};
-    const float boxY[4] = {box.height, box.height - drawnTop, drawnBottom, 0};
+    float boxY[4] = {box.height, box.height - drawnTop, drawnBottom, 0};
+    // Pieces that meet inside a pixel leave it partly covered twice, which shows as a pale seam:
+    // without rotation, every edge goes to a whole pixel of the surface drawn on.
+    const AffineTransform device = painter.nodeToDevice(nodeToWorld);
+    if (device.b == 0 && device.c == 0 && device.a != 0 && device.d != 0) {
+        for (float& x : boxX)
+            x = (std::round(device.a * x + device.tx) - device.tx) / device.a;
+        for (float& y : boxY)
+            y = (std::round(device.d * y + device.ty) - device.ty) / device.d;
+    }
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

@@ -35,18 +35,24 @@ TEST_F(ArabicAyatNodeTest, LineTable) {
         size_t tails;
         float endX;
         float endY;
+        int letters = 2;
     };
-    // 599 - 4 x 120 = 119 leaves no room for the number (119 - 120 < 30).
+    // 599 - 4 x 120 = 119 leaves no room for the number (119 - 120 < 30): an ornament never starts
+    // a line, so the last word moves down with it. A word of nine letters (470) alone on its line
+    // has no word to take along: only then the number starts the next line.
     const Case cases[] = {
         {"two words and the number", 2, false, 0, 599 - 240 - 120, -40},
-        {"number alone on the next line", 4, false, 1, 599 - 130, -170},
+        {"last word moves down with its number", 4, false, 1, 599 - 120 - 120, -170},
+        {"last word moves down with the sajdah marker and number", 4, true, 1, 599 - 120 + 10 - 60 - 120, -170},
+        {"three words leave room for both ornaments", 3, true, 0, 599 - 360 + 10 - 60 - 120, -40},
         {"fifth word wraps", 5, false, 1, 599 - 120 - 120, -170},
+        {"number alone after a word that fills its line", 1, false, 1, 599 - 130, -170, 9},
         {"sajdah marker before the number", 2, true, 0, 599 - 240 + 10 - 60 - 120, -40},
         {"wordless ayah", 0, false, 0, 599 - 120, -40},
         {"wordless sajdah ayah", 0, true, 0, 599 + 10 - 60 - 120, -40},
     };
     for (const Case& c : cases) {
-        NewAyat* ayah = makeAyat(2, 3, c.words);
+        NewAyat* ayah = makeAyat(2, 3, c.words, c.letters);
         ayah->sajdah = c.sajdah;
         ArabicAyatNode* node = layout(ayah);
         EXPECT_EQ(node->lineTails.size(), c.tails) << c.name;
@@ -85,6 +91,27 @@ TEST_F(ArabicAyatNodeTest, FirstWordThatDoesNotFitClosesThePreviousAyahLine) {
     EXPECT_FLOAT_EQ(second->firstWord->getPositionY(), -170);
     first->next = second;
     second->prev = first;
+    first->remove();
+}
+
+TEST_F(ArabicAyatNodeTest, OneWordAyahWhoseNumberDoesNotFitClosesThePreviousAyahLine) {
+    ArabicAyatNode* first = layout(makeAyat(2, 1, 2));  // ends at 599 - 240 - 120 = 239
+    // Its word fits (239 - 120 = 119) but its number does not: both go to the next line.
+    ArabicAyatNode* second = layout(makeAyat(2, 2, 1), first->numberNode, first->endX);
+    ASSERT_EQ(first->lineTails.size(), 1u);
+    EXPECT_EQ(first->lineTails[0], first->numberNode);
+    EXPECT_EQ(first->numberNode->next, nullptr);
+    EXPECT_EQ(second->firstWord->prev, nullptr);
+    EXPECT_FLOAT_EQ(second->firstWord->getPositionX(), 599);
+    EXPECT_FLOAT_EQ(second->firstWord->getPositionY(), -170);
+    EXPECT_EQ(second->numberNode->prev, second->firstWord);
+    EXPECT_FLOAT_EQ(second->numberNode->getPositionX(), 599 - 120);
+    first->next = second;
+    second->prev = first;
+    first->justify(0);
+    first->createHighlight();
+    ASSERT_EQ(second->highlights.size(), 1u);
+    EXPECT_FLOAT_EQ(second->highlights[0]->getPositionY(), -170 + 27);
     first->remove();
 }
 

@@ -100,6 +100,34 @@ TEST_F(ArabicWordNodeTest, KashidaJoinsTheLastLetterThatAllowsOneAndIsSqueezedTo
     }
 }
 
+TEST_F(ArabicWordNodeTest, ALetterTakesAtMostTwoKashidasAndTheRestGoesToTheLetterBefore) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> codes;
+        std::vector<float> gains;  // of successive calls with a large slack
+    };
+    // 89 allows a kashida (30 wide), 40 does not.
+    const Case cases[] = {
+        {"one letter that allows a kashida", {89, 40}, {30, 30, 0}},
+        {"two such letters, the later one first", {89, 89, 40}, {30, 30, 30, 30, 0}},
+        {"no such letter", {40, 40}, {0}},
+    };
+    for (const Case& c : cases) {
+        NewWords* word = makeWord(c.codes);
+        ArabicWordNode* node = build(word);
+        for (size_t k = 0; k < c.gains.size(); ++k)
+            EXPECT_FLOAT_EQ(node->addAdditionalLine(500), c.gains[k]) << c.name << ", call " << k + 1;
+        if (c.codes.size() == 3) {
+            // Two kashidas after each 89: letter, kashida, kashida, letter, kashida, kashida, 40.
+            ASSERT_EQ(node->letterSprites.size(), 7u) << c.name;
+            for (size_t i : {1u, 2u, 4u, 5u})
+                EXPECT_EQ(node->letterSprites[i]->getUserData(), nullptr) << c.name << " sprite " << i;
+        }
+        node->remove();
+        word->release();
+    }
+}
+
 TEST_F(ArabicWordNodeTest, LineWithoutExtensibleLettersGivesUpAfterElevenRounds) {
     std::vector<NewWords*> words;
     std::vector<ArabicWordNode*> nodes;

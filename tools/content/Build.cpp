@@ -11,14 +11,42 @@
 
 #include <glib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace content {
 namespace {
 
-constexpr double kCellTarget = 110;  // px from the top of lam to the deepest descender
+constexpr double kCellTarget = 110;  // px from the top of lam to the deepest descender, at most
+constexpr int kLinePitch = 130;      // lines are this far apart, in picture pixels at any zoom
+constexpr double kLineGap = 4;       // px kept free between the ink of one line and the next
+constexpr double kBoxTop = 27;       // a line's highlight box starts this far above its top
+
+// Opens a set at the largest size at which the ink of every text, letters and marks, fits between
+// two lines, with the cell top placed so that the ink sits in the middle of the line's box.
+bool openFitted(const std::string& font, const CodeTable& codes, const std::vector<const Ayah*>& texts,
+                std::unique_ptr<GlyphSet>& set, InkBand& band, std::string& error) {
+    const double room = kLinePitch - kLineGap;
+    double target = kCellTarget;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        set = std::make_unique<GlyphSet>();
+        if (!set->open(font, codes, target, error)) return false;
+        band = InkBand{};
+        for (const Ayah* text : texts)
+            if (!measureAyah(*text, *set, band, error)) return false;
+        if (band.height() <= room) {
+            const double above = kBoxTop - (kLinePitch - band.height()) / 2;
+            return set->setCellAscent(static_cast<int>(std::lround(band.top - above)), error);
+        }
+        // Pixels per em are whole numbers: shrink at least by one.
+        target = std::min(target * room / band.height(), target * (set->pixelsPerEm() - 1) / set->pixelsPerEm());
+    }
+    error = "the ink does not fit the line pitch";
+    return false;
+}
 
 struct Folder {
     const char* name;
@@ -144,22 +172,6 @@ bool buildContent(const BuildInputs& in, OutputFiles& files, std::string& log, s
     QuranSource source;
     if (!loadQuranSource(in.quranDir, source, error)) return false;
 
-    GlyphSet classic, fresh;
-    if (!classic.open(in.classicFont, codes, kCellTarget, error)) {
-        error = in.classicFont + ": " + error;
-        return false;
-    }
-    if (!fresh.open(in.newFont, codes, kCellTarget, error)) {
-        error = in.newFont + ": " + error;
-        return false;
-    }
-    char line[256];
-    for (auto [name, set] : {std::pair{"glyph", &classic}, std::pair{"Ngliyph", &fresh}}) {
-        std::snprintf(line, sizeof line, "%s: %.0f px/em, cell ascent %d, descent %d\n", name, set->pixelsPerEm(),
-                      set->cellAscent(), set->cellDescent());
-        log += line;
-    }
-
     // The Quran: analysed once, written per folder.
     std::vector<std::vector<Ayah>> quran(114);
     for (size_t s = 0; s < 114; ++s) {
@@ -218,6 +230,39 @@ bool buildContent(const BuildInputs& in, OutputFiles& files, std::string& log, s
         const std::string name = entry.substr(0, tab);
         if (!analyse(entry.substr(tab + 1), codes, ayah, "al-matsurat " + name, error)) return false;
         dzikir[name].push_back(std::move(ayah));
+    }
+
+    // Every text drawn with the pictures decides their size.
+    std::vector<const Ayah*> texts;
+    for (const auto& surah : quran)
+        for (const Ayah& ayah : surah)
+            texts.push_back(&ayah);
+    for (const auto& [name, entries] : shortTexts)
+        for (const Ayah& entry : entries)
+            texts.push_back(&entry);
+    for (const auto& [name, entries] : dzikir)
+        for (const Ayah& entry : entries)
+            texts.push_back(&entry);
+    std::unique_ptr<GlyphSet> classicSet, freshSet;
+    InkBand classicBand, freshBand;
+    if (!openFitted(in.classicFont, codes, texts, classicSet, classicBand, error)) {
+        error = in.classicFont + ": " + error;
+        return false;
+    }
+    if (!openFitted(in.newFont, codes, texts, freshSet, freshBand, error)) {
+        error = in.newFont + ": " + error;
+        return false;
+    }
+    GlyphSet& classic = *classicSet;
+    GlyphSet& fresh = *freshSet;
+    char line[256];
+    for (auto [name, set, band] :
+         {std::tuple{"glyph", &classic, &classicBand}, std::tuple{"Ngliyph", &fresh, &freshBand}}) {
+        std::snprintf(line, sizeof line,
+                      "%s: %.0f px/em, cell ascent %d, descent %d, ink %.0f above the cell top, %.0f below\n", name,
+                      set->pixelsPerEm(), set->cellAscent(), set->cellDescent(), band->top - set->cellAscent(),
+                      set->cellAscent() - band->bottom);
+        log += line;
     }
 
     // Streams.

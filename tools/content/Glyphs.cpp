@@ -92,14 +92,22 @@ struct GlyphSet::Impl {
     std::vector<hb_feature_t> plain = restrictedFeatures(false);
     std::vector<hb_feature_t> lamAlef = restrictedFeatures(true);
 
+    struct GlyphPart {
+        unsigned glyph = 0;
+        double offsetX = 0, offsetY = 0;  // from the pen, font units
+    };
     struct CodeGlyph {
         unsigned glyph = 0;
         double advance = 0;               // font units
         double offsetX = 0, offsetY = 0;  // from the pen, font units
+        // Further glyphs of the same character: a font may draw a hamza seat as its letter
+        // and a hamza mark.
+        std::vector<GlyphPart> extra;
     };
     std::map<int, CodeGlyph> glyphs;
     std::map<int, int> cellWidths;
     std::map<int, MarkBox> markBoxes;
+    std::map<int, MarkBox> letterInks;
     std::map<std::u32string, std::vector<ShapedGlyph>> shapeCache;
     std::vector<Picture> pictures;
 
@@ -199,6 +207,10 @@ struct GlyphSet::Impl {
         }
         out.offsetX = g->x - penX;
         out.offsetY = g->y;
+        out.extra.clear();
+        for (const auto& other : run)
+            if (&other != g && other.cluster == cluster && other.glyph != 0)
+                out.extra.push_back({other.glyph, other.x - penX, other.y});
         return true;
     }
 };
@@ -268,6 +280,16 @@ int GlyphSet::cellWidth(int code) const {
 MarkBox GlyphSet::markBox(int code) const {
     auto it = impl_->markBoxes.find(code);
     return it != impl_->markBoxes.end() ? it->second : MarkBox{};
+}
+
+MarkBox GlyphSet::letterInk(int code) const {
+    auto it = impl_->letterInks.find(code);
+    return it != impl_->letterInks.end() ? it->second : MarkBox{};
+}
+
+bool GlyphSet::setCellAscent(int ascent, std::string& error) {
+    ascent_ = ascent;
+    return draw(error);
 }
 
 bool GlyphSet::markOrigins(const Word& word, size_t index, std::vector<PointPx>& origins, std::string& error) {
@@ -352,8 +374,10 @@ bool GlyphSet::draw(std::string& error) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         const double originX = margin, originY = margin + ascent_;  // y down
         if (g.glyph != 0) {
-            cairo_glyph_t glyph{g.glyph, originX + g.offsetX * s, originY - g.offsetY * s};
-            cairo_show_glyphs(cr, &glyph, 1);
+            std::vector<cairo_glyph_t> glyphs{{g.glyph, originX + g.offsetX * s, originY - g.offsetY * s}};
+            for (const Impl::GlyphPart& part : g.extra)
+                glyphs.push_back({part.glyph, originX + part.offsetX * s, originY - part.offsetY * s});
+            cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
         }
         cairo_destroy(cr);
         int x0, y0, x1, y1;
@@ -367,6 +391,7 @@ bool GlyphSet::draw(std::string& error) {
             p.sourceHeight = p.height = y1 - y0;
             m.markBoxes[row.code] = {double(x0 - originX), double(x1 - originX), originY - y1, originY - y0};
         } else {
+            if (ink) m.letterInks[row.code] = {double(x0 - originX), double(x1 - originX), originY - y1, originY - y0};
             const int cellW = m.cellWidths.at(row.code);
             const int cx0 = margin, cy0 = margin, cx1 = margin + cellW, cy1 = margin + ascent_ + descent_;
             if (!ink) x0 = cx0, y0 = cy0, x1 = cx1, y1 = cy1;

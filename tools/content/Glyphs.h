@@ -46,6 +46,11 @@ public:
     int cellHeight() const { return ascent_ + descent_; }
     int cellWidth(int code) const;
     MarkBox markBox(int code) const;
+    // The ink of a letter picture relative to its glyph origin (y up); empty for a blank letter.
+    MarkBox letterInk(int code) const;
+
+    // Moves the cell top to `ascent` pixels above the baseline and draws the pictures again.
+    bool setCellAscent(int ascent, std::string& error);
 
     // The origin of each mark of letter `index` of `word`, relative to the letter's origin, in
     // picture pixels with y up.

@@ -37,6 +37,18 @@ const std::set<char32_t> kIkhfaLetters = {0x062A, 0x062B, 0x062C, 0x062F, 0x0630
                                           0x0635, 0x0636, 0x0637, 0x0638, 0x0641, 0x0642, 0x0643};
 const std::set<char32_t> kQalqalahLetters = {0x0642, 0x0637, 0x0628, 0x062C, 0x062F};
 
+// A maddah whose long vowel follows a hamza: the hamza is its own letter (an alef with hamza and
+// maddah) or the heard letter before it in the word.
+bool isMaddBadal(const Reading& r, int k) {
+    const ReadLetter& x = r.letters[k];
+    if (isHamzaLetter(*x.letter)) return true;
+    for (int p = k - 1; p >= 0 && r.letters[p].word == x.word; --p) {
+        if (r.letters[p].silent) continue;
+        return isHamzaLetter(*r.letters[p].letter);
+    }
+    return false;
+}
+
 }  // namespace
 
 void classifyTajweed(Ayah& ayah) {
@@ -103,14 +115,20 @@ void classifyTajweed(Ayah& ayah) {
             colorLetter(*x.letter, kIkhfa);
         }
     }
-    // Maddah: 4-5 before a hamza (in the word or the next), 6 before a sukun or shadda and on the
-    // opening letters.
+    // Maddah: 4-5 before a hamza (in the word or the next); 6 before a sukun or shadda and on the
+    // opening letters; after a hamza with nothing of that kind it is madd badal, read as 2.
     for (int k = 0; k < n; ++k) {
         ReadLetter& x = L[k];
         Letter& l = *x.letter;
         if (!l.has(ch::kMaddah)) continue;
         const int j = r.nextHeard(k);
-        const int cls = j >= 0 && isHamzaLetter(*L[j].letter) ? kMadd45 : kMadd6;
+        int cls = kMadd6;
+        if (j >= 0 && isHamzaLetter(*L[j].letter))
+            cls = kMadd45;
+        else if (j >= 0 && L[j].word == x.word && (L[j].sukun || L[j].shadda))
+            cls = kMadd6;
+        else if (isMaddBadal(r, k))
+            cls = kMadd2;
         if (l.has(ch::kDaggerAlef) || l.has(ch::kSmallHighYeh) || l.base == ch::kTatweel)
             colorMaddMarks(l, cls);
         else

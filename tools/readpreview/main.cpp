@@ -1,7 +1,11 @@
 // Renders reading rows of a surah (ayah view, with translation and transliteration) and one mushaf
 // page (page view) to PNG files, from the content the build made. Not part of the app.
 //
-//   sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--surah N] [--rows N] [--page N]
+//   sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--data FOLDER] [--surah N] [--rows N] [--page N]
+//                       [--edition indonesia|international] [--translation ID] [--glyph-set classic|new]
+//                       [--mushaf indonesia|madinah] [--theme day|night|INDEX] [--zoom 0.3..2.0]
+//
+// Preferences live in --data, or in a fresh private folder that is removed at the end.
 
 #include "core/GlobalVariables.h"
 #include "qurandata/QuranGenerator.h"
@@ -19,6 +23,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,29 +36,77 @@ namespace {
 struct Options {
     std::string res = SARVONI_DEFAULT_RES;
     std::string out = ".";
+    std::string data;  // empty: a private folder of our own
     int surah = 2;
     int rows = 6;
     int page = 3;
+    bool international = false;
+    int translation = 0;  // 0: the edition's own
+    bool newGlyphs = false;
+    bool madinah = false;
+    bool night = false;
+    int theme = -1;  // -1: the stored one
+    float zoom = 0.7f;
 };
 
+bool number(const std::string& text, int low, int high, int& out) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& options) {
+    if (argc % 2 != 1) return false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const std::string value = argv[i + 1];
-        if (key == "--res")
+        bool ok = true;
+        if (key == "--res") {
             options.res = value;
-        else if (key == "--out")
+        } else if (key == "--out") {
             options.out = value;
-        else if (key == "--surah")
-            options.surah = std::atoi(value.c_str());
-        else if (key == "--rows")
-            options.rows = std::atoi(value.c_str());
-        else if (key == "--page")
-            options.page = std::atoi(value.c_str());
-        else
-            return false;
+        } else if (key == "--data") {
+            options.data = value;
+        } else if (key == "--surah") {
+            ok = number(value, 1, 114, options.surah);
+        } else if (key == "--rows") {
+            ok = number(value, 1, 286, options.rows);
+        } else if (key == "--page") {
+            ok = number(value, 1, 604, options.page);
+        } else if (key == "--edition") {
+            ok = value == "indonesia" || value == "international";
+            options.international = value == "international";
+        } else if (key == "--translation") {
+            ok = number(value, 1, 100000, options.translation);
+        } else if (key == "--glyph-set") {
+            ok = value == "classic" || value == "new";
+            options.newGlyphs = value == "new";
+        } else if (key == "--mushaf") {
+            ok = value == "indonesia" || value == "madinah";
+            options.madinah = value == "madinah";
+        } else if (key == "--theme") {
+            options.night = value == "night";
+            ok = value == "day" || value == "night" || number(value, 0, 999, options.theme);
+        } else if (key == "--zoom") {
+            char* end = nullptr;
+            options.zoom = std::strtof(value.c_str(), &end);
+            ok = !value.empty() && *end == '\0' && options.zoom >= 0.3f && options.zoom <= 2.0f;
+        } else {
+            ok = false;
+        }
+        if (!ok) return false;
     }
-    return argc % 2 == 1 && options.surah >= 1 && options.surah <= 114 && options.page >= 1 && options.page <= 604;
+    // The new glyph set belongs to the Indonesian mushaf.
+    return !(options.newGlyphs && options.madinah);
+}
+
+// A folder only this user can read, made fresh for one run.
+std::string privateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-readpreview-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
 }
 
 // Headers fade in when filled; draw what a reader sees once that has run, not its first frame.
@@ -64,7 +118,8 @@ void settle(engine::Director* director) {
 bool render(engine::Node* content, float height, const std::string& path) {
     const int h = static_cast<int>(height) + 1;
     engine::Canvas canvas(614, h);
-    const engine::Color3B background = SarvoniColors::getInstance()->getColor(ColorBackground);
+    // The reading screen's own background, with its night twin in night mode.
+    const engine::Color3B background = SarvoniColors::getInstance()->getColor(ColorBackgroundRead);
     canvas.clear(engine::Color4B(background, 255));
     // Rows hang below their origin: put the origin at the picture's top.
     canvas.drawTree(content, engine::AffineTransform{1, 0, 0, 1, 0, static_cast<float>(h)});
@@ -78,15 +133,22 @@ bool render(engine::Node* content, float height, const std::string& path) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(
-            stderr,
-            "usage: sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--surah 1..114] [--rows N] [--page 1..604]\n");
+        std::fprintf(stderr,
+                     "usage: sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--data FOLDER] [--surah 1..114]"
+                     " [--rows N] [--page 1..604] [--edition indonesia|international] [--translation ID]"
+                     " [--glyph-set classic|new] [--mushaf indonesia|madinah] [--theme day|night|INDEX]"
+                     " [--zoom 0.3..2.0]\n");
         return 64;
     }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "sarvoni-readpreview";
-    std::filesystem::create_directories(data);
+    const bool ownFolder = options.data.empty();
+    const std::string data = ownFolder ? privateFolder() : options.data;
+    std::error_code made;
+    if (data.empty() || (!ownFolder && !std::filesystem::create_directories(data, made) && made)) {
+        std::fprintf(stderr, "cannot make the data folder\n");
+        return 1;
+    }
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setWritablePath(data.string());
+    files.setWritablePath(data);
     engine::PreferenceStore::getInstance().reload();
     files.setResourceRoot(options.res);
     files.addSearchPath(SARVONI_PROJECT_RES);
@@ -103,10 +165,19 @@ int main(int argc, char** argv) {
     director->tick(0);
 
     GlobalVariables* g = GlobalVariables::getInstance();
-    g->arabiczoom = 0.7f;
+    // Without the host the edition cannot be told from the package: the options say it.
+    g->editionType = options.international ? 0 : 1;
+    g->language = options.international ? 0 : 1;
+    g->translation = options.translation != 0 ? options.translation : (options.international ? 27 : 103);
+    g->isNewGlyph = options.newGlyphs;
+    g->mushaf_type = options.madinah ? 0 : 1;
+    g->changeColorSet();
+    g->arabiczoom = options.zoom;
     g->showtranslation = true;
     g->showtransliteration = true;
-    SarvoniColors::getInstance();
+    SarvoniColors* colours = SarvoniColors::getInstance();
+    if (options.theme >= 0) colours->setCurrentTheme(options.theme);
+    colours->setNightMode(options.night);
 
     AyatList surah = QuranGenerator::getInstance()->generateSurah(options.surah);
     engine::Node* rows = engine::Node::create();
@@ -115,7 +186,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < options.rows && i < static_cast<int>(surah.size()); ++i) {
         NewAyat* ayah = surah[static_cast<size_t>(i)];
         ArabicReadAyatNode* row = ArabicReadAyatNode::create(false, false);
-        row->setAyatAndTranslation(ayah, ayah->transliteration, ayah->translation, false);
+        row->setAyatAndTranslation(ayah, ayah->transliteration, ayah->translation, options.night);
         row->setPosition(0, -y);
         rows->addChild(row);
         y += row->height;
@@ -137,5 +208,6 @@ int main(int argc, char** argv) {
         static_cast<ArabicReadAyatNode*>(child)->removeFromListView();
     pageRow->removeFromListView();
     director->reset();
+    if (ownFolder) std::filesystem::remove_all(data, made);
     return rowsSaved && pageSaved ? 0 : 1;
 }

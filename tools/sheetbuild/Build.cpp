@@ -289,14 +289,29 @@ private:
         } else {
             rows.push_back({"", e.source});
         }
+        // A table is a set: one type size and baseline for all its texts, so that names shown side
+        // by side match; only a text too wide for the box is made smaller.
+        std::vector<std::string> texts;
+        for (const TextRow& row : rows)
+            texts.push_back(row.text);
+        const double margin = e.number("margin", 4);
+        const bool medallion = e.param("medallion") == "on";
+        // The medallion's rim takes a band around the box and its round ends more at the sides;
+        // the text sits inside.
+        const double inset = medallion ? std::min(e.width, e.height) * 0.12 : 0;
+        const double side = medallion ? e.height * 0.32 : 0;
+        const TextSetLayout set = fitTextSet(*textFace, texts, e.height - 2 * inset, margin, e.number("max", 1000));
         for (const TextRow& row : rows) {
             std::string name;
             if (!frameName(e.name, row.key, name, error)) return false;
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
             cairo_t* cr = cairo_create(surface);
+            if (medallion) drawMedallion(cr, e.width, e.height, e.color);
             cairo_set_source_rgba(cr, e.color.r, e.color.g, e.color.b, e.color.a);
-            const bool ok = drawFittedText(cr, *textFace, row.text, 0, 0, e.width, e.height, e.number("margin", 4),
-                                           e.number("max", 1000));
+            const bool ok =
+                isTable(e)
+                    ? drawSetText(cr, *textFace, row.text, set, side, inset, e.width - 2 * side, margin)
+                    : drawFittedText(cr, *textFace, row.text, 0, 0, e.width, e.height, margin, e.number("max", 1000));
             cairo_destroy(cr);
             Image image = imageFromSurface(surface);
             cairo_surface_destroy(surface);

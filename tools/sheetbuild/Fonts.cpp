@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -142,18 +143,54 @@ void FontFace::select(cairo_t* cr, double sizePx) const {
 }
 
 void FontFace::inkExtents(const ShapedText& shaped, double sizePx, double& x, double& y, double& w, double& h) const {
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(scratch);
+    // The font's glyph boxes miss ink that marks and tails put outside them: measure drawn pixels.
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(probe);
     select(cr, sizePx);
     cairo_text_extents_t extents{};
     cairo_glyph_extents(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()), &extents);
-    x = extents.x_bearing;
-    y = extents.y_bearing;
-    w = extents.width;
-    h = extents.height;
     cairo_destroy(cr);
+    cairo_surface_destroy(probe);
+    x = extents.x_bearing, y = extents.y_bearing, w = extents.width, h = extents.height;
+    if (w <= 0 || h <= 0) return;
+    const double pad = sizePx;
+    const int sw = static_cast<int>(std::ceil(w + 2 * pad)), sh = static_cast<int>(std::ceil(h + 2 * pad));
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, sw, sh);
+    cr = cairo_create(scratch);
+    select(cr, sizePx);
+    cairo_translate(cr, pad - x, pad - y);
+    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
+    cairo_destroy(cr);
+    cairo_surface_flush(scratch);
+    const unsigned char* data = cairo_image_surface_get_data(scratch);
+    const int stride = cairo_image_surface_get_stride(scratch);
+    int x0 = sw, y0 = sh, x1 = -1, y1 = -1;
+    for (int row = 0; row < sh; ++row)
+        for (int col = 0; col < sw; ++col)
+            if (data[row * stride + col] != 0)
+                x0 = std::min(x0, col), x1 = std::max(x1, col), y0 = std::min(y0, row), y1 = std::max(y1, row);
     cairo_surface_destroy(scratch);
+    if (x1 < 0) return;
+    x = x0 - pad + x, y = y0 - pad + y;
+    w = x1 + 1 - x0, h = y1 + 1 - y0;
 }
+
+namespace {
+
+// Draws shaped glyphs with their pen origin at (originX, originY); false when a glyph was missing.
+bool showShaped(cairo_t* cr, const FontFace& face, ShapedText& shaped, double sizePx, double originX, double originY) {
+    for (auto& glyph : shaped.glyphs) {
+        glyph.x += originX;
+        glyph.y += originY;
+    }
+    cairo_save(cr);
+    face.select(cr, sizePx);
+    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
+    cairo_restore(cr);
+    return !shaped.missingGlyph;
+}
+
+}  // namespace
 
 bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, double x, double y, double w, double h,
                     double margin, double maxSizePx) {
@@ -166,17 +203,43 @@ bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, 
     const double size = std::min(kReference * fit, maxSizePx);
     const double scale = size / kReference;
     shaped = face.shape(text, size);
-    const double originX = x + (w - iw * scale) / 2 - ix * scale;
-    const double originY = y + (h - ih * scale) / 2 - iy * scale;
-    for (auto& glyph : shaped.glyphs) {
-        glyph.x += originX;
-        glyph.y += originY;
+    return showShaped(cr, face, shaped, size, x + (w - iw * scale) / 2 - ix * scale,
+                      y + (h - ih * scale) / 2 - iy * scale);
+}
+
+TextSetLayout fitTextSet(const FontFace& face, const std::vector<std::string>& texts, double h, double margin,
+                         double maxSizePx) {
+    constexpr double kReference = 100;
+    double above = 0, below = 0;
+    for (const std::string& text : texts) {
+        const ShapedText shaped = face.shape(text, kReference);
+        double ix = 0, iy = 0, iw = 0, ih = 0;
+        face.inkExtents(shaped, kReference, ix, iy, iw, ih);
+        if (iw <= 0 || ih <= 0) continue;
+        above = std::max(above, -iy);
+        below = std::max(below, iy + ih);
     }
-    cairo_save(cr);
-    face.select(cr, size);
-    cairo_show_glyphs(cr, shaped.glyphs.data(), static_cast<int>(shaped.glyphs.size()));
-    cairo_restore(cr);
-    return !shaped.missingGlyph;
+    TextSetLayout layout;
+    if (above + below <= 0) return layout;
+    layout.sizePx = std::min(kReference * (h - 2 * margin) / (above + below), maxSizePx);
+    const double scale = layout.sizePx / kReference;
+    layout.baseline = (h - (above + below) * scale) / 2 + above * scale;
+    return layout;
+}
+
+bool drawSetText(cairo_t* cr, const FontFace& face, const std::string& text, const TextSetLayout& layout, double x,
+                 double y, double w, double margin) {
+    ShapedText shaped = face.shape(text, layout.sizePx);
+    double ix = 0, iy = 0, iw = 0, ih = 0;
+    face.inkExtents(shaped, layout.sizePx, ix, iy, iw, ih);
+    if (iw <= 0 || ih <= 0) return !shaped.missingGlyph;
+    double size = layout.sizePx;
+    if (iw > w - 2 * margin) {
+        size *= (w - 2 * margin) / iw;
+        shaped = face.shape(text, size);
+        face.inkExtents(shaped, size, ix, iy, iw, ih);
+    }
+    return showShaped(cr, face, shaped, size, x + (w - iw) / 2 - ix, y + layout.baseline);
 }
 
 }  // namespace sheetbuild

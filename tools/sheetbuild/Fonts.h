@@ -61,4 +61,17 @@ private:
 bool drawFittedText(cairo_t* cr, const FontFace& face, const std::string& text, double x, double y, double w, double h,
                     double margin, double maxSizePx);
 
+// One type size and one baseline for a set of texts drawn in boxes of one size: the largest at
+// which the ink of every text fits the box's height, no larger than `maxSizePx`.
+struct TextSetLayout {
+    double sizePx = 0;
+    double baseline = 0;  // from the box top, at sizePx
+};
+TextSetLayout fitTextSet(const FontFace& face, const std::vector<std::string>& texts, double h, double margin,
+                         double maxSizePx);
+// Draws text of a set at the set's size and baseline, centred across; a text too wide for the box
+// alone is made smaller (on the same baseline). Returns false when the face lacks a glyph.
+bool drawSetText(cairo_t* cr, const FontFace& face, const std::string& text, const TextSetLayout& layout, double x,
+                 double y, double w, double margin);
+
 }  // namespace sheetbuild

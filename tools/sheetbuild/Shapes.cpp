@@ -273,9 +273,7 @@ void shadow(cairo_t* cr, double w, double h, const Entry& e) {
 
 // A schematic head in cross-section facing right, with the point of articulation marked.
 void makhraj(cairo_t* cr, double w, double h, const Entry& e) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_fill(cr);
+    // No card behind the head: the picture sits on the theme's own background, night or day.
     // The head takes the lower left of a 300 x 225 grid; the upper right is left for the letters.
     const double s = std::min(w / 300, h / 225);
     cairo_save(cr);
@@ -380,6 +378,34 @@ std::vector<std::string> shapeNames() {
     for (const auto& [name, painter] : painters())
         names.push_back(name);
     return names;
+}
+
+void drawMedallion(cairo_t* cr, double w, double h, const Color& color) {
+    const double side = std::min(w, h);
+    const double outer = side * 0.05, inner = side * 0.10;
+    cairo_save(cr);
+    roundedRect(cr, outer, outer, w - 2 * outer, h - 2 * outer, (h - 2 * outer) / 2);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * 0.14);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_set_line_width(cr, side * 0.025);
+    cairo_stroke(cr);
+    roundedRect(cr, inner, inner, w - 2 * inner, h - 2 * inner, (h - 2 * inner) / 2);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * 0.6);
+    cairo_set_line_width(cr, side * 0.01);
+    cairo_stroke(cr);
+    // Small diamonds at the two ends of the rim.
+    for (const double x : {outer, w - outer}) {
+        const double r = side * 0.05;
+        cairo_move_to(cr, x, h / 2 - r);
+        cairo_line_to(cr, x + r, h / 2);
+        cairo_line_to(cr, x, h / 2 + r);
+        cairo_line_to(cr, x - r, h / 2);
+        cairo_close_path(cr);
+    }
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace sheetbuild

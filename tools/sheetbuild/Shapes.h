@@ -16,4 +16,7 @@ bool drawShape(cairo_t* cr, const Entry& entry, std::string& error);
 
 std::vector<std::string> shapeNames();
 
+// A medallion behind a Name: a softly tinted rounded field inside a double rim, in `color`.
+void drawMedallion(cairo_t* cr, double w, double h, const Color& color);
+
 }  // namespace sheetbuild

@@ -1,5 +1,8 @@
 // Tajweed classes in the real streams against hand-checked positions.
 #include "ContentFiles.h"
+#include "tools/content/CodeTable.h"
+#include "tools/content/Letters.h"
+#include "tools/content/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,12 @@ const Case kCases[] = {
     {2, 13, 12, 6, 2, 0, "alef with maddah of as-sufaha' (muttasil)"},
     {2, 18, 1, 2, 7, 0, "tanwin of summun before beh (iqlab)"},
     {2, 27, 5, 2, 7, 0, "noon of min before beh (iqlab)"},
+    {2, 4, 10, 5, 9, 0, "alef with hamza and maddah of al-akhirah (madd badal)"},
+    {2, 34, 5, 2, 9, 0, "alef with hamza and maddah of li-adama (madd badal)"},
+    {2, 118, 22, 3, 9, 0, "alef with hamza and maddah of al-ayat (madd badal)"},
+    {6, 143, 10, 2, 3, 0, "alef with maddah of a-adh-dhakarain before a shadda (lazim)"},
+    {10, 51, 7, 2, 3, 0, "alef with maddah of a-al-ana before a sukun (lazim)"},
+    {10, 91, 1, 2, 3, 0, "alef with maddah of a-al-ana before a sukun (lazim)"},
 };
 
 int classAt(const AyatList& list, const Case& c, std::string& where) {
@@ -141,4 +150,67 @@ TEST(Tajweed, ClassesStayInsideTheTable) {
                         ASSERT_LE(m->type, 9);
                 }
     }
+}
+
+namespace {
+
+bool isHamza(const content::Letter& l) {
+    return l.base == 0x0621 || l.base == 0x0623 || l.base == 0x0625 || l.base == 0x0624 || l.base == 0x0626 ||
+           l.has(0x0654) || l.has(0x0655);
+}
+
+// A maddah right after a hamza (on the hamza's own alef or on the long vowel after it), with no
+// sukun or shadda on the next letter that carries any sign and no hamza after it.
+bool isMaddBadal(const content::Ayah& ayah, size_t w, size_t i) {
+    const content::Word& word = ayah.words[w];
+    const content::Letter& l = word.letters[i];
+    if (!l.has(0x0653)) return false;
+    if (!isHamza(l) && !(i > 0 && isHamza(word.letters[i - 1]))) return false;
+    for (size_t j = i + 1; j < word.letters.size(); ++j) {
+        const content::Letter& n = word.letters[j];
+        if (isHamza(n)) return false;
+        if (n.marks.empty()) continue;
+        return !n.has(0x06E1) && !n.has(0x0652) && !n.has(0x0651);
+    }
+    return w + 1 == ayah.words.size() || !isHamza(ayah.words[w + 1].letters.front());
+}
+
+// The class of the maddah mark on a stream letter, or -1.
+int maddahClass(const NewHuruf* letter) {
+    for (const NewTandaBaca* m : letter->marks)
+        if (m->code == 244) return m->type;
+    return -1;
+}
+
+}  // namespace
+
+// Found from the source text, checked in the built stream: every madd badal of the Quran is read
+// as two counts, not as the six of madd lazim.
+TEST(Tajweed, EveryMaddBadalIsReadAsTwoCounts) {
+    std::string tsv, error;
+    ASSERT_TRUE(readFile(std::string(SARVONI_CONTENT_TOOL_DIR) + "/codes.tsv", tsv));
+    content::CodeTable codes;
+    ASSERT_TRUE(codes.parse(tsv, error)) << error;
+    const auto& arabic = sourceArabic();
+    ASSERT_EQ(arabic.size(), 114u);
+    int found = 0;
+    for (size_t s = 0; s < arabic.size(); ++s) {
+        const AyatList list = parseStream("chapsInaNew/" + std::to_string(s + 1) + ".res");
+        ASSERT_EQ(list.size(), arabic[s].size());
+        for (size_t a = 0; a < arabic[s].size(); ++a) {
+            std::u32string text;
+            content::Ayah ayah;
+            ASSERT_TRUE(content::decodeUtf8(arabic[s][a], text));
+            ASSERT_TRUE(content::analyseText(text, codes, ayah, error)) << error;
+            ASSERT_EQ(ayah.words.size(), list[a]->words.size());
+            for (size_t w = 0; w < ayah.words.size(); ++w)
+                for (size_t i = 0; i < ayah.words[w].letters.size(); ++i) {
+                    if (!isMaddBadal(ayah, w, i)) continue;
+                    ++found;
+                    EXPECT_EQ(maddahClass(list[a]->words[w]->letters[i]), 9)
+                        << s + 1 << ":" << a + 1 << " word " << w + 1 << " letter " << i + 1;
+                }
+        }
+    }
+    EXPECT_GT(found, 250) << "the Quran has about 277 words with madd badal";
 }

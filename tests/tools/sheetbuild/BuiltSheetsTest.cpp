@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -255,3 +257,92 @@ TEST(BuiltSheets, AtlasStripsAndThemePreviewsExist) {
 }
 
 }  // namespace
+
+// Surah plates shown one beside the other share one type size and baseline. Every plate starts
+// with the same word (on the right), so unless a name had to be made smaller to fit across, the
+// ink of that word's right end spans the same rows in every plate.
+TEST(BuiltSheets, SurahPlatesShareOneTypeSize) {
+    const testfiles::PlistSheet sheet = testfiles::readPlist((kRes / "Sarvoni5Image.plist").string());
+    ASSERT_TRUE(sheet.ok);
+    sheetbuild::Image pixels;
+    std::string error;
+    ASSERT_TRUE(sheetbuild::readPng((kRes / "Sarvoni5Image.png").string(), pixels, error)) << error;
+    int widest = 0;
+    for (int n = 1; n <= 114; ++n)
+        widest = std::max(widest, sheet.frames.at("suraharabic/sa_" + std::to_string(n) + ".png").colorW);
+    constexpr int kColumns = 24;
+    int tops[2] = {1 << 20, -1}, bottoms[2] = {1 << 20, -1}, plates = 0;
+    for (int n = 1; n <= 114; ++n) {
+        const testfiles::PlistFrame& f = sheet.frames.at("suraharabic/sa_" + std::to_string(n) + ".png");
+        ASSERT_FALSE(f.rotated);
+        if (f.colorW >= widest - 2) continue;  // made smaller to fit across
+        int top = -1, bottom = -1;
+        for (int row = 0; row < f.h; ++row)
+            for (int col = f.w - kColumns; col < f.w; ++col)
+                if (pixels.rgba[(static_cast<size_t>(f.y + row) * pixels.width + f.x + col) * 4 + 3] >= 128) {
+                    if (top < 0) top = row;
+                    bottom = row;
+                }
+        ASSERT_GE(top, 0) << n;
+        top += f.colorY, bottom += f.colorY;
+        tops[0] = std::min(tops[0], top), tops[1] = std::max(tops[1], top);
+        bottoms[0] = std::min(bottoms[0], bottom), bottoms[1] = std::max(bottoms[1], bottom);
+        ++plates;
+    }
+    EXPECT_GT(plates, 100);
+    EXPECT_LE(tops[1] - tops[0], 1) << "the first word's top lies between rows " << tops[0] << " and " << tops[1];
+    EXPECT_LE(bottoms[1] - bottoms[0], 1) << "its bottom between rows " << bottoms[0] << " and " << bottoms[1];
+}
+
+// Text pictures keep their ink clear of the box edges (no tail of the bismillah cut off).
+TEST(BuiltSheets, TextInkStaysInsideItsBox) {
+    const testfiles::PlistSheet sheet = testfiles::readPlist((kRes / "Sarvoni5Image.plist").string());
+    ASSERT_TRUE(sheet.ok);
+    std::vector<std::string> names = {"bismilah.png"};
+    for (int n = 1; n <= 114; ++n)
+        names.push_back("suraharabic/sa_" + std::to_string(n) + ".png");
+    for (const std::string& name : names) {
+        const testfiles::PlistFrame& f = sheet.frames.at(name);
+        EXPECT_GE(f.colorX, 2) << name;
+        EXPECT_GE(f.colorY, 2) << name;
+        EXPECT_LE(f.colorX + f.colorW, f.sourceW - 2) << name;
+        EXPECT_LE(f.colorY + f.colorH, f.sourceH - 2) << name;
+    }
+}
+
+// The articulation pictures have no card behind them: on the night theme a white card would show.
+TEST(BuiltSheets, MakhrajPicturesHaveATransparentBackground) {
+    const testfiles::PlistSheet sheet = testfiles::readPlist((kRes / "Sarvoni5Image.plist").string());
+    sheetbuild::Image pixels;
+    std::string error;
+    ASSERT_TRUE(sheetbuild::readPng((kRes / "Sarvoni5Image.png").string(), pixels, error)) << error;
+    int pictures = 0;
+    for (const auto& [name, f] : sheet.frames) {
+        if (name.rfind("Makhraj/", 0) != 0) continue;
+        ++pictures;
+        size_t white = 0;
+        for (int y = f.y; y < f.y + f.h; ++y)
+            for (int x = f.x; x < f.x + f.w; ++x) {
+                const uint8_t* p = &pixels.rgba[(static_cast<size_t>(y) * pixels.width + x) * 4];
+                white += p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255;
+            }
+        EXPECT_LT(white * 20, static_cast<size_t>(f.w) * f.h) << name << ": " << white << " opaque white pixels";
+    }
+    EXPECT_EQ(pictures, 23);
+}
+
+// The tile and kit icons are one family: outline icons of one set, never a filled one among them.
+TEST(BuiltSheets, TileAndKitIconsAreOutlines) {
+    std::istringstream lines(
+        testfiles::read(std::filesystem::path(SARVONI_SOURCE_DIR) / "res-src/sheets/Sarvoni5Image.sheet"));
+    int icons = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name, kind, source;
+        words >> name >> kind >> source;
+        if (kind != "icon" || (name.rfind("\"icon", 0) != 0 && name.rfind("\"kit/", 0) != 0)) continue;
+        ++icons;
+        EXPECT_EQ(source.rfind("tabler:outline/", 0), 0u) << name << " is drawn from " << source;
+    }
+    EXPECT_GT(icons, 20);
+}
