@@ -39,7 +39,12 @@ cairo_filter_t filterFor(const cairo_matrix_t& textureToDevice) {
 
 Canvas::Canvas(int width, int height) { createSurface(width, height); }
 
+Canvas::Canvas(cairo_surface_t* target, int width, int height) {
+    drawOn(cairo_surface_reference(target), std::max(1, width), std::max(1, height));
+}
+
 Canvas::~Canvas() {
+    setTintWholePictures(false);
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
 }
@@ -49,9 +54,15 @@ void Canvas::createSurface(int width, int height) {
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
     }
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    drawOn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), width, height);
+}
+
+void Canvas::drawOn(cairo_surface_t* surface, int width, int height) {
+    width_ = width;
+    height_ = height;
+    surface_ = surface;
     cr_ = cairo_create(surface_);
     cairo_font_options_t* options = cairo_font_options_create();
     // No hinting: glyphs scale linearly and look the same at every transform.
@@ -66,6 +77,15 @@ void Canvas::createSurface(int width, int height) {
 }
 
 void Canvas::resize(int width, int height) { createSurface(width, height); }
+
+void Canvas::setTintWholePictures(bool whole) {
+    tintWholePictures_ = whole;
+    for (auto& [key, copy] : wholeTints_) {
+        cairo_surface_destroy(copy);
+        key.first->release();
+    }
+    wholeTints_.clear();
+}
 
 void Canvas::clear(const Color4B& color) {
     cairo_save(cr_);
@@ -95,6 +115,9 @@ Color4B Canvas::pixel(int x, int y) const {
     }
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
+    if (data == nullptr) {
+        return Color4B(0, 0, 0, 0);
+    }
     const int stride = cairo_image_surface_get_stride(surface_);
     const int row = height_ - 1 - y;
     const uint32_t value = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(row) * stride)[x];
@@ -232,11 +255,42 @@ void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion
     }
 
     cairo_surface_t* pixels = view;
-    if (pixels == nullptr) {
-        pixels = asMask || white ? texture->surface() : texture->tintedSurface(Color3B(color.r, color.g, color.b));
+    cairo_matrix_t nodeToPixels = nodeToTexture;
+    if (pixels != nullptr) {
+        // the view of the wanted pixels, untinted
+    } else if (asMask || white) {
+        pixels = texture->surface();
+    } else if (tintWholePictures_) {
+        const Color3B tint(color.r, color.g, color.b);
+        const std::pair<Texture2D*, uint32_t> key{texture, (uint32_t{tint.r} << 16) | (uint32_t{tint.g} << 8) | tint.b};
+        auto found = wholeTints_.find(key);
+        if (found == wholeTints_.end()) {
+            texture->retain();
+            found =
+                wholeTints_
+                    .emplace(key, texture->tintedCopy(0, 0, texture->getPixelsWide(), texture->getPixelsHigh(), tint))
+                    .first;
+        }
+        pixels = found->second;
+    } else {
+        // Only the frame's own pixels are tinted, with the neighbours a filtered sample can reach: a
+        // device pixel's centre lies at most half a pixel outside the quad, and bilinear filtering
+        // reads one texel past that.
+        const double stretch = std::max(std::fabs(deviceToTexture.xx) + std::fabs(deviceToTexture.xy),
+                                        std::fabs(deviceToTexture.yx) + std::fabs(deviceToTexture.yy));
+        const int margin = static_cast<int>(std::ceil(stretch / 2)) + 2;
+        const Texture2D::TintedRegion tinted =
+            texture->tintedRegion(stored, margin, Color3B(color.r, color.g, color.b));
+        if (tinted.surface == nullptr) {
+            cairo_restore(cr_);
+            return;
+        }
+        pixels = tinted.surface;
+        nodeToPixels.x0 -= tinted.x;
+        nodeToPixels.y0 -= tinted.y;
     }
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(pixels);
-    cairo_pattern_set_matrix(pattern, &nodeToTexture);
+    cairo_pattern_set_matrix(pattern, &nodeToPixels);
     cairo_pattern_set_filter(pattern, filterFor(textureToDevice));
     // Texels are clamped at the edge of the wanted pixels and the quad's own edges cut the drawing,
     // so filtering never spreads a picture past its place.

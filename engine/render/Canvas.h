@@ -4,7 +4,9 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -18,6 +20,9 @@ class Canvas : public NodeVisitor, public Painter {
 public:
     // A transparent surface of whole pixels (at least one each way).
     Canvas(int width, int height);
+    // Draws into a surface the caller made (a recording surface to replay, say), taken as `width` by
+    // `height` pixels; pixel() reads nothing and the PNG functions give nothing unless it is an image.
+    Canvas(cairo_surface_t* target, int width, int height);
     ~Canvas() override;
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -33,6 +38,10 @@ public:
     void setWorldToDevice(const AffineTransform& worldToDevice) { worldToDevice_ = worldToDevice; }
     const AffineTransform& worldToDevice() const { return worldToDevice_; }
     static AffineTransform flipped(float surfaceHeight) { return AffineTransform{1, 0, 0, -1, 0, surfaceHeight}; }
+
+    // Tints a multi-colour picture by copying all of it once per colour, kept for the canvas's life,
+    // instead of the frame's own pixels: the plain way, slow and large, for reference frames.
+    void setTintWholePictures(bool whole);
 
     void clear(const Color4B& color);
     // Draws the subtree as if its parent's world transform were the one given.
@@ -64,6 +73,7 @@ public:
 
 private:
     void createSurface(int width, int height);
+    void drawOn(cairo_surface_t* surface, int width, int height);
     void setTransform(const AffineTransform& nodeToWorld);
 
     int width_ = 0;
@@ -71,6 +81,9 @@ private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     AffineTransform worldToDevice_;
+    bool tintWholePictures_ = false;
+    // Whole-picture tinted copies by picture and colour; the picture is held so its key stays its own.
+    std::map<std::pair<Texture2D*, uint32_t>, cairo_surface_t*> wholeTints_;
     std::vector<const Node*> clipOwners_;
     int openClips_ = 0;
 };

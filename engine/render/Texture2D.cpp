@@ -2,15 +2,18 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-// A few tints per picture are normal (states of a button); more means a caller animates a tint.
-constexpr size_t kMaxTintedCopies = 8;
+// Tinted copies are of single frames, so a frame of reading rows in many colours needs a few MiB;
+// past this the least recently used half goes.
+constexpr size_t kTintedBudgetBytes = size_t{16} << 20;
 
 uint32_t colorKey(const Color3B& color) { return (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b; }
 
@@ -58,9 +61,7 @@ Texture2D::~Texture2D() {
     for (auto& [key, region] : regions_) {
         cairo_surface_destroy(region);
     }
-    for (auto& [key, copy] : tinted_) {
-        cairo_surface_destroy(copy);
-    }
+    dropTintedRegions();
     cairo_surface_destroy(surface_);
 }
 
@@ -85,10 +86,7 @@ cairo_surface_t* Texture2D::regionSurface(const Rect& rect) {
 }
 
 void Texture2D::contentChanged() {
-    for (auto& [key, copy] : tinted_) {
-        cairo_surface_destroy(copy);
-    }
-    tinted_.clear();
+    dropTintedRegions();
     analyseColors();
 }
 
@@ -131,25 +129,40 @@ void Texture2D::analyseColors() {
     ink_ = Color3B(inkR, inkG, inkB);
 }
 
-cairo_surface_t* Texture2D::tintedSurface(const Color3B& color) {
-    const uint32_t key = colorKey(color);
+Texture2D::TintedRegion Texture2D::tintedRegion(const Rect& rect, int margin, const Color3B& color) {
+    const int left = std::max(0, static_cast<int>(std::floor(rect.getMinX() + 1e-3f)) - margin);
+    const int top = std::max(0, static_cast<int>(std::floor(rect.getMinY() + 1e-3f)) - margin);
+    const int right = std::min(width_, static_cast<int>(std::ceil(rect.getMaxX() - 1e-3f)) + margin);
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(rect.getMaxY() - 1e-3f)) + margin);
+    if (left >= right || top >= bottom) {
+        return {};
+    }
+    const std::array<int, 5> key{left, top, right - left, bottom - top, static_cast<int>(colorKey(color))};
     if (auto found = tinted_.find(key); found != tinted_.end()) {
-        return found->second;
+        found->second.lastUse = ++tintUses_;
+        return {found->second.surface, left, top};
     }
-    if (tinted_.size() >= kMaxTintedCopies) {
-        cairo_surface_destroy(tinted_.begin()->second);
-        tinted_.erase(tinted_.begin());
+    cairo_surface_t* copy = tintedCopy(left, top, right - left, bottom - top, color);
+    tinted_[key] = TintedCopy{copy, ++tintUses_};
+    tintedBytes_ += static_cast<size_t>(cairo_image_surface_get_stride(copy)) * static_cast<size_t>(bottom - top);
+    if (tintedBytes_ > kTintedBudgetBytes) {
+        dropLeastUsedTints();
     }
+    return {copy, left, top};
+}
+
+cairo_surface_t* Texture2D::tintedCopy(int left, int top, int width, int height, const Color3B& color) const {
     cairo_surface_flush(surface_);
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     const unsigned char* from = cairo_image_surface_get_data(surface_);
     unsigned char* to = cairo_image_surface_get_data(copy);
     const int fromStride = cairo_image_surface_get_stride(surface_);
     const int toStride = cairo_image_surface_get_stride(copy);
-    for (int y = 0; y < height_; ++y) {
-        const auto* source = reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(y) * fromStride);
+    for (int y = 0; y < height; ++y) {
+        const auto* source =
+            reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(top + y) * fromStride) + left;
         auto* target = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * toStride);
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width; ++x) {
             const uint32_t pixel = source[x];
             // Premultiplied channels times a colour stay premultiplied.
             const uint32_t r = multiplyChannel(static_cast<uint8_t>(pixel >> 16), color.r);
@@ -159,8 +172,37 @@ cairo_surface_t* Texture2D::tintedSurface(const Color3B& color) {
         }
     }
     cairo_surface_mark_dirty(copy);
-    tinted_[key] = copy;
     return copy;
+}
+
+void Texture2D::dropLeastUsedTints() {
+    // Keeps the more recently used half; the copy just made is the newest, so it stays.
+    std::vector<uint64_t> uses;
+    uses.reserve(tinted_.size());
+    for (const auto& [key, copy] : tinted_) {
+        uses.push_back(copy.lastUse);
+    }
+    const auto middle = uses.begin() + static_cast<ptrdiff_t>(uses.size() / 2);
+    std::nth_element(uses.begin(), middle, uses.end());
+    const uint64_t oldestKept = *middle;
+    for (auto entry = tinted_.begin(); entry != tinted_.end();) {
+        if (entry->second.lastUse < oldestKept) {
+            tintedBytes_ -= static_cast<size_t>(cairo_image_surface_get_stride(entry->second.surface)) *
+                            static_cast<size_t>(cairo_image_surface_get_height(entry->second.surface));
+            cairo_surface_destroy(entry->second.surface);
+            entry = tinted_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void Texture2D::dropTintedRegions() {
+    for (auto& [key, copy] : tinted_) {
+        cairo_surface_destroy(copy.surface);
+    }
+    tinted_.clear();
+    tintedBytes_ = 0;
 }
 
 }  // namespace engine

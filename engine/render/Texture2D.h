@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,9 +35,19 @@ public:
     // The shared colour of a single-colour picture.
     const Color3B& inkColor() const { return ink_; }
 
-    // A copy with every pixel multiplied by the colour, kept for later frames. Only multi-colour
-    // pictures need it; pass the colour of the node that draws it.
-    cairo_surface_t* tintedSurface(const Color3B& color);
+    // A copy of a rectangle of whole pixels, grown by `margin` pixels on each side within the
+    // picture, with every pixel multiplied by the colour; kept for later frames. Only multi-colour
+    // pictures need it; pass the colour of the node that draws it. The margin holds the neighbours
+    // filtering reads, so drawing from the copy gives the pixels drawing from a tinted whole picture
+    // would. Null for a rectangle outside the picture.
+    struct TintedRegion {
+        cairo_surface_t* surface = nullptr;
+        int x = 0;  // where the copy starts in the picture, in pixels
+        int y = 0;
+    };
+    TintedRegion tintedRegion(const Rect& rect, int margin, const Color3B& color);
+    // A new tinted copy of a rectangle inside the picture, owned by the caller and not kept.
+    cairo_surface_t* tintedCopy(int left, int top, int width, int height, const Color3B& color) const;
 
     // A view of whole pixels of the picture, kept for later frames (sheet frames drawn every frame);
     // null for a rectangle that is not whole pixels inside the picture.
@@ -55,7 +66,17 @@ private:
     int height_ = 0;
     bool singleColor_ = false;
     Color3B ink_;
-    std::map<uint32_t, cairo_surface_t*> tinted_;
+    void dropLeastUsedTints();
+    void dropTintedRegions();
+
+    struct TintedCopy {
+        cairo_surface_t* surface = nullptr;
+        uint64_t lastUse = 0;
+    };
+    // Keyed by the copied rectangle and the colour.
+    std::map<std::array<int, 5>, TintedCopy> tinted_;
+    size_t tintedBytes_ = 0;
+    uint64_t tintUses_ = 0;
     std::map<std::array<int, 4>, cairo_surface_t*> regions_;
 };
 
