@@ -110,13 +110,17 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setFontName(const std::string& name) {
+    const ResolvedFont* font = FontLibrary::getInstance().resolve(name);
+    if (name == fontName_ && font == font_) {
+        return;
+    }
     fontName_ = name;
-    font_ = FontLibrary::getInstance().resolve(name);
+    font_ = font;
     updateLayout();
 }
 
 void Label::setFontSize(float size) {
-    if (!(size > 0) || !std::isfinite(size)) {
+    if (!(size > 0) || !std::isfinite(size) || (fontSizeSet_ && size == fontSize_)) {
         return;
     }
     fontSize_ = size;
@@ -125,45 +129,73 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setDimensions(float width, float height) {
-    dimensions_ = Size(std::isfinite(width) ? std::max(0.0f, width) : 0.0f,
-                       std::isfinite(height) ? std::max(0.0f, height) : 0.0f);
+    const Size dimensions(std::isfinite(width) ? std::max(0.0f, width) : 0.0f,
+                          std::isfinite(height) ? std::max(0.0f, height) : 0.0f);
+    if (dimensions.width == dimensions_.width && dimensions.height == dimensions_.height) {
+        return;
+    }
+    dimensions_ = dimensions;
     updateLayout();
 }
 
 void Label::setMaxLineWidth(float width) {
-    maxLineWidth_ = std::isfinite(width) ? std::max(0.0f, width) : 0.0f;
+    const float maxLineWidth = std::isfinite(width) ? std::max(0.0f, width) : 0.0f;
+    if (maxLineWidth == maxLineWidth_) {
+        return;
+    }
+    maxLineWidth_ = maxLineWidth;
     updateLayout();
 }
 
 void Label::setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, vAlignment_); }
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    if (hAlignment == hAlignment_ && vAlignment == vAlignment_) {
+        return;
+    }
     hAlignment_ = hAlignment;
     vAlignment_ = vAlignment;
     updateLayout();
 }
 
 void Label::setLineSpacing(float spacing) {
-    lineSpacing_ = std::isfinite(spacing) ? spacing : 0.0f;
+    const float lineSpacing = std::isfinite(spacing) ? spacing : 0.0f;
+    if (lineSpacing == lineSpacing_) {
+        return;
+    }
+    lineSpacing_ = lineSpacing;
     updateLayout();
 }
 
 void Label::setLineHeight(float height) {
-    lineHeight_ = std::isfinite(height) ? std::max(0.0f, height) : 0.0f;
+    const float lineHeight = std::isfinite(height) ? std::max(0.0f, height) : 0.0f;
+    if (lineHeight == lineHeight_) {
+        return;
+    }
+    lineHeight_ = lineHeight;
     updateLayout();
 }
 
 void Label::enableWrap(bool enabled) {
+    if (enabled == wrap_) {
+        return;
+    }
     wrap_ = enabled;
     updateLayout();
 }
 
 void Label::setLineBreakWithoutSpace(bool breakAnywhere) {
+    if (breakAnywhere == breakWithoutSpace_) {
+        return;
+    }
     breakWithoutSpace_ = breakAnywhere;
     updateLayout();
 }
 
 void Label::setOverflow(Overflow overflow) {
+    if (overflow == overflow_) {
+        return;
+    }
     overflow_ = overflow;
     updateLayout();
 }
