@@ -62,9 +62,16 @@ void EventDispatcher::add(EventListener* listener, Node* node, int fixedPriority
     listener->fixedPriority_ = fixedPriority;
     listener->order_ = nextOrder_++;
     listeners_.pushBack(listener);
+    if (node != nullptr) {
+        ++listenersPerNode_[node];
+    }
 }
 
 void EventDispatcher::detach(EventListener* listener) {
+    if (auto count = listenersPerNode_.find(listener->node_);
+        count != listenersPerNode_.end() && --count->second == 0) {
+        listenersPerNode_.erase(count);
+    }
     listener->registered_ = false;
     listener->node_ = nullptr;
     if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
@@ -83,10 +90,18 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     if (node == nullptr) {
         return;
     }
-    const RefVector<EventListener> all = listeners_;
-    for (EventListener* listener : all) {
-        if (listener->node_ == node) {
-            detach(listener);
+    if (listenersPerNode_.count(node) != 0) {
+        // Held, so a listener whose release removes others cannot leave this list dangling.
+        RefVector<EventListener> onNode;
+        for (EventListener* listener : listeners_) {
+            if (listener->node_ == node) {
+                onNode.pushBack(listener);
+            }
+        }
+        for (EventListener* listener : onNode) {
+            if (listener->registered_ && listener->node_ == node) {
+                detach(listener);
+            }
         }
     }
     if (recursive) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,8 @@ private:
     void dispatchOther(Event* event, const std::string& listenerId);
 
     RefVector<EventListener> listeners_;
+    // How many listeners each node has, so removing a node without any (most of a tree) looks at none.
+    std::unordered_map<const Node*, int> listenersPerNode_;
     uint64_t nextOrder_ = 0;
     bool enabled_ = true;
 };
