@@ -37,7 +37,8 @@ std::optional<Container> readWhole(const std::string& path) {
         return std::nullopt;
     }
     std::error_code error;
-    if (const auto size = fs::file_size(path, error); !error && size > FileUtils::kMaxWholeFileBytes) {
+    const std::uintmax_t size = fs::is_regular_file(path, error) ? fs::file_size(path, error) : 0;
+    if (!error && size > FileUtils::kMaxWholeFileBytes) {
         log("FileUtils: %s is %ju bytes, over the %ju-byte cap for files read whole; not read", path.c_str(),
             static_cast<uintmax_t>(size), static_cast<uintmax_t>(FileUtils::kMaxWholeFileBytes));
         return std::nullopt;
@@ -46,10 +47,19 @@ std::optional<Container> readWhole(const std::string& path) {
     if (!in) {
         return std::nullopt;
     }
-    Container data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (error || size == 0) {
+        // Not a plain file, or one whose size says nothing (an empty or special file): read to its end.
+        Container data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return in.bad() ? std::nullopt : std::optional<Container>(std::move(data));
+    }
+    // One read of the known size.
+    Container data(static_cast<size_t>(size), typename Container::value_type{});
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
     if (in.bad()) {
         return std::nullopt;
     }
+    // A file that shrank meanwhile keeps what was there.
+    data.resize(static_cast<size_t>(in.gcount()));
     return data;
 }
 
