@@ -5,7 +5,9 @@
 #include "engine/base/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace linefiles {
 
@@ -61,16 +63,51 @@ const std::string* lineOfAyah(const std::vector<std::string>& lines, int32_t aya
     return &lines[static_cast<size_t>(ayah) - 1];
 }
 
+LineIndex::LineIndex(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) { index(); }
+
+LineIndex::LineIndex(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        lines_.push_back({static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(line.size())});
+        bytes_.insert(bytes_.end(), line.begin(), line.end());
+    }
+}
+
+void LineIndex::index() {
+    // Cut as splitLines cuts: at every line feed, with a carriage return before it; the piece
+    // after a final line feed is no line, and a last line without one keeps what it ends with.
+    const size_t size = bytes_.size();
+    size_t start = 0;
+    while (start < size) {
+        const void* found = std::memchr(bytes_.data() + start, '\n', size - start);
+        if (found == nullptr) {
+            lines_.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(size - start)});
+            break;
+        }
+        const auto feed = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes_.data());
+        const size_t end = feed > start && bytes_[feed - 1] == '\r' ? feed - 1 : feed;
+        lines_.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(end - start)});
+        start = feed + 1;
+    }
+}
+
+std::optional<std::string_view> LineIndex::lineOfAyah(int32_t ayah) const {
+    if (ayah < 1 || static_cast<size_t>(ayah) > lines_.size()) {
+        return std::nullopt;
+    }
+    const Span& line = lines_[static_cast<size_t>(ayah) - 1];
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data()) + line.start, line.length);
+}
+
 void SurahLines::attachTo(NewAyat& ayah) const {
-    if (const std::string* line = lineOfAyah(transliteration, ayah.ayah)) {
-        ayah.transliteration = Functions::removeHtmlTags(*line);
+    if (const auto line = transliteration.lineOfAyah(ayah.ayah)) {
+        ayah.transliteration = Functions::removeHtmlTags(std::string(*line));
     }
     if (wordView) {
-        if (const std::string* line = lineOfAyah(wordByWord, ayah.ayah)) {
+        if (const auto line = wordByWord.lineOfAyah(ayah.ayah)) {
             ayah.wordTranslations = *line;
         }
     }
-    if (const std::string* line = lineOfAyah(translation, ayah.ayah)) {
+    if (const auto line = translation.lineOfAyah(ayah.ayah)) {
         ayah.translation = *line;
     }
 }

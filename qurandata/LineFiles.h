@@ -3,8 +3,11 @@
 #include "qurandata/TextModel.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Per-surah line files: one line per ayah, line k for ayah k.
@@ -33,11 +36,37 @@ std::string plainTextPath(int32_t surah);
 // Line k of the list, or null when the ayah number has no line.
 const std::string* lineOfAyah(const std::vector<std::string>& lines, int32_t ayah);
 
+// The lines of one file, cut as splitLines cuts them, kept as the file's bytes and where each line
+// lies: a reader that needs a few lines of a long surah (a page) copies only those.
+class LineIndex {
+public:
+    LineIndex() = default;
+    explicit LineIndex(std::vector<uint8_t> bytes);
+    // Lines given one by one (none may hold a line feed); converts implicitly, as the lists it
+    // stands for did.
+    LineIndex(const std::vector<std::string>& lines);
+    LineIndex(std::initializer_list<std::string> lines) : LineIndex(std::vector<std::string>(lines)) {}
+
+    size_t size() const { return lines_.size(); }
+    // Line k (1-based), or nothing when the ayah number has no line.
+    std::optional<std::string_view> lineOfAyah(int32_t ayah) const;
+
+private:
+    struct Span {
+        uint32_t start;
+        uint32_t length;
+    };
+    void index();
+
+    std::vector<uint8_t> bytes_;
+    std::vector<Span> lines_;
+};
+
 // The three line lists of one surah, read before its glyph stream is walked.
 struct SurahLines {
-    std::vector<std::string> transliteration;
-    std::vector<std::string> wordByWord;  // read only in word view
-    std::vector<std::string> translation;
+    LineIndex transliteration;
+    LineIndex wordByWord;  // read only in word view
+    LineIndex translation;
     bool wordView = false;
 
     // An ayah without a line keeps the value it was built with.

@@ -36,10 +36,11 @@ std::vector<std::string> QuranGenerator::readLines(const std::string& path) cons
 linefiles::SurahLines QuranGenerator::readSurahLines(int32_t surah) {
     const GlobalVariables* state = GlobalVariables::getInstance();
     linefiles::SurahLines lines;
-    lines.transliteration = readLines(linefiles::transliterationPath(surah, state->isTransliterationIna));
+    lines.transliteration =
+        linefiles::LineIndex(readAsset_(linefiles::transliterationPath(surah, state->isTransliterationIna)));
     lines.wordView = state->isWordView;
     if (lines.wordView) {
-        lines.wordByWord = readLines(linefiles::wordByWordPath(surah));
+        lines.wordByWord = linefiles::LineIndex(readAsset_(linefiles::wordByWordPath(surah)));
     }
     lines.translation = translationOf(surah, true).lines;
     return lines;

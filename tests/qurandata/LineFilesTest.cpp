@@ -27,6 +27,14 @@ TEST(LineFilesTest, LinesAreCutAtLineFeedsAndKeepTheirAyah) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(split(c.text), c.lines) << c.name;
+        // The index of the same bytes gives the same lines, and nothing past them.
+        const linefiles::LineIndex index(std::vector<uint8_t>(c.text.begin(), c.text.end()));
+        ASSERT_EQ(index.size(), c.lines.size()) << c.name;
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(index.lineOfAyah(static_cast<int32_t>(i) + 1), c.lines[i]) << c.name << " line " << i + 1;
+        }
+        EXPECT_FALSE(index.lineOfAyah(static_cast<int32_t>(c.lines.size()) + 1)) << c.name;
+        EXPECT_FALSE(index.lineOfAyah(0)) << c.name;
     }
 }
 
