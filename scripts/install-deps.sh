@@ -16,8 +16,3 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-
-# Icon packages for the sheet builder, pinned by the lock file.
-if [ ! -d "$here/../tools/icons/node_modules" ]; then
-  (cd "$here/../tools/icons" && npm ci --ignore-scripts --no-audit --no-fund)
-fi
