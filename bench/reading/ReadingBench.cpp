@@ -55,8 +55,8 @@ void BM_AllPagesPageRows(benchmark::State& state) {
     ArabicReadPageNode* row = ArabicReadPageNode::create(false);
     content.scene->addChild(row);
     for (auto _ : state) {
-        for (size_t page = 0; page < content.pages.size(); ++page) {
-            std::vector<NewAyat*> ayat(content.pages[page].begin(), content.pages[page].end());
+        for (size_t page = 0; page < content.pages().size(); ++page) {
+            std::vector<NewAyat*> ayat(content.pages()[page].begin(), content.pages()[page].end());
             row->setAyats(ayat);
             row->setPage(static_cast<int>(page));
             benchmark::DoNotOptimize(row->height);
@@ -64,7 +64,7 @@ void BM_AllPagesPageRows(benchmark::State& state) {
     }
     row->removeFromListView();
     row->removeFromParent();
-    countSprites(state, created, reused, static_cast<double>(content.pages.size()));
+    countSprites(state, created, reused, static_cast<double>(content.pages().size()));
 }
 BENCHMARK(BM_AllPagesPageRows)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,13 @@ ReadingBenchContent::ReadingBenchContent() {
         std::exit(1);
     }
     surah = QuranGenerator::getInstance()->generateSurah(2);
-    for (int page = 0; page < 604; ++page) {
-        pages.push_back(QuranGenerator::getInstance()->generateSurahByPage(page));
+}
+
+const std::vector<AyatList>& ReadingBenchContent::pages() {
+    if (pages_.empty()) {
+        for (int page = 0; page < 604; ++page) {
+            pages_.push_back(QuranGenerator::getInstance()->generateSurahByPage(page));
+        }
     }
+    return pages_;
 }

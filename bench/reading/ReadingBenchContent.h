@@ -12,11 +12,13 @@ class Scene;
 
 struct ReadingBenchContent {
     engine::Scene* scene = nullptr;
-    AyatList surah;               // surah 2
-    std::vector<AyatList> pages;  // all 604 pages, one by one
+    AyatList surah;  // surah 2
 
     static ReadingBenchContent& get();
+    // All 604 pages generated one by one, made on first use (they hold much memory).
+    const std::vector<AyatList>& pages();
 
 private:
     ReadingBenchContent();
+    std::vector<AyatList> pages_;
 };

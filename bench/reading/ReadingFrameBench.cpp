@@ -4,6 +4,7 @@
 
 #include "CairoFloor.h"
 #include "ReadingBenchContent.h"
+#include "qurandata/QuranGenerator.h"
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "tools/readpreview/ReadingShowcase.h"
@@ -80,7 +81,8 @@ BENCHMARK(BM_AyahRowsFrame)->Unit(benchmark::kMillisecond);
 void BM_MushafPageFrame(benchmark::State& state) {
     ReadingBenchContent& content = ReadingBenchContent::get();
     engine::LogCapture quiet;
-    ArabicReadPageNode* page = readingshowcase::addPageRow(content.scene, content.pages[2], 2);
+    const AyatList pageThree = QuranGenerator::getInstance()->generateSurahByPage(2);
+    ArabicReadPageNode* page = readingshowcase::addPageRow(content.scene, pageThree, 2);
     readingshowcase::settle();
     const auto draw = [page](engine::Canvas& canvas) {
         canvas.clear(background());
