@@ -23,7 +23,7 @@ namespace sheetbuild {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kFormatVersion = "sheetbuild-output-1";
+constexpr const char* kFormatVersion = "sheetbuild-output-2";  // 2: unfiltered PNG rows
 
 bool readFile(const fs::path& path, std::string& content) {
     std::ifstream in(path, std::ios::binary);
