@@ -4,7 +4,9 @@
 //   sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--data FOLDER] [--surah N] [--rows N] [--page N]
 //                       [--edition indonesia|international] [--translation ID] [--glyph-set classic|new]
 //                       [--mushaf indonesia|madinah] [--theme day|night|INDEX] [--zoom 0.3..2.0]
+//                       [--frames N]
 //
+// With --frames, each picture is drawn that many times more and the mean time of a frame printed.
 // Preferences live in --data, or in a fresh private folder that is removed at the end.
 
 #include "core/GlobalVariables.h"
@@ -25,6 +27,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +50,7 @@ struct Options {
     bool night = false;
     int theme = -1;  // -1: the stored one
     float zoom = 0.7f;
+    int frames = 0;
 };
 
 bool number(const std::string& text, int low, int high, int& out) {
@@ -89,6 +93,8 @@ bool parse(int argc, char** argv, Options& options) {
         } else if (key == "--theme") {
             options.night = value == "night";
             ok = value == "day" || value == "night" || number(value, 0, 999, options.theme);
+        } else if (key == "--frames") {
+            ok = number(value, 0, 100000, options.frames);
         } else if (key == "--zoom") {
             char* end = nullptr;
             options.zoom = std::strtof(value.c_str(), &end);
@@ -115,14 +121,28 @@ void settle(engine::Director* director) {
         director->tick(1.0f / 60.0f);
 }
 
-bool render(engine::Node* content, float height, const std::string& path) {
+bool render(engine::Node* content, float height, const std::string& path, int frames) {
     const int h = static_cast<int>(height) + 1;
     engine::Canvas canvas(614, h);
     // The reading screen's own background, with its night twin in night mode.
-    const engine::Color3B background = SarvoniColors::getInstance()->getColor(ColorBackgroundRead);
-    canvas.clear(engine::Color4B(background, 255));
+    const engine::Color4B background(SarvoniColors::getInstance()->getColor(ColorBackgroundRead), 255);
     // Rows hang below their origin: put the origin at the picture's top.
-    canvas.drawTree(content, engine::AffineTransform{1, 0, 0, 1, 0, static_cast<float>(h)});
+    const engine::AffineTransform topDown{1, 0, 0, 1, 0, static_cast<float>(h)};
+    const auto draw = [&] {
+        canvas.clear(background);
+        canvas.drawTree(content, topDown);
+    };
+    draw();
+    if (frames > 0) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) {
+            draw();
+        }
+        const double millis =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%s: %.2f ms a frame over %d frames (%.0f frames a second)\n", path.c_str(), millis / frames,
+                    frames, 1000.0 * frames / millis);
+    }
     const bool saved = canvas.savePng(path, false);
     std::printf("%s %s (614 x %d)\n", saved ? "wrote" : "could not write", path.c_str(), h);
     return saved;
@@ -137,7 +157,7 @@ int main(int argc, char** argv) {
                      "usage: sarvoni_readpreview [--res FOLDER] [--out FOLDER] [--data FOLDER] [--surah 1..114]"
                      " [--rows N] [--page 1..604] [--edition indonesia|international] [--translation ID]"
                      " [--glyph-set classic|new] [--mushaf indonesia|madinah] [--theme day|night|INDEX]"
-                     " [--zoom 0.3..2.0]\n");
+                     " [--zoom 0.3..2.0] [--frames N]\n");
         return 64;
     }
     const bool ownFolder = options.data.empty();
@@ -192,7 +212,8 @@ int main(int argc, char** argv) {
         y += row->height;
     }
     settle(director);
-    const bool rowsSaved = render(rows, y, options.out + "/rows_surah" + std::to_string(options.surah) + ".png");
+    const bool rowsSaved =
+        render(rows, y, options.out + "/rows_surah" + std::to_string(options.surah) + ".png", options.frames);
 
     AyatList page = QuranGenerator::getInstance()->generateSurahByPage(options.page - 1);
     std::vector<NewAyat*> pageAyat(page.begin(), page.end());
@@ -202,7 +223,7 @@ int main(int argc, char** argv) {
     pageRow->setPage(options.page - 1);
     settle(director);
     const bool pageSaved =
-        render(pageRow, pageRow->height, options.out + "/page" + std::to_string(options.page) + ".png");
+        render(pageRow, pageRow->height, options.out + "/page" + std::to_string(options.page) + ".png", options.frames);
 
     for (engine::Node* child : rows->getChildren())
         static_cast<ArabicReadAyatNode*>(child)->removeFromListView();
