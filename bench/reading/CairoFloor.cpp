@@ -1,5 +1,7 @@
 #include "CairoFloor.h"
 
+#include "BenchTiming.h"
+
 #include "engine/render/Canvas.h"
 
 #include <chrono>
@@ -30,5 +32,5 @@ double CairoFloor::replayMillis(int repeats) {
         cairo_destroy(cr);
         cairo_surface_flush(image_);
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repeats;
+    return millisSince(start) / repeats;
 }

@@ -1,6 +1,7 @@
 // Generation on the built content, beside its floors: surah 2 against a plain read of the files it
 // reads, and all 604 pages generated one by one against the whole Quran generated at once.
 
+#include "BenchTiming.h"
 #include "ReadingBenchContent.h"
 #include "bench/qurandata/AllocationCounter.h"
 #include "core/GlobalVariables.h"
@@ -20,15 +21,6 @@
 #include <vector>
 
 namespace {
-
-template <typename Work>
-double meanMillis(int repeats, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) {
-        work();
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repeats;
-}
 
 // The glyph stream and the line files of surah 2, read whole with one sized read each.
 size_t readSurah2Plainly() {
@@ -58,13 +50,11 @@ void BM_GenerateSurah2Built(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const AyatList ayat = QuranGenerator::getInstance()->generateSurah(2);
         benchmark::DoNotOptimize(ayat.size());
-        millis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        millis += millisSince(start);
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["ms_per_generation"] = millis / iterations;
-    state.counters["floor_read_ms"] = floorMillis;
-    state.counters["x_floor"] = millis / iterations / floorMillis;
-    state.counters["allocations"] = static_cast<double>(allocationsSoFar() - allocationsBefore) / iterations;
+    reportBesideFloor(state, millis, "ms_per_generation", floorMillis, "floor_read_ms", "x_floor");
+    state.counters["allocations"] =
+        static_cast<double>(allocationsSoFar() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GenerateSurah2Built)->Unit(benchmark::kMillisecond);
 
@@ -83,12 +73,9 @@ void BM_AllPagesOneByOneBuilt(benchmark::State& state) {
             const AyatList ayat = QuranGenerator::getInstance()->generateSurahByPage(page);
             benchmark::DoNotOptimize(ayat.size());
         }
-        millis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        millis += millisSince(start);
     }
-    const double perPass = millis / static_cast<double>(state.iterations());
-    state.counters["ms_all_pages"] = perPass;
-    state.counters["whole_quran_ms"] = wholeMillis;
-    state.counters["x_whole_quran"] = perPass / wholeMillis;
+    reportBesideFloor(state, millis, "ms_all_pages", wholeMillis, "whole_quran_ms", "x_whole_quran");
 }
 BENCHMARK(BM_AllPagesOneByOneBuilt)->Unit(benchmark::kMillisecond);
 

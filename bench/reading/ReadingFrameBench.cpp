@@ -2,6 +2,7 @@
 // replayed by Cairo alone (see CairoFloor.h). Counters: ms_per_frame (the engine), floor_ms, x_floor
 // (their ratio) and peak_rss_MiB (of the whole run so far).
 
+#include "BenchTiming.h"
 #include "CairoFloor.h"
 #include "ReadingBenchContent.h"
 #include "qurandata/QuranGenerator.h"
@@ -45,18 +46,13 @@ void runFrames(benchmark::State& state, const std::function<void(engine::Canvas&
     const double floorMillis = floor.replayMillis(20);
     engine::Canvas canvas(kWidth, kHeight);
     double engineMillis = 0;
-    int64_t frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frame(canvas);
         benchmark::DoNotOptimize(canvas.surface());
-        engineMillis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        ++frames;
+        engineMillis += millisSince(start);
     }
-    const double perFrame = engineMillis / static_cast<double>(frames);
-    state.counters["ms_per_frame"] = perFrame;
-    state.counters["floor_ms"] = floorMillis;
-    state.counters["x_floor"] = perFrame / floorMillis;
+    reportBesideFloor(state, engineMillis, "ms_per_frame", floorMillis, "floor_ms", "x_floor");
     state.counters["peak_rss_MiB"] = peakRssMiB();
 }
 

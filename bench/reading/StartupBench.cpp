@@ -2,6 +2,8 @@
 // frame against the same program asked only for its usage (process start and loading, no app), and
 // the decode of the glyph sheet against a plain read of the same file.
 
+#include "BenchTiming.h"
+
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 
@@ -18,15 +20,6 @@
 extern char** environ;
 
 namespace {
-
-template <typename Work>
-double meanMillis(int repeats, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) {
-        work();
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repeats;
-}
 
 // Runs the program with the arguments, its output thrown away; false when it did not end well.
 bool runProgram(std::vector<std::string> arguments) {
@@ -54,16 +47,13 @@ void BM_StartToFirstFrameHeadless(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         ran = runProgram({program, "--headless", "--frames", "1"}) && ran;
-        millis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        millis += millisSince(start);
     }
     if (!ran) {
         state.SkipWithError("the program did not run to its first frame");
         return;
     }
-    const double perStart = millis / static_cast<double>(state.iterations());
-    state.counters["ms_to_first_frame"] = perStart;
-    state.counters["floor_ms"] = floorMillis;
-    state.counters["x_floor"] = perStart / floorMillis;
+    reportBesideFloor(state, millis, "ms_to_first_frame", floorMillis, "floor_ms", "x_floor");
 }
 BENCHMARK(BM_StartToFirstFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -81,17 +71,14 @@ void BM_GlyphSheetDecode(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         engine::Texture2D* sheet = engine::Texture2D::createWithPngFile(path);
         benchmark::DoNotOptimize(sheet);
-        millis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        millis += millisSince(start);
         if (sheet == nullptr) {
             state.SkipWithError("no built glyph sheet");
             return;
         }
         engine::AutoreleasePool::instance().drain();
     }
-    const double perDecode = millis / static_cast<double>(state.iterations());
-    state.counters["ms_per_decode"] = perDecode;
-    state.counters["floor_read_ms"] = floorMillis;
-    state.counters["x_floor"] = perDecode / floorMillis;
+    reportBesideFloor(state, millis, "ms_per_decode", floorMillis, "floor_read_ms", "x_floor");
 }
 BENCHMARK(BM_GlyphSheetDecode)->Unit(benchmark::kMillisecond);
 
