@@ -9,8 +9,8 @@
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "tools/readpreview/ReadingShowcase.h"
-#include "ui/theme/SarvoniColors.h"
 #include "ui/lists/ZRK_ListView.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
