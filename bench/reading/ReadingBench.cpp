@@ -9,6 +9,9 @@
 #include "reading/ArabicSpritePool.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +55,17 @@ void BM_AllPagesPageRows(benchmark::State& state) {
     const size_t created = pool->created();
     const size_t reused = pool->reused();
     engine::LogCapture quiet;
+    // Touch listeners elsewhere on the screen (buttons, other rows): laying out a page must not
+    // slow down with their number.
+    engine::Node* others = engine::Node::create();
+    content.scene->addChild(others);
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        engine::Node* target = engine::Node::create();
+        others->addChild(target);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, target);
+    }
     ArabicReadPageNode* row = ArabicReadPageNode::create(false);
     content.scene->addChild(row);
     for (auto _ : state) {
@@ -64,8 +78,10 @@ void BM_AllPagesPageRows(benchmark::State& state) {
     }
     row->removeFromListView();
     row->removeFromParent();
+    others->removeFromParent();
     countSprites(state, created, reused, static_cast<double>(content.pages().size()));
+    state.counters["other_listeners"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_AllPagesPageRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllPagesPageRows)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

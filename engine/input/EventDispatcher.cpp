@@ -63,14 +63,17 @@ void EventDispatcher::add(EventListener* listener, Node* node, int fixedPriority
     listener->order_ = nextOrder_++;
     listeners_.pushBack(listener);
     if (node != nullptr) {
-        ++listenersPerNode_[node];
+        listenersPerNode_[node].push_back(listener);
+        maybeListening_.set(nodeBit(node));
     }
 }
 
 void EventDispatcher::detach(EventListener* listener) {
-    if (auto count = listenersPerNode_.find(listener->node_);
-        count != listenersPerNode_.end() && --count->second == 0) {
-        listenersPerNode_.erase(count);
+    if (auto onNode = listenersPerNode_.find(listener->node_); onNode != listenersPerNode_.end()) {
+        std::erase(onNode->second, listener);
+        if (onNode->second.empty()) {
+            forgetNode(onNode);
+        }
     }
     listener->registered_ = false;
     listener->node_ = nullptr;
@@ -78,6 +81,25 @@ void EventDispatcher::detach(EventListener* listener) {
         touch->claimedTouches_.clear();
     }
     listeners_.eraseObject(listener);  // a dispatch in progress holds its own copy of the list
+}
+
+size_t EventDispatcher::nodeBit(const Node* node) {
+    // Nodes are heap blocks: the low bits say little, so mix the address before taking 16 bits.
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node));
+    return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 48);
+}
+
+void EventDispatcher::forgetNode(std::unordered_map<const Node*, std::vector<EventListener*>>::iterator entry) {
+    listenersPerNode_.erase(entry);
+    // Bits cannot be cleared one by one (nodes share them), so they are made again from the nodes
+    // left once more nodes have gone than are left (64 at least): stale bits stay few.
+    if (++nodesForgotten_ >= std::max<size_t>(listenersPerNode_.size(), 64)) {
+        maybeListening_.reset();
+        for (const auto& [node, listeners] : listenersPerNode_) {
+            maybeListening_.set(nodeBit(node));
+        }
+        nodesForgotten_ = 0;
+    }
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -90,13 +112,13 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     if (node == nullptr) {
         return;
     }
-    if (listenersPerNode_.count(node) != 0) {
+    if (!maybeListening_.test(nodeBit(node))) {
+        // no listener on this node: only its children may have some
+    } else if (auto found = listenersPerNode_.find(node); found != listenersPerNode_.end()) {
         // Held, so a listener whose release removes others cannot leave this list dangling.
         RefVector<EventListener> onNode;
-        for (EventListener* listener : listeners_) {
-            if (listener->node_ == node) {
-                onNode.pushBack(listener);
-            }
+        for (EventListener* listener : found->second) {
+            onNode.pushBack(listener);
         }
         for (EventListener* listener : onNode) {
             if (listener->registered_ && listener->node_ == node) {

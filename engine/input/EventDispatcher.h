@@ -4,6 +4,7 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventListener.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,8 +59,14 @@ private:
     void dispatchOther(Event* event, const std::string& listenerId);
 
     RefVector<EventListener> listeners_;
-    // How many listeners each node has, so removing a node without any (most of a tree) looks at none.
-    std::unordered_map<const Node*, int> listenersPerNode_;
+    // The listeners of each node that has any, so removing a node looks only at its own.
+    std::unordered_map<const Node*, std::vector<EventListener*>> listenersPerNode_;
+    // One bit per hash of a node that has (or had, until the next rebuild) listeners: removing the
+    // many nodes without any then skips the map, whose look-ups grow slow with its size.
+    std::bitset<1 << 16> maybeListening_;
+    size_t nodesForgotten_ = 0;
+    static size_t nodeBit(const Node* node);
+    void forgetNode(std::unordered_map<const Node*, std::vector<EventListener*>>::iterator entry);
     uint64_t nextOrder_ = 0;
     bool enabled_ = true;
 };

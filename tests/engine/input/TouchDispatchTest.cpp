@@ -231,3 +231,44 @@ TEST_F(TouchDispatchTest, RegistrationMistakesAreRefused) {
     tap(Vec2(1, 1));
     EXPECT_EQ(heard, 1);
 }
+
+TEST_F(TouchDispatchTest, RemovingNodesRemovesExactlyTheirListenersAmongMany) {
+    // Many nodes with listeners, removed in waves (the dispatcher's index of listening nodes is
+    // remade as they go): each removal takes its node's listeners, and only those.
+    struct Listening {
+        Node* node;
+        EventListenerTouchOneByOne* first;
+        EventListenerTouchOneByOne* second;
+    };
+    std::vector<Listening> nodes;
+    for (int i = 0; i < 600; ++i) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        Listening entry{node, EventListenerTouchOneByOne::create(), EventListenerTouchOneByOne::create()};
+        for (EventListenerTouchOneByOne* listener : {entry.first, entry.second}) {
+            listener->retain();
+            dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        }
+        nodes.push_back(entry);
+    }
+    Node* quiet = Node::create();  // no listener: removing it takes none
+    scene->addChild(quiet);
+    quiet->removeFromParent();
+    for (const Listening& entry : nodes) {
+        ASSERT_TRUE(entry.first->isRegistered() && entry.second->isRegistered());
+    }
+    for (size_t wave : {400u, 590u, 600u}) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (i < wave && nodes[i].node->getParent() != nullptr) {
+                nodes[i].node->removeFromParent();
+            }
+            const bool removed = i < wave;
+            EXPECT_EQ(nodes[i].first->isRegistered(), !removed) << "node " << i << " after the wave to " << wave;
+            EXPECT_EQ(nodes[i].second->isRegistered(), !removed) << "node " << i << " after the wave to " << wave;
+        }
+    }
+    for (const Listening& entry : nodes) {
+        entry.first->release();
+        entry.second->release();
+    }
+}
