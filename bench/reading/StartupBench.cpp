@@ -1,8 +1,10 @@
-// Start-up on the built content, beside its floors: the program started headless to its first drawn
-// frame against the same program asked only for its usage (process start and loading, no app), and
-// the decode of the glyph sheet against a plain read of the same file.
+// Start-up on the built content, beside its floors: the program started headless to the launch's
+// first drawn frame and to the menu's first, against the same program asked only for its usage
+// (process start and loading, no app); and the decode of the glyph sheet against a plain read of
+// the same file.
 
 #include "BenchTiming.h"
+#include "navigation/SplashScene.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -13,6 +15,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,23 +42,34 @@ bool runProgram(std::vector<std::string> arguments) {
     return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Headless runs step 1/60 s a frame without waiting: the launch stays its minimum time, gives way
+// to the menu on the next frame, and the menu draws its first frame on the one after.
+constexpr int kMenuFirstFrame = static_cast<int>(SplashScene::kMinimumSeconds * 60) + 2;
+
 void BM_StartToFirstFrameHeadless(benchmark::State& state) {
     const std::string program = SARVONI_PROGRAM;
+    const std::string frames = std::to_string(state.range(0));
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "sarvoni-startup-bench";
     const double floorMillis = meanMillis(5, [&] { runProgram({program, "--help"}); });
     double millis = 0;
     bool ran = true;
     for (auto _ : state) {
+        // A first start each time: no preferences from an earlier run.
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
         const auto start = std::chrono::steady_clock::now();
-        ran = runProgram({program, "--headless", "--frames", "1"}) && ran;
+        ran = runProgram({program, "--headless", "--frames", frames, "--data-dir", data.string()}) && ran;
         millis += millisSince(start);
     }
+    std::filesystem::remove_all(data);
     if (!ran) {
-        state.SkipWithError("the program did not run to its first frame");
+        state.SkipWithError("the program did not run to the frame");
         return;
     }
-    reportBesideFloor(state, millis, "ms_to_first_frame", floorMillis, "floor_ms", "x_floor");
+    reportBesideFloor(state, millis, "ms_to_frame", floorMillis, "floor_ms", "x_floor");
+    state.SetLabel(state.range(0) == 1 ? "the launch's first frame" : "the menu's first frame");
 }
-BENCHMARK(BM_StartToFirstFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstFrameHeadless)->Arg(1)->Arg(kMenuFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_GlyphSheetDecode(benchmark::State& state) {
     const std::string path = std::string(SARVONI_DEFAULT_RES) + "/Sarvoni5Image.png";
