@@ -93,7 +93,7 @@ private:
     linefiles::SurahLines readSurahLines(int32_t surah);
     struct TranslationSource {
         std::string path;
-        std::vector<std::string> lines;
+        linefiles::LineIndex lines;
     };
     // The file and lines of the surah in the current translation, or in its fall-back.
     TranslationSource translationOf(int32_t surah, bool logPaths);

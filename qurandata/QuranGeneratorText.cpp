@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -74,7 +75,7 @@ QuranGenerator::TranslationSource QuranGenerator::translationOf(int32_t surah, b
     const int32_t id = state->translation;
     const auto fromAssets = [&](int32_t assetId) {
         const std::string name = linefiles::assetTranslationPath(assetId, surah);
-        return TranslationSource{name, readLines(name)};
+        return TranslationSource{name, linefiles::LineIndex(readAsset_(name))};
     };
     if (QuranTables::isTranslationInAsset(id)) {
         const std::string name = linefiles::assetTranslationPath(id, surah);
@@ -111,10 +112,10 @@ QuranGenerator::TranslationSource QuranGenerator::translationOf(int32_t surah, b
         }
         problem = "missing";
         if (exists) {
-            const std::vector<uint8_t> bytes = readAsset_(file);
+            std::vector<uint8_t> bytes = readAsset_(file);
             problem = linefiles::downloadedLineFileProblem(bytes, QuranTables::shared().ayahCount(surah));
             if (problem.empty()) {
-                return {file, linefiles::splitLines(bytes)};
+                return {file, linefiles::LineIndex(std::move(bytes))};
             }
         }
     }
@@ -139,12 +140,12 @@ void QuranGenerator::generateTranslation(const AyatList& ayat) {
             break;  // out of reading order: the rest keeps its texts
         }
         if (surah >= 1 && surah <= static_cast<int32_t>(QuranTables::shared().surahMap.size())) {
-            const std::vector<std::string> lines = translationOf(surah, false).lines;
+            const linefiles::LineIndex lines = translationOf(surah, false).lines;
             // A file without lines leaves this surah as it was; the walk still moves past it.
-            if (!lines.empty()) {
+            if (lines.size() != 0) {
                 for (size_t i = position; i < runEnd; ++i) {
-                    const std::string* line = linefiles::lineOfAyah(lines, ayat[i]->ayah);
-                    ayat[i]->translation = line != nullptr ? *line : std::string(".");
+                    const auto line = lines.lineOfAyah(ayat[i]->ayah);
+                    ayat[i]->translation = line ? std::string(*line) : std::string(".");
                 }
             }
         }
@@ -172,7 +173,7 @@ std::string QuranGenerator::getRandomAyyah(std::mt19937& random) {
     const QuranTables& tables = QuranTables::shared();
     const auto lastSurah = static_cast<int32_t>(tables.surahMap.size());
     const int32_t surah = std::uniform_int_distribution<int32_t>(kFirstRandomSurah, lastSurah)(random);
-    const std::vector<std::string> lines = translationOf(surah, false).lines;
+    const linefiles::LineIndex lines = translationOf(surah, false).lines;
     // Lines past the surah's last ayah would give a reference to an ayah that does not exist.
     const auto drawable =
         static_cast<int32_t>(std::min<size_t>(lines.size(), static_cast<size_t>(tables.ayahCount(surah))));
@@ -184,7 +185,7 @@ std::string QuranGenerator::getRandomAyyah(std::mt19937& random) {
         return state->editionType != 0 ? kOpeningFormulaIna : kOpeningFormulaEn;
     }
     const int32_t index = std::uniform_int_distribution<int32_t>(0, drawable - 1)(random);
-    std::string line = lines[static_cast<size_t>(index)];
+    std::string line(*lines.lineOfAyah(index + 1));
     std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
     const int32_t ayah = index + 1;
     state->randomAyahSurah = surah;
