@@ -28,7 +28,9 @@ namespace {
 using readingshowcase::kHeight;
 using readingshowcase::kWidth;
 
-engine::Color4B background() { return engine::Color4B(SarvoniColors::getInstance()->getColor(ColorBackground), 255); }
+engine::Color4B background() {
+    return engine::Color4B(SarvoniColors::getInstance()->getColor(ColorBackgroundRead), 255);
+}
 
 // Rows hang below their origin: the origin goes to the frame's top.
 const engine::AffineTransform kTopDown{1, 0, 0, 1, 0, static_cast<float>(kHeight)};

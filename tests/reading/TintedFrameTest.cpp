@@ -62,7 +62,7 @@ TEST_P(TintedFrameTest, DrawsTheSamePixelsAsTintingTheWholePicture) {
     readingshowcase::settle();
 
     const engine::AffineTransform topDown{1, 0, 0, 1, 0, static_cast<float>(readingshowcase::kHeight)};
-    const engine::Color4B background(SarvoniColors::getInstance()->getColor(ColorBackground), 255);
+    const engine::Color4B background(SarvoniColors::getInstance()->getColor(ColorBackgroundRead), 255);
     engine::Canvas drawn(readingshowcase::kWidth, readingshowcase::kHeight);
     engine::Canvas reference(readingshowcase::kWidth, readingshowcase::kHeight);
     reference.setTintWholePictures(true);
