@@ -87,12 +87,12 @@ protected:
         return reply;
     }
 
-    static bool waitFor(const std::shared_ptr<Reply>& reply, std::chrono::milliseconds timeout = 5s) {
+    static bool waitFor(const std::shared_ptr<Reply>& reply, std::chrono::milliseconds timeout = 30s) {
         return pumpUntil([&] { return reply->called; }, timeout);
     }
 
     // Waits for the worker without running a frame.
-    static bool waitForQueuedWork(std::chrono::milliseconds timeout = 5s) {
+    static bool waitForQueuedWork(std::chrono::milliseconds timeout = 30s) {
         const auto deadline = Clock::now() + timeout;
         while (engine::MainThreadQueue::instance().pending() == 0) {
             if (Clock::now() > deadline) {

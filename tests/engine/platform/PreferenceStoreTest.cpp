@@ -221,6 +221,10 @@ TEST_F(PreferenceStoreTest, UnreadableStoreIsKeptAsideNotOverwrittenByTheNextFlu
          [] {}},
         {"no file handle left",
          [&] {
+#if defined(__SANITIZE_ADDRESS__)
+             // The sanitizer runtimes open files of their own while checking a call.
+             return false;
+#endif
              const int next = ::open("/dev/null", O_RDONLY);  // the lowest free handle
              ::close(next);
              rlimit none = openFiles;
