@@ -81,7 +81,7 @@ FileUtils::FileUtils() : appName_(programName()) { reset(); }
 
 void FileUtils::reset() {
     std::lock_guard lock(mutex_);
-    resourceRoot_ = ".";
+    resourceRoot_.assign(1, '.');  // not = ".": GCC 12 warns falsely about that once inlined
     searchPaths_ = {""};
     writablePath_ = defaultWritablePath(appName_);
     writableSet_ = false;
