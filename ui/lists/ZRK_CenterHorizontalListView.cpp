@@ -44,18 +44,7 @@ ZRK_ListViewItem* ZRK_CenterHorizontalListView::getNearCenterItem() {
 
 void ZRK_CenterHorizontalListView::followCenterItem() {
     if (ZRK_ListViewItem* centered = getNearCenterItem()) {
-        size_t at = 0;
-        while (visibleItems[at] != centered) {
-            ++at;
-        }
-        for (size_t i = at; i-- > 0;) {
-            ZRK_ListViewItem* next = visibleItems[i + 1];
-            visibleItems[i]->setPosition(xBefore(next, visibleItems[i]), next->getPositionY());
-        }
-        for (size_t i = at + 1; i < visibleItems.size(); ++i) {
-            ZRK_ListViewItem* previous = visibleItems[i - 1];
-            visibleItems[i]->setPosition(xAfter(previous, visibleItems[i]), previous->getPositionY());
-        }
+        restackAround(visibleIndexOf(centered));
     }
     updateContent();
 }

@@ -24,18 +24,7 @@ ZRK_ListViewItem* ZRK_CenteredListView::getNearCenterItem() {
 
 void ZRK_CenteredListView::followCenterItem() {
     if (ZRK_ListViewItem* centered = getNearCenterItem()) {
-        size_t at = 0;
-        while (visibleItems[at] != centered) {
-            ++at;
-        }
-        for (size_t i = at; i-- > 0;) {
-            ZRK_ListViewItem* next = visibleItems[i + 1];
-            visibleItems[i]->setPosition(next->getPositionX(), next->getPositionY() + visibleItems[i]->height);
-        }
-        for (size_t i = at + 1; i < visibleItems.size(); ++i) {
-            ZRK_ListViewItem* previous = visibleItems[i - 1];
-            visibleItems[i]->setPosition(previous->getPositionX(), previous->getPositionY() - previous->height);
-        }
+        restackAround(visibleIndexOf(centered));
     }
     updateContent();
 }

@@ -159,7 +159,50 @@ protected:
     virtual float allowedStep(float step);
     // Shortens a step to lie in [lowest, highest] without changing its sign.
     static float shortenStep(float step, float lowest, float highest);
-    virtual bool isHorizontal() const { return false; }
+    bool isHorizontal() const { return horizontal; }
+
+    // The geometry of the scroll axis, which is all that tells the lists apart in the shared core:
+    // along y rows stack downwards, each at its top-left corner; along x they sit side by side
+    // (xAfter and xBefore, which the centring list changes). Where a row goes after the row
+    // before it, and before the row after it.
+    // The axis is a template argument where a step of a scroll runs the geometry for every row.
+    template <bool Horizontal>
+    engine::Vec2 positionAfter(ZRK_ListViewItem* previous, ZRK_ListViewItem* item) const {
+        if constexpr (Horizontal) {
+            return engine::Vec2(xAfter(previous, item), previous->getPositionY());
+        } else {
+            return engine::Vec2(previous->getPositionX(), previous->getPositionY() - previous->height);
+        }
+    }
+    template <bool Horizontal>
+    engine::Vec2 positionBefore(ZRK_ListViewItem* next, ZRK_ListViewItem* item) const {
+        if constexpr (Horizontal) {
+            return engine::Vec2(xBefore(next, item), next->getPositionY());
+        } else {
+            return engine::Vec2(next->getPositionX(), next->getPositionY() + item->height);
+        }
+    }
+    virtual float xAfter(ZRK_ListViewItem* previous, ZRK_ListViewItem* item) const;
+    virtual float xBefore(ZRK_ListViewItem* next, ZRK_ListViewItem* item) const;
+    // The first row lies more than the preload margin before the start edge.
+    template <bool Horizontal>
+    bool isFarPastStart(ZRK_ListViewItem* first) const;
+    // There is room for a row before the first one, or after the last one.
+    template <bool Horizontal>
+    bool hasRoomBefore(ZRK_ListViewItem* first) const;
+    template <bool Horizontal>
+    bool hasRoomAfter(ZRK_ListViewItem* last) const;
+    template <bool Horizontal>
+    void updateContentAlong();
+    template <bool Horizontal>
+    void restackAlong(size_t anchor);
+    // Puts a row on the start edge (the end of a scroll to an index).
+    void putAtStart(ZRK_ListViewItem* item);
+    // Re-places the rows before and after the visible row at `anchor` edge to edge with it.
+    void restackAround(size_t anchor);
+    // The place of a visible row among the visible rows.
+    size_t visibleIndexOf(const ZRK_ListViewItem* item) const;
+    void updateScrollBar();
 
     void touchEndedVertically(engine::Vec2 end);
     void startLongPressTimer();
@@ -204,4 +247,6 @@ protected:
     engine::LayerColor* scrollBar = nullptr;
     bool scrollBarEnabled = false;
     bool scissorActive = false;
+    // The scroll axis: set by the horizontal list.
+    bool horizontal = false;
 };
