@@ -22,12 +22,7 @@ ZRK_ListViewItem* ZRK_CenteredListView::getNearCenterItem() {
     return nullptr;
 }
 
-void ZRK_CenteredListView::followCenterItem() {
-    if (ZRK_ListViewItem* centered = getNearCenterItem()) {
-        restackAround(visibleIndexOf(centered));
-    }
-    updateContent();
-}
+void ZRK_CenteredListView::followCenterItem() { followRow(getNearCenterItem()); }
 
 void ZRK_CenteredListView::firstCreate() {
     if (!visibleItems.empty()) {
@@ -46,13 +41,7 @@ void ZRK_CenteredListView::firstCreate() {
     int index = startIndex;
     int placed = 0;
     while (y >= clipBottom() && placed < count) {
-        if (index >= count) {
-            if (!isLoop) {
-                break;
-            }
-            index = 0;
-        }
-        ZRK_ListViewItem* item = makeRow(index);
+        ZRK_ListViewItem* item = fillRow(index, count);
         if (item == nullptr) {
             break;
         }

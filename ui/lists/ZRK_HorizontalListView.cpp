@@ -43,13 +43,7 @@ void ZRK_HorizontalListView::firstCreate() {
     float x = clipLeft();
     int placed = 0;
     while (x <= clipRight() && placed < count) {
-        if (index >= count) {
-            if (!isLoop) {
-                break;
-            }
-            index = 0;
-        }
-        ZRK_ListViewItem* item = makeRow(index);
+        ZRK_ListViewItem* item = fillRow(index, count);
         if (item == nullptr) {
             break;
         }
@@ -173,7 +167,7 @@ void ZRK_HorizontalListView::onTouchEnded(engine::Touch* touch, engine::Event* e
     fadeScrollBar(false);
     const Vec2 end = touch->getLocation();
     if (isTouchInArea(end)) {
-        touchEndedHorizontally(end, kTapThreshold, 0);
+        touchEndedHorizontally(end, tapThreshold(), tapShiftX());
     }
     self->release();
 }

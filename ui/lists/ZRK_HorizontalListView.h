@@ -30,6 +30,9 @@ protected:
     // Taps, flings and the bounce at the end of a touch inside the clip, with the tap threshold
     // and the shift of the tap point the form uses.
     void touchEndedHorizontally(engine::Vec2 end, float tapThreshold, float tapShiftX);
+    // A move shorter than this along x is a tap; the tap point is shifted by tapShiftX() first.
+    virtual float tapThreshold() const { return kTapThreshold; }
+    virtual float tapShiftX() const { return 0; }
 
     bool flingEnabled = true;
 };

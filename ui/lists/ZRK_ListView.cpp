@@ -91,6 +91,23 @@ ZRK_ListViewItem* ZRK_ListView::makeRow(int index) {
     return item;
 }
 
+ZRK_ListViewItem* ZRK_ListView::fillRow(int& index, int count) {
+    if (index >= count) {
+        if (!isLoop) {
+            return nullptr;
+        }
+        index = 0;
+    }
+    return makeRow(index);
+}
+
+void ZRK_ListView::followRow(ZRK_ListViewItem* anchor) {
+    if (anchor != nullptr) {
+        restackAround(visibleIndexOf(anchor));
+    }
+    updateContent();
+}
+
 void ZRK_ListView::placeRow(ZRK_ListViewItem* item, Vec2 position, int index) {
     // A row handed back without getReuseNode() must not stay parked as well.
     reusePool.eraseObject(item);
@@ -159,13 +176,7 @@ void ZRK_ListView::firstCreate() {
     float y = clipTop();
     int placed = 0;
     do {
-        if (index >= count) {
-            if (!isLoop) {
-                break;
-            }
-            index = 0;
-        }
-        ZRK_ListViewItem* item = makeRow(index);
+        ZRK_ListViewItem* item = fillRow(index, count);
         if (item == nullptr) {
             break;
         }

@@ -141,6 +141,11 @@ protected:
     ZRK_ListViewItem* makeRow(int index);
     // Lays a row out: axis size and zoom set, invalidate(), then the row's own size is read.
     virtual void prepareRow(ZRK_ListViewItem* item);
+    // The next row of a first fill: the row of `index`, which wraps to 0 past the end in loop
+    // mode; null when the fill stops there.
+    ZRK_ListViewItem* fillRow(int& index, int count);
+    // Re-places the rows around `anchor` when there is one, then fills the ends.
+    void followRow(ZRK_ListViewItem* anchor);
     // Puts a prepared row at a position as the row of an index, adding it as a child if needed.
     void placeRow(ZRK_ListViewItem* item, engine::Vec2 position, int index);
     // Hides a row and parks it; every parked row is told to let go of its content.
