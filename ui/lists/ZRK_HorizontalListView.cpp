@@ -125,37 +125,6 @@ void ZRK_HorizontalListView::refreshLastPosition() {
     }
 }
 
-void ZRK_HorizontalListView::resetListView() {
-    const int count = itemCount();
-    showEmptyLabel(count == 0);
-    if (visibleItems.empty()) {
-        updateContent();
-        return;
-    }
-    ZRK_ListViewItem* first = visibleItems.front();
-    int index = clampedStartIndex(first->index, count);
-    const Vec2 origin = index == first->index ? first->getPosition() : Vec2(clipLeft(), clipBottom());
-    parkAllVisible();
-    float x = origin.x;
-    while (index < count && x <= clipRight()) {
-        ZRK_ListViewItem* item = makeRow(index);
-        if (item == nullptr) {
-            break;
-        }
-        if (!visibleItems.empty()) {
-            x = xAfter(visibleItems.back(), item);
-        }
-        placeRow(item, Vec2(x, origin.y), index);
-        visibleItems.pushBack(item);
-        x += item->width;
-        ++index;
-    }
-    if (delegate != nullptr) {
-        delegate->firstItemIndex(this, startIndex);
-    }
-    bounceBack();
-}
-
 void ZRK_HorizontalListView::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (isJumpBoxShown) {
         ZRK_ListView::onTouchEnded(touch, event);

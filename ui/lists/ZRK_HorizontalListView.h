@@ -22,7 +22,6 @@ public:
     bool checkOutOfRange(float dx, float dy) override;
     bool isItemOutOfSight(ZRK_ListViewItem* item) override;
     void bounceBack() override;
-    void resetListView() override;
 
 protected:
     void prepareRow(ZRK_ListViewItem* item) override;

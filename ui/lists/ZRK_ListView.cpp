@@ -499,19 +499,26 @@ void ZRK_ListView::resetListView() {
         return;
     }
     ZRK_ListViewItem* first = visibleItems.front();
-    // Data that shrank under the list shows its last row at the top rather than nothing.
+    // Data that shrank under the list shows its last row at the start rather than nothing.
     int index = clampedStartIndex(first->index, count);
-    const Vec2 origin = index == first->index ? first->getPosition() : Vec2(clipLeft(), clipTop());
+    const Vec2 start(clipLeft(), horizontal ? clipBottom() : clipTop());
+    const Vec2 origin = index == first->index ? first->getPosition() : start;
     parkAllVisible();
-    float y = origin.y;
-    while (index < count && y >= clipBottom()) {
+    // Where the next row's leading edge would be.
+    Vec2 slot = origin;
+    while (index < count && (horizontal ? slot.x <= clipRight() : slot.y >= clipBottom())) {
         ZRK_ListViewItem* item = makeRow(index);
         if (item == nullptr) {
             break;
         }
-        placeRow(item, Vec2(origin.x, y), index);
+        Vec2 at = origin;
+        if (!visibleItems.empty()) {
+            at = horizontal ? positionAfter<true>(visibleItems.back(), item)
+                            : positionAfter<false>(visibleItems.back(), item);
+        }
+        placeRow(item, at, index);
         visibleItems.pushBack(item);
-        y -= item->height;
+        slot = horizontal ? Vec2(at.x + item->width, at.y) : Vec2(at.x, at.y - item->height);
         ++index;
     }
     if (delegate != nullptr) {
