@@ -19,6 +19,8 @@ namespace {
 
 // The desktop build runs the Indonesian edition unless the deployment names another package.
 constexpr const char* kDefaultPackageName = "id.sarvoni.quran";
+// Names the default data folder.
+constexpr const char* kAppName = "sarvoni";
 
 // The live main menu once its entry animation has run, else null.
 MenuScene* enteredMenu() {
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     }
 
     auto& files = engine::FileUtils::getInstance();
+    files.setAppName(kAppName);
     files.setResourceRoot(SARVONI_SOURCE_DIR);
     // What the build generates (sheets, content, compiled layouts) is found before the shipped res/.
     files.addSearchPath(SARVONI_GENERATED_RES_DIR, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AyahPosition.h"
+
 #include "engine/base/Ref.h"
 
 #include <string>
@@ -16,6 +18,7 @@ public:
 
     // Same surah and ayah; note, group, time and label do not count.
     bool isEqual(const BookmarkEntity* other) const;
+    AyahPosition position() const { return {surah, ayat}; }
     // {"surah": 18,"ayat": 10,"note": "...","time": "","group": "Daily"}
     std::string toString() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AyahPosition.h"
 #include "core/EnumSceneName.h"
 #include "core/QuranMetadata.h"
 #include "core/SceneHooks.h"
@@ -63,7 +64,7 @@ public:
     void loadSetting();
     // The saves say whether the preference file was written; the values stay in memory either way.
     bool saveSetting(bool mirror);
-    bool saveLastRead(int index, int surah, int ayah);
+    bool saveLastRead(int index, AyahPosition position);
     void reLoadPermission();
     bool isBannerShow(EnumSceneName scene) const;
     std::string settingToString() const;
@@ -72,9 +73,9 @@ public:
     // Bookmarks, kept by the host. loadBookmark's records belong to the caller.
     void saveBookmark(const std::vector<BookmarkEntity*>& bookmarks);
     std::vector<BookmarkEntity*> loadBookmark();
-    void addBookmark(int surah, int ayah);
-    void deleteBookmark(int surah, int ayah);
-    bool isInBookmark(int surah, int ayah);
+    void addBookmark(AyahPosition position);
+    void deleteBookmark(AyahPosition position);
+    bool isInBookmark(AyahPosition position);
 
     // Reading plans
     int getNewId(int kind);

@@ -63,21 +63,21 @@ std::vector<BookmarkEntity*> GlobalVariables::loadBookmark() {
     return bookmarks;
 }
 
-void GlobalVariables::addBookmark(int surah, int ayah) {
+void GlobalVariables::addBookmark(AyahPosition position) {
     engine::log("TAMBAH BOOKMARK ==== ");
     std::vector<BookmarkEntity*> bookmarks = loadBookmark();
-    bookmarks.push_back(new BookmarkEntity(surah, ayah, ""));
+    bookmarks.push_back(new BookmarkEntity(position.surah, position.ayah, ""));
     saveBookmark(bookmarks);
     bookmarkSize = static_cast<int>(bookmarks.size());
     releaseAll(bookmarks);
 }
 
-void GlobalVariables::deleteBookmark(int surah, int ayah) {
+void GlobalVariables::deleteBookmark(AyahPosition position) {
     engine::log("DELETE BOOKMARK ==== ");
     std::vector<BookmarkEntity*> bookmarks = loadBookmark();
     std::vector<BookmarkEntity*> kept;
     for (BookmarkEntity* bookmark : bookmarks) {
-        if (bookmark->surah == surah && bookmark->ayat == ayah) {
+        if (bookmark->position() == position) {
             bookmark->release();
         } else {
             kept.push_back(bookmark);
@@ -88,11 +88,11 @@ void GlobalVariables::deleteBookmark(int surah, int ayah) {
     releaseAll(kept);
 }
 
-bool GlobalVariables::isInBookmark(int surah, int ayah) {
+bool GlobalVariables::isInBookmark(AyahPosition position) {
     std::vector<BookmarkEntity*> bookmarks = loadBookmark();
     bool found = false;
     for (const BookmarkEntity* bookmark : bookmarks) {
-        found = found || (bookmark->surah == surah && bookmark->ayat == ayah);
+        found = found || bookmark->position() == position;
     }
     releaseAll(bookmarks);
     return found;

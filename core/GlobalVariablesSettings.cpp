@@ -190,11 +190,11 @@ void GlobalVariables::mirrorSettings() const {
     FirebaseUtils::getInstance()->setData("fbs_setting", settingToString());
 }
 
-bool GlobalVariables::saveLastRead(int index, int surah, int ayah) {
+bool GlobalVariables::saveLastRead(int index, AyahPosition position) {
     auto& s = store();
     s.setInt("lastIndex", index);
-    s.setInt("lastsurah", surah);
-    s.setInt("lastayyah", ayah);
+    s.setInt("lastsurah", position.surah);
+    s.setInt("lastayyah", position.ayah);
     const bool saved = s.flush();
     if (s.getBool("firebase_login", false)) {
         mirrorSettings();

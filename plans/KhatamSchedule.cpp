@@ -8,7 +8,7 @@ constexpr int kLastSurah = 114;
 
 // Quran order of two positions.
 bool before(int surahA, int ayahA, int surahB, int ayahB) {
-    return surahA < surahB || (surahA == surahB && ayahA < ayahB);
+    return AyahPosition{surahA, ayahA} < AyahPosition{surahB, ayahB};
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ const std::array<KhatamSchedule::DayRange, 30> KhatamSchedule::kThirtyDayPlan = 
     {41, 47, 45, 37}, {46, 1, 51, 30},  {51, 31, 57, 29}, {58, 1, 66, 12},   {67, 1, 77, 50},  {78, 1, 114, 6},
 }};
 
-KhatamSchedule::KhatamSchedule(std::span<const RukuEnd> rukuEnds, std::span<const int> surahAyahCounts)
+KhatamSchedule::KhatamSchedule(std::span<const AyahPosition> rukuEnds, std::span<const int> surahAyahCounts)
     : rukuEnds_(rukuEnds), ayahCounts_(surahAyahCounts) {}
 
 int KhatamSchedule::ayahCount(int surah) const {
@@ -37,7 +37,7 @@ bool KhatamSchedule::isValidAyah(int surah, int ayah) const { return ayah >= 1 &
 int KhatamSchedule::getRukuIndex(int surah, int ayah) const {
     bool previousInSurah = false;
     for (size_t i = 0; i < rukuEnds_.size(); ++i) {
-        const RukuEnd& entry = rukuEnds_[i];
+        const AyahPosition& entry = rukuEnds_[i];
         if (previousInSurah && entry.ayah >= ayah) {
             return static_cast<int>(i);
         }
@@ -63,7 +63,7 @@ int KhatamSchedule::startRukuIndex(int surah, int ayah) const {
     int lastAtOrBefore = -1;
     int firstAtOrAfter = -1;
     for (size_t i = 0; i < rukuEnds_.size(); ++i) {
-        const RukuEnd& entry = rukuEnds_[i];
+        const AyahPosition& entry = rukuEnds_[i];
         if (entry.surah == surah && entry.ayah <= ayah) {
             lastAtOrBefore = static_cast<int>(i);
         }
@@ -80,7 +80,7 @@ int KhatamSchedule::startRukuIndex(int surah, int ayah) const {
     return std::min(firstAtOrAfter + 1, lastRukuIndex());
 }
 
-std::array<int, 2> KhatamSchedule::getNextSurah(int surah, int ayah) const {
+AyahPosition KhatamSchedule::getNextSurah(int surah, int ayah) const {
     if (surah >= kLastSurah && ayah >= ayahCount(kLastSurah)) {
         return {kLastSurah, ayahCount(kLastSurah)};
     }
@@ -137,7 +137,7 @@ std::vector<KhatamTask> KhatamSchedule::calculateKhatamSchedule(int days, int da
     } else {
         for (int end = first; end <= last; ++end) {
             // An end that lies before the start would make a reversed day.
-            const RukuEnd& entry = rukuEnds_[static_cast<size_t>(end)];
+            const AyahPosition& entry = rukuEnds_[static_cast<size_t>(end)];
             if (!before(entry.surah, entry.ayah, startSurah, startAyah)) {
                 ends.push_back(end);
             }
@@ -147,7 +147,7 @@ std::vector<KhatamTask> KhatamSchedule::calculateKhatamSchedule(int days, int da
     int fromSurah = startSurah;
     int fromAyah = startAyah;
     for (size_t i = 0; i < ends.size(); ++i) {
-        const RukuEnd& entry = rukuEnds_[static_cast<size_t>(ends[i])];
+        const AyahPosition& entry = rukuEnds_[static_cast<size_t>(ends[i])];
         const int day = dayOffset + static_cast<int>(i);
         tasks.push_back(
             makeTask(day + 1, "finishing-" + std::to_string(day), 0, fromSurah, fromAyah, entry.surah, entry.ayah));
@@ -193,7 +193,7 @@ bool KhatamSchedule::replan(KhatamPlan& plan, size_t taskIndex, int toSurah, int
         return true;
     }
     const auto next = getNextSurah(toSurah, toAyah);
-    auto rest = calculateKhatamSchedule(remainingDays, kept, next[0], next[1]);
+    auto rest = calculateKhatamSchedule(remainingDays, kept, next.surah, next.ayah);
     plan.entityList.insert(plan.entityList.end(), rest.begin(), rest.end());
     return true;
 }

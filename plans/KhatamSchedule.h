@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AyahPosition.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -28,12 +30,6 @@ struct KhatamPlan {
     std::vector<KhatamTask> entityList;
 };
 
-// The last ayah of one ruku, in Quran order.
-struct RukuEnd {
-    int surah;
-    int ayah;
-};
-
 // The arithmetic of khatam plans over the Quran's ruku ends. The tables are the shared Quran
 // metadata (the ruku ends, 544 of them ending at 114:6, and the ayah count of each of the 114 surahs);
 // they are borrowed, not copied, and must outlive the schedule.
@@ -44,7 +40,7 @@ public:
     };
     static const std::array<DayRange, 30> kThirtyDayPlan;
 
-    KhatamSchedule(std::span<const RukuEnd> rukuEnds, std::span<const int> surahAyahCounts);
+    KhatamSchedule(std::span<const AyahPosition> rukuEnds, std::span<const int> surahAyahCounts);
 
     // The ruku look-up of the shared metadata: 0 when no entry qualifies, never a read past the table.
     int getRukuIndex(int surah, int ayah) const;
@@ -56,7 +52,7 @@ public:
     std::vector<KhatamTask> calculateKhatamSchedule(int days, int dayOffset, int startSurah, int startAyah,
                                                     int currentGroupId = 0) const;
     // The ayah after the given one; the last ayah of the Quran is its own successor.
-    std::array<int, 2> getNextSurah(int surah, int ayah) const;
+    AyahPosition getNextSurah(int surah, int ayah) const;
 
     // A new plan (the new-plan mode of saving).
     KhatamPlan newPlan(int groupId, const std::string& name, int days, int startSurah, int startAyah) const;
@@ -73,6 +69,6 @@ private:
     KhatamTask makeTask(int dayNumber, const std::string& key, int groupId, int fromSurah, int fromAyah, int toSurah,
                         int toAyah) const;
 
-    std::span<const RukuEnd> rukuEnds_;
+    std::span<const AyahPosition> rukuEnds_;
     std::span<const int> ayahCounts_;
 };

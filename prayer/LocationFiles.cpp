@@ -3,8 +3,9 @@
 #include "core/Functions.h"
 #include "prayer/LocationEntities.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/platform/FileUtils.h"
+
+#include <filesystem>
 
 namespace LocationFiles {
 
@@ -32,12 +33,7 @@ const std::string& field(const std::vector<std::string>& line, size_t index) {
 
 AssetReader folderAssetReader(std::string rootFolder) {
     return [root = std::move(rootFolder)](const std::string& path) {
-        std::ifstream file(root + "/" + path, std::ios::binary);
-        if (!file) {
-            return std::string();
-        }
-        std::ostringstream content;
-        content << file.rdbuf();
-        return content.str();
+        const std::string full = std::filesystem::absolute(root + "/" + path).string();
+        return engine::FileUtils::getInstance().readString(full).value_or("");
     };
 }

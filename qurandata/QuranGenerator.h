@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/AyahPosition.h"
 #include "core/BookmarkEntity.h"
-#include "qurandata/AyahPosition.h"
 #include "qurandata/LineFiles.h"
 #include "qurandata/OwnedRef.h"
 #include "qurandata/TextModel.h"
@@ -53,7 +53,7 @@ public:
     // 0-based index of the page holding the ayah; the last index for anything past the last page start.
     int32_t getSurahPageIndex(int32_t surah, int32_t ayah) const;
     // Asks the bookmark store once per generation, even when it holds nothing.
-    bool isInBookmark(int32_t surah, int32_t ayah);
+    bool isInBookmark(AyahPosition position);
 
     // Gives the ayat the lines of the current translation again; nothing else changes. A surah
     // whose file has no lines keeps its old texts; the surahs after it are still reloaded.

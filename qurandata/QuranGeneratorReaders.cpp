@@ -171,7 +171,7 @@ int32_t QuranGenerator::getSurahPageIndex(int32_t surah, int32_t ayah) const {
     return index < 0 ? count - 1 : std::min(index, count - 1);
 }
 
-bool QuranGenerator::isInBookmark(int32_t surah, int32_t ayah) {
+bool QuranGenerator::isInBookmark(AyahPosition position) {
     if (!bookmarksLoaded_) {
         bookmarkCache_.clear();
         for (BookmarkEntity* bookmark : GlobalVariables::getInstance()->loadBookmark()) {
@@ -179,9 +179,8 @@ bool QuranGenerator::isInBookmark(int32_t surah, int32_t ayah) {
         }
         bookmarksLoaded_ = true;
     }
-    return std::any_of(bookmarkCache_.begin(), bookmarkCache_.end(), [surah, ayah](const auto& bookmark) {
-        return bookmark->surah == surah && bookmark->ayat == ayah;
-    });
+    return std::any_of(bookmarkCache_.begin(), bookmarkCache_.end(),
+                       [position](const auto& bookmark) { return bookmark->position() == position; });
 }
 
 void QuranGenerator::emptyBookmarkCache() {
@@ -201,7 +200,7 @@ NewAyat* QuranGenerator::newRecord(int32_t surah, int32_t ayah) {
     auto* record = new NewAyat();
     record->surah = surah;
     record->ayah = ayah;
-    record->bookmarked = isInBookmark(surah, ayah);
+    record->bookmarked = isInBookmark({surah, ayah});
     record->juz = tables.getJuzzNumber2(surah, ayah);
     record->firstInJuz = tables.isFirstAyyahInJuzz(surah, ayah);
     return record;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qurandata/AyahPosition.h"
+#include "core/AyahPosition.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/AyahPosition.h"
 #include "core/QuranMetadata.h"
-#include "qurandata/AyahPosition.h"
 #include "qurandata/QuranEntities.h"
 #include "qurandata/QuranTableData.h"
 

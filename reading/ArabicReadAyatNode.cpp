@@ -6,12 +6,12 @@
 #include "qurandata/TextModel.h"
 #include "reading/ArabicAyatNode.h"
 #include "reading/NodeSurahNameBismillah.h"
-#include "reading/TextCut.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/actions/Easing.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -166,7 +166,7 @@ void ArabicReadAyatNode::applyTexts(const std::string& transliteration, const st
     hasFootnote = false;
     tafsirCut = true;
     if (QuranTables::isTafsir(g->translation) && translation.size() > kTafsirCut) {
-        shown = cutUtf8(translation, kTafsirCut) + "...\n";
+        shown = std::string(engine::utf8TruncateBytes(translation, kTafsirCut)) + "...\n";
         tafsirCut = false;
     } else if (QuranTables::isHaveFootNote(g->translation, translation)) {
         shown = translation + "\n  ";

@@ -2,6 +2,7 @@
 
 #include "qurandata/TextModel.h"
 #include "reading/ArabicAyatNode.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
@@ -106,24 +107,13 @@ void DialogQuran::purgeInstances() {
     }
 }
 
-DialogQuran::~DialogQuran() {
-    if (timeline != nullptr) {
-        timeline->clearLastFrameCallFunc();
-        timeline->release();
-    }
-}
+DialogQuran::~DialogQuran() { releaseDialogTimeline(timeline); }
 
 bool DialogQuran::build(bool isLandscape) {
     if (!init()) return false;
     landscape = isLandscape;
     const std::string layout = landscape ? "Dialog_Quran_Land.csb" : "Dialog_Quran.csb";
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    root = loader.createNode(layout);
-    timeline = loader.createTimeline(layout);
-    if (root == nullptr || timeline == nullptr) return false;
-    addChild(root);
-    timeline->retain();
-    root->runAction(timeline);
+    if (!loadDialogLayout(this, layout, root, timeline)) return false;
     timeline->setLastFrameCallFunc([this] { animationFinish(); });
     engine::Node* panel = engine::seekNodeByPath(root, kPanel);
     if (panel == nullptr) return false;

@@ -21,14 +21,21 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
-std::string defaultWritablePath() {
+// Until the program names itself, its executable's name stands for it.
+std::string programName() {
+    std::error_code error;
+    const std::string name = fs::read_symlink("/proc/self/exe", error).filename().string();
+    return error || name.empty() ? "app" : name;
+}
+
+std::string defaultWritablePath(const std::string& appName) {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
-        return withSlash(dataHome) + "sarvoni/";
+        return withSlash(dataHome) + appName + "/";
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return withSlash(home) + ".local/share/sarvoni/";
+        return withSlash(home) + ".local/share/" + appName + "/";
     }
-    return "sarvoni-data/";
+    return appName + "-data/";
 }
 
 template <typename Container>
@@ -70,14 +77,24 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils() { reset(); }
+FileUtils::FileUtils() : appName_(programName()) { reset(); }
 
 void FileUtils::reset() {
     std::lock_guard lock(mutex_);
-    resourceRoot_ = ".";
+    resourceRoot_.assign(1, '.');  // not = ".": GCC 12 warns falsely about that once inlined
     searchPaths_ = {""};
-    writablePath_ = defaultWritablePath();
+    writablePath_ = defaultWritablePath(appName_);
+    writableSet_ = false;
     writableCreated_ = false;
+}
+
+void FileUtils::setAppName(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    appName_ = name.empty() ? programName() : name;
+    if (!writableSet_) {
+        writablePath_ = defaultWritablePath(appName_);
+        writableCreated_ = false;
+    }
 }
 
 void FileUtils::setResourceRoot(const std::string& folder) {
@@ -216,7 +233,8 @@ std::string FileUtils::writablePath() {
 
 void FileUtils::setWritablePath(const std::string& folder) {
     std::lock_guard lock(mutex_);
-    writablePath_ = withSlash(folder.empty() ? defaultWritablePath() : folder);
+    writablePath_ = withSlash(folder.empty() ? defaultWritablePath(appName_) : folder);
+    writableSet_ = !folder.empty();
     writableCreated_ = false;
 }
 

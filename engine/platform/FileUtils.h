@@ -52,11 +52,15 @@ public:
     bool writeString(const std::string& path, std::string_view text) const;
 
     // The app's data folder, ending in "/", created when first asked for. Defaults to
-    // $XDG_DATA_HOME/sarvoni/ (or ~/.local/share/sarvoni/); the program and tests may set it.
+    // $XDG_DATA_HOME/<app name>/ (or ~/.local/share/<app name>/); the program and tests may set it.
     std::string writablePath();
     void setWritablePath(const std::string& folder);
+    // The program names itself here; until then (or for "") the executable's name is used. A
+    // writable path set explicitly stays.
+    void setAppName(const std::string& name);
 
-    // Back to the start-up state: root ".", search paths [""], default writable path.
+    // Back to the start-up state: root ".", search paths [""], default writable path. The app
+    // name stays.
     void reset();
 
 private:
@@ -66,7 +70,9 @@ private:
     mutable std::mutex mutex_;
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
+    std::string appName_;
     std::string writablePath_;
+    bool writableSet_ = false;
     bool writableCreated_ = false;
 };
 

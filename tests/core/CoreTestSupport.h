@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include "engine/base/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
@@ -14,39 +16,21 @@
 
 namespace coretest {
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// The shared temporary folder, named as the core's stores take a folder: a text ending in "/".
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-core-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (::mkdtemp(name.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = std::string(name.data()) + "/";
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
     // Ends in "/".
     const std::string& path() const { return path_; }
-    void write(const std::string& name, const std::string& content) const {
-        std::filesystem::create_directories(std::filesystem::path(path_ + name).parent_path());
-        std::ofstream(path_ + name, std::ios::binary) << content;
-    }
-    std::string read(const std::string& name) const { return readFile(path_ + name); }
+    void write(const std::string& name, const std::string& content) const { folder_.write(name, content); }
+    std::string read(const std::string& name) const { return folder_.read(name); }
     static std::string readFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
 private:
-    std::string path_;
+    TempFolder folder_;
+    std::string path_ = folder_.path().string() + "/";
 };
 
 // Points the writable path, the preference store and the asset root at a scratch folder, and

@@ -116,7 +116,7 @@ TEST(GlobalVariablesSettingsTest, CloudMirrorOnlyWhenAskedAndSignedIn) {
     GlobalVariables* state = GlobalVariables::getInstance();
 
     state->saveSetting(true);
-    state->saveLastRead(5, 2, 255);
+    state->saveLastRead(5, {2, 255});
     EXPECT_TRUE(environment.host.callsTo(kSetStringFbs).empty()) << "signed out";
 
     environment.store().setBool("firebase_login", true);
@@ -124,7 +124,7 @@ TEST(GlobalVariablesSettingsTest, CloudMirrorOnlyWhenAskedAndSignedIn) {
     EXPECT_TRUE(environment.host.callsTo(kSetStringFbs).empty()) << "no mirror asked";
 
     state->saveSetting(true);
-    state->saveLastRead(7, 3, 10);
+    state->saveLastRead(7, {3, 10});
     const auto calls = environment.host.callsTo(kSetStringFbs);
     ASSERT_EQ(calls.size(), 2u);
     for (const auto& call : calls) {

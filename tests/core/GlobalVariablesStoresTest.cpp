@@ -57,21 +57,21 @@ TEST(GlobalVariablesStoresTest, AddDeleteAndLookup) {
     CoreTestEnvironment environment;
     BookmarkHost store(environment.host);
     GlobalVariables* state = GlobalVariables::getInstance();
-    state->addBookmark(2, 255);
-    state->addBookmark(36, 1);
-    state->addBookmark(2, 255);
+    state->addBookmark({2, 255});
+    state->addBookmark({36, 1});
+    state->addBookmark({2, 255});
     EXPECT_EQ(store.texts.size(), 3u) << "adding never checks for an equal bookmark";
     EXPECT_EQ(state->bookmarkSize, 3) << "the size after the change";
-    EXPECT_TRUE(state->isInBookmark(36, 1));
-    EXPECT_FALSE(state->isInBookmark(36, 2));
+    EXPECT_TRUE(state->isInBookmark({36, 1}));
+    EXPECT_FALSE(state->isInBookmark({36, 2}));
 
-    state->deleteBookmark(2, 255);
+    state->deleteBookmark({2, 255});
     ASSERT_EQ(store.texts.size(), 1u);
     EXPECT_EQ(store.texts[0], "{\"surah\": 36,\"ayat\": 1,\"note\": \"\",\"time\": \"\",\"group\": \"\"}");
     EXPECT_EQ(state->bookmarkSize, 1);
 
     const auto savesBefore = environment.host.callsTo("saveBookmark").size();
-    state->deleteBookmark(1, 1);
+    state->deleteBookmark({1, 1});
     EXPECT_EQ(environment.host.callsTo("saveBookmark").size(), savesBefore + 1) << "stored even when unchanged";
     EXPECT_EQ(store.texts.size(), 1u);
 }
@@ -93,7 +93,7 @@ TEST(GlobalVariablesStoresTest, BrokenOrMissingBookmarkTexts) {
     environment.host.markAbsent(kHostActivity, "saveBookmark", kSaveSignature);
     EXPECT_TRUE(state->loadBookmark().empty());
     EXPECT_EQ(state->bookmarkSize, 2) << "a missing host leaves the last size";
-    state->addBookmark(1, 1);
+    state->addBookmark({1, 1});
 }
 
 TEST(GlobalVariablesStoresTest, IdCountersGrowAndPersist) {
@@ -147,6 +147,6 @@ TEST(GlobalVariablesStoresTest, SavesThatCannotBeWrittenSaySo) {
     std::ofstream(folder) << "a file, not a folder";
 
     EXPECT_FALSE(state->saveSetting(false));
-    EXPECT_FALSE(state->saveLastRead(0, 2, 255));
+    EXPECT_FALSE(state->saveLastRead(0, {2, 255}));
     EXPECT_FALSE(state->saveAllTaskGroup("taskGroupAll", {}));
 }

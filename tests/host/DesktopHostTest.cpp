@@ -5,6 +5,7 @@
 #include "core/HostClasses.h"
 #include "core/HostExports.h"
 #include "core/MultiPlatformFunction.h"
+#include "support/TempFolder.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -31,12 +32,10 @@ std::string readFile(const std::string& path) {
 class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-host-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dataFolder = pattern + "/";
+        dataFolder = folder.path().string() + "/";
         engine::MainThreadQueue::instance().discard();
         registerCoreHostExports();
-        host = std::make_unique<DesktopHost>(DesktopHost::Options{pattern, "id.example.desktop"});
+        host = std::make_unique<DesktopHost>(DesktopHost::Options{folder.path().string(), "id.example.desktop"});
         host->install();
     }
     void TearDown() override {
@@ -44,10 +43,9 @@ protected:
         engine::HostBridge::getInstance().unregisterExport("getStringFinished");
         engine::HostBridge::getInstance().unregisterExport("setDictionaryLanguage");
         engine::MainThreadQueue::instance().discard();
-        std::error_code error;
-        std::filesystem::remove_all(dataFolder, error);
     }
 
+    TempFolder folder;
     std::string dataFolder;
     std::unique_ptr<DesktopHost> host;
 };

@@ -140,15 +140,15 @@ TEST_F(KhatamScheduleTest, RukuLookUp) {
     }
     EXPECT_EQ(schedule.startRukuIndex(114, 6), 543);
     EXPECT_EQ(schedule.startRukuIndex(114, 1), 543);
-    const RukuEnd end = QuranFixture::kRukuEnds[static_cast<size_t>(schedule.startRukuIndex(20, 129))];
+    const AyahPosition end = QuranFixture::kRukuEnds[static_cast<size_t>(schedule.startRukuIndex(20, 129))];
     EXPECT_EQ(Position(end.surah, end.ayah), Position(20, 128));
 }
 
 TEST_F(KhatamScheduleTest, NextAyah) {
-    EXPECT_EQ(schedule.getNextSurah(2, 286), (std::array<int, 2>{3, 1}));
-    EXPECT_EQ(schedule.getNextSurah(114, 6), (std::array<int, 2>{114, 6}));
-    EXPECT_EQ(schedule.getNextSurah(20, 128), (std::array<int, 2>{20, 129}));
-    EXPECT_EQ(schedule.getNextSurah(1, 7), (std::array<int, 2>{2, 1}));
+    EXPECT_EQ(schedule.getNextSurah(2, 286), (AyahPosition{3, 1}));
+    EXPECT_EQ(schedule.getNextSurah(114, 6), (AyahPosition{114, 6}));
+    EXPECT_EQ(schedule.getNextSurah(20, 128), (AyahPosition{20, 129}));
+    EXPECT_EQ(schedule.getNextSurah(1, 7), (AyahPosition{2, 1}));
 }
 
 TEST_F(KhatamScheduleTest, NewPlanHoldsTheSchedule) {

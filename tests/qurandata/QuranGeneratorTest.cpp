@@ -91,8 +91,16 @@ TEST(QuranGeneratorDefaultsTest, PlainFileReaderByDefault) {
     EXPECT_TRUE(QuranGenerator::getInstance()->generateQuran(assets.pathOf("missing.res2")).empty());
 }
 
-TEST(QuranGeneratorDefaultsTest, SingletonIsOne) {
-    EXPECT_EQ(QuranGenerator::getInstance(), QuranGenerator::getInstance());
+// What one caller puts into the generator serves every later caller: one instance for the process.
+TEST(QuranGeneratorDefaultsTest, AReaderSetThroughOneCallServesTheNext) {
+    std::vector<std::string> asked;
+    QuranGenerator::getInstance()->setAssetReader([&asked](const std::string& assetPath) {
+        asked.push_back(assetPath);
+        return std::vector<uint8_t>();
+    });
+    EXPECT_TRUE(QuranGenerator::getInstance()->generateQuran("al-matsurat/1_doa.res2").empty());
+    QuranGenerator::getInstance()->setAssetReader(nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{"al-matsurat/1_doa.res2"});
 }
 
 TEST(QuranGeneratorDefaultsTest, GlyphFolders) {

@@ -268,8 +268,8 @@ TEST_F(SurahGenerationTest, BookmarksAreAskedForOncePerGeneration) {
         EXPECT_EQ(record->bookmarked, record->ayah == 3 || record->ayah == 7) << record->ayah;
     }
     // The cache stays until the next generation, which asks again.
-    EXPECT_TRUE(generator()->isInBookmark(2, 2));
-    EXPECT_FALSE(generator()->isInBookmark(2, 3));
+    EXPECT_TRUE(generator()->isInBookmark({2, 2}));
+    EXPECT_FALSE(generator()->isInBookmark({2, 3}));
     EXPECT_EQ(bookmarkLoads(), 1u);
     answerBookmarks({});
     EXPECT_FALSE(generator()->generateSurah(1)[2]->bookmarked);

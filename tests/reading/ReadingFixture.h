@@ -4,6 +4,7 @@
 #include "core/GlobalVariables.h"
 #include "qurandata/TextModel.h"
 #include "reading/ArabicSpritePool.h"
+#include "support/RunningScene.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Clock.h"
@@ -27,26 +28,13 @@
 // pictures of known sizes made in code:
 //   40 plain letter 40 wide, 89 letter that takes a kashida 50 wide, 175 letter 45 wide,
 //   212 kashida 30 wide, 250 and 244 marks 10 by 10. Letters are 130 high.
-class ReadingFixture : public testing::Test {
+class ReadingFixture : public RunningScene {
 protected:
-    struct FrameDesc {
-        std::string name;
-        int width;
-        int height;
-    };
-
     void SetUp() override {
         engine::FileUtils::getInstance().setResourceRoot(assets.path().string());
         engine::FileUtils::getInstance().addSearchPath(SARVONI_PROJECT_RES);
         SarvoniColors::destroyInstance();
-        director()->reset();
-        view = engine::GLView::create("test", engine::Size(614, 1024));
-        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
-        director()->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-        director()->tick(0);
-        engine::Clock::setNowMillis(1'700'000'000'000);
+        RunningScene::SetUp();
         engine::setLayoutMissHandler([this](const std::string& message) { misses.push_back(message); });
         assets.write(SarvoniColors::kThemeFile, R"([{"index": 0, "name": "plain", "ColorArabicText": "#000000"}])");
         SarvoniColors::getInstance()->setCurrentTheme(0);
@@ -55,7 +43,7 @@ protected:
         g->isWordView = false;
         g->isNewGlyph = false;
         g->mushaf_type = 1;
-        std::vector<FrameDesc> descs;
+        std::vector<FramePicture> descs;
         for (const char* set : {"glyph/", "Ngliyph/"}) {
             const std::string prefix = set;
             descs.push_back({prefix + "40.png", 40, 130});
@@ -73,37 +61,9 @@ protected:
         director()->reset();
         for (NewAyat* ayah : owned)
             ayah->release();
-        for (const std::string& name : frames_)
-            engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
-        engine::AutoreleasePool::instance().drain();
-        engine::Clock::reset();
+        RunningScene::TearDown();
         SarvoniColors::destroyInstance();
     }
-
-    // White pictures of the given sizes under the given frame names.
-    void addFrames(const std::vector<FrameDesc>& descs) {
-        for (const FrameDesc& desc : descs) {
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, desc.width, desc.height);
-            cairo_t* cr = cairo_create(surface);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            cairo_destroy(cr);
-            cairo_surface_flush(surface);
-            engine::Texture2D* texture = engine::Texture2D::createWithSurface(surface);
-            engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
-                texture, engine::Rect(0, 0, static_cast<float>(desc.width), static_cast<float>(desc.height)));
-            engine::SpriteFrameCache::getInstance().addSpriteFrame(frame, desc.name);
-            frames_.push_back(desc.name);
-        }
-    }
-    // Runs frames of 1/60 s, moving the clock along.
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Clock::advanceMillis(16);
-            director()->tick(1.0f / 60.0f);
-        }
-    }
-    static engine::Director* director() { return engine::Director::getInstance(); }
 
     // A word of letters given by glyph code; marks (code 250) on the letters listed.
     static NewWords* makeWord(std::initializer_list<int> codes, std::initializer_list<int> markedLetters = {},
@@ -151,9 +111,6 @@ protected:
 
     CoreTestEnvironment core;
     TempFolder assets;
-    engine::GLView* view = nullptr;
-    engine::Scene* scene = nullptr;
-    std::vector<std::string> frames_;
     GlobalVariables* g = nullptr;
     std::vector<std::string> misses;
     std::vector<NewAyat*> owned;

@@ -1,7 +1,6 @@
 #include "ReadingFixture.h"
 #include "reading/ArabicAyatNode.h"
 #include "reading/ArabicReadAyatNode.h"
-#include "reading/TextCut.h"
 
 #include "engine/render/Label.h"
 #include "engine/ui/TextWidgets.h"
@@ -51,24 +50,6 @@ TEST_F(ReadingRowTest, RefillGivesTheOldSpritesBack) {
     EXPECT_EQ(pool->idleCount(), idle);
     node->removeFromListView();
     EXPECT_EQ(pool->idleCount(), idle + 6);
-}
-
-TEST_F(ReadingRowTest, CutTable) {
-    const std::string two = "\xC3\xA9";  // é, two bytes
-    struct Case {
-        std::string text;
-        size_t limit;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {std::string(350, 'a'), 350, std::string(350, 'a')},
-        {std::string(351, 'a'), 350, std::string(350, 'a')},
-        {std::string(349, 'a') + two, 350, std::string(349, 'a')},
-        {std::string(348, 'a') + two + "b", 350, std::string(348, 'a') + two},
-        {"", 350, ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(cutUtf8(c.text, c.limit), c.expected) << c.text.size();
 }
 
 TEST_F(ReadingRowTest, TafsirIsCutOnWholeCharactersWithTheMoreLabelInsideTheText) {

@@ -2,6 +2,7 @@
 
 #include "ThemeTestEnvironment.h"
 #include "core/i18n.h"
+#include "support/RunningScene.h"
 #include "ui/lists/ZRK_ListView.h"
 
 #include "engine/base/Clock.h"
@@ -126,22 +127,10 @@ inline std::vector<float> sameSizes(int count, float size) {
 
 // A running 614 by 1024 scene with a fixed clock, a fresh state and theme store; lists under
 // test sit in it at the origin.
-class ListSceneFixture : public testing::Test {
+class ListSceneFixture : public RunningScene {
 protected:
-    void SetUp() override {
-        director()->reset();
-        view = engine::GLView::create("test", engine::Size(614, 1024));
-        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
-        director()->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-        director()->tick(0);
-        engine::Clock::setNowMillis(1'700'000'000'000);
-    }
     void TearDown() override {
-        director()->reset();
-        engine::AutoreleasePool::instance().drain();
-        engine::Clock::reset();
+        RunningScene::TearDown();
         i18n::getInstance()->reset();
     }
 
@@ -157,14 +146,6 @@ protected:
         return list;
     }
 
-    // Frames of 1/60 s, the clock moving along.
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Clock::advanceMillis(16);
-            director()->tick(1.0f / 60.0f);
-        }
-    }
-
     // A finger put down at `from`, moved to `to` in `steps` equal moves over `millis`, then lifted.
     void swipe(engine::Vec2 from, engine::Vec2 to, int64_t millis, int steps = 4) {
         touches().began(0, from);
@@ -176,13 +157,8 @@ protected:
         touches().ended(0, to);
     }
 
-    engine::TouchInput& touches() { return view->touchInput(); }
-    static engine::Director* director() { return engine::Director::getInstance(); }
-
     // Ships no theme unless a test does, so colours are white by default.
     ThemeTestEnvironment theme;
-    engine::GLView* view = nullptr;
-    engine::Scene* scene = nullptr;
 };
 
 // What every list must keep true: visible rows show consecutive indexes, each stacked right

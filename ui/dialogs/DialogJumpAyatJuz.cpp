@@ -2,6 +2,7 @@
 
 #include "core/GlobalVariables.h"
 #include "core/i18n.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -27,23 +28,12 @@ DialogJumpAyatJuz* DialogJumpAyatJuz::create(bool landscape) {
     return engine::autoreleased(pad);
 }
 
-DialogJumpAyatJuz::~DialogJumpAyatJuz() {
-    if (timeline != nullptr) {
-        timeline->clearLastFrameCallFunc();
-        timeline->release();
-    }
-}
+DialogJumpAyatJuz::~DialogJumpAyatJuz() { releaseDialogTimeline(timeline); }
 
 bool DialogJumpAyatJuz::build(bool landscape) {
     if (!init()) return false;
     const std::string layout = landscape ? "numeric_Land.csb" : "numeric.csb";
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    root = loader.createNode(layout);
-    timeline = loader.createTimeline(layout);
-    if (root == nullptr || timeline == nullptr) return false;
-    addChild(root);
-    timeline->retain();
-    root->runAction(timeline);
+    if (!loadDialogLayout(this, layout, root, timeline)) return false;
     SarvoniColors::getInstance()->setStringAndColor(root);
 
     using engine::ui::Button;

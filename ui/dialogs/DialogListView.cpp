@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogListView.h"
 
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogListViewItem.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/theme/SarvoniColors.h"
@@ -50,12 +51,7 @@ void DialogListView::purgeInstances() {
     }
 }
 
-DialogListView::~DialogListView() {
-    if (timeline != nullptr) {
-        timeline->clearLastFrameCallFunc();
-        timeline->release();
-    }
-}
+DialogListView::~DialogListView() { releaseDialogTimeline(timeline); }
 
 bool DialogListView::build(int id, bool isLandscape) {
     if (!init()) return false;
@@ -64,13 +60,7 @@ bool DialogListView::build(int id, bool isLandscape) {
     showMoreOn = false;
     setKeyboardEnabled(true);
     const std::string layout = landscape ? "Dialog_list_land.csb" : "Dialog_list.csb";
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    root = loader.createNode(layout);
-    timeline = loader.createTimeline(layout);
-    if (root == nullptr || timeline == nullptr) return false;
-    addChild(root);
-    timeline->retain();
-    root->runAction(timeline);
+    if (!loadDialogLayout(this, layout, root, timeline)) return false;
     timeline->setLastFrameCallFunc([this] {
         timeline->pause();
         animationFinish();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogListViewItem.h"
 
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogListViewEntity.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -23,23 +24,15 @@ DialogListViewItem* DialogListViewItem::create(bool landscape) {
     return engine::autoreleased(item);
 }
 
-DialogListViewItem::~DialogListViewItem() {
-    if (timeline != nullptr) timeline->release();
-}
+DialogListViewItem::~DialogListViewItem() { releaseDialogTimeline(timeline); }
 
 bool DialogListViewItem::build(bool isLandscape) {
     if (!init()) return false;
     landscape = isLandscape;
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    root = loader.createNode(layoutFor(landscape));
-    timeline = loader.createTimeline(layoutFor(landscape));
-    if (root == nullptr || timeline == nullptr) return false;
+    if (!loadDialogLayout(this, layoutFor(landscape), root, timeline)) return false;
     root->setAnchorPoint(engine::Vec2(0, 1));
     root->setPosition(0, -5);
     root->setTag(0);
-    addChild(root);
-    timeline->retain();
-    root->runAction(timeline);
     centreLabel = engine::seekWidgetByPath<engine::ui::TextWidget>(root, "Panel_Child/Label_tengah");
     leftLabel = engine::seekWidgetByPath<engine::ui::TextWidget>(root, "Panel_Child/Label_kiri");
     icon = engine::seekWidgetByPath<engine::ui::ImageView>(root, "Panel_Child/Image_2");

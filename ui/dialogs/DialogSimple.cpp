@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogSimple.h"
 
 #include "ui/dialogs/DialogDelegate.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogPicture.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/dialogs/OverlayLayout.h"
@@ -50,10 +51,7 @@ DialogImage* DialogImage::create(int dialogId, const std::string& title, const s
 
 DialogSimple::~DialogSimple() {
     DialogUtils::getInstance()->dialogSimpleGone(this);
-    if (timeline != nullptr) {
-        timeline->clearLastFrameCallFunc();
-        timeline->release();
-    }
+    releaseDialogTimeline(timeline);
 }
 
 void DialogSimple::onExit() {
@@ -68,13 +66,7 @@ engine::Node* DialogSimple::dialogPanel() const {
 bool DialogSimple::build(const std::string& layout, int id, const std::string& title, const std::string& buttonText) {
     if (!init()) return false;
     dialogId = id;
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    root = loader.createNode(layout);
-    timeline = loader.createTimeline(layout);
-    if (root == nullptr || timeline == nullptr) return false;
-    addChild(root, kZOrder);
-    timeline->retain();
-    root->runAction(timeline);
+    if (!loadDialogLayout(this, layout, root, timeline, kZOrder)) return false;
     timeline->setLastFrameCallFunc([this] { animationFinish(); });
     SarvoniColors::getInstance()->setStringAndColor(root);
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/LoadingDialog.h"
 
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/dialogs/OverlayLayout.h"
 #include "ui/theme/SarvoniColors.h"
@@ -19,13 +20,7 @@ LoadingDialog* LoadingDialog::create(int dialogId) {
 bool LoadingDialog::build(int id) {
     if (!init()) return false;
     dialogId = id;
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    root = loader.createNode(kLayout);
-    timeline = loader.createTimeline(kLayout);
-    if (root == nullptr || timeline == nullptr) return false;
-    addChild(root);
-    timeline->retain();
-    root->runAction(timeline);
+    if (!loadDialogLayout(this, kLayout, root, timeline)) return false;
     timeline->setLastFrameCallFunc([this] {
         timeline->pause();
         animationFinish();
@@ -46,10 +41,7 @@ bool LoadingDialog::build(int id) {
 
 LoadingDialog::~LoadingDialog() {
     DialogUtils::getInstance()->loadingGone(this);
-    if (timeline != nullptr) {
-        timeline->clearLastFrameCallFunc();
-        timeline->release();
-    }
+    releaseDialogTimeline(timeline);
 }
 
 void LoadingDialog::onExit() {

@@ -42,23 +42,7 @@ ZRK_ListViewItem* ZRK_CenterHorizontalListView::getNearCenterItem() {
     return nullptr;
 }
 
-void ZRK_CenterHorizontalListView::followCenterItem() {
-    if (ZRK_ListViewItem* centered = getNearCenterItem()) {
-        size_t at = 0;
-        while (visibleItems[at] != centered) {
-            ++at;
-        }
-        for (size_t i = at; i-- > 0;) {
-            ZRK_ListViewItem* next = visibleItems[i + 1];
-            visibleItems[i]->setPosition(xBefore(next, visibleItems[i]), next->getPositionY());
-        }
-        for (size_t i = at + 1; i < visibleItems.size(); ++i) {
-            ZRK_ListViewItem* previous = visibleItems[i - 1];
-            visibleItems[i]->setPosition(xAfter(previous, visibleItems[i]), previous->getPositionY());
-        }
-    }
-    updateContent();
-}
+void ZRK_CenterHorizontalListView::followCenterItem() { followRow(getNearCenterItem()); }
 
 void ZRK_CenterHorizontalListView::update(float /*dt*/) { followCenterItem(); }
 
@@ -75,13 +59,7 @@ void ZRK_CenterHorizontalListView::firstCreate() {
     int index = startIndex;
     int placed = 0;
     while (x <= clipRight() && placed < count) {
-        if (index >= count) {
-            if (!isLoop) {
-                break;
-            }
-            index = 0;
-        }
-        ZRK_ListViewItem* item = makeRow(index);
+        ZRK_ListViewItem* item = fillRow(index, count);
         if (item == nullptr) {
             break;
         }
@@ -232,19 +210,6 @@ void ZRK_CenterHorizontalListView::updateScrollToPoint(float /*dt*/) {
     }
 }
 
-void ZRK_CenterHorizontalListView::onTouchEnded(engine::Touch* touch, engine::Event* event) {
-    if (isJumpBoxShown) {
-        ZRK_ListView::onTouchEnded(touch, event);
-        return;
-    }
-    engine::Ref* self = this;
-    self->retain();
-    stopLongPressTimer();
-    fadeScrollBar(false);
-    const Vec2 end = touch->getLocation();
-    if (isTouchInArea(end)) {
-        const float shift = visibleItems.empty() ? 0 : visibleItems.front()->width / 2;
-        touchEndedHorizontally(end, kCenteredTapThreshold, shift);
-    }
-    self->release();
+float ZRK_CenterHorizontalListView::tapShiftX() const {
+    return visibleItems.empty() ? 0 : visibleItems.front()->width / 2;
 }

@@ -37,7 +37,6 @@ public:
     virtual void setDelegate(ZRK_CenterHorizontalListViewDelegate* listDelegate) { delegate = listDelegate; }
 
     void update(float dt) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void updateContent() override;
     void firstCreate() override;
     bool checkOutOfRange(float dx, float dy) override;
@@ -51,6 +50,9 @@ protected:
     static constexpr const char* kPointScrollKey = "ZRK_CenterHorizontalListView.updateScrollToPoint";
 
     float allowedStep(float step) override;
+    float tapThreshold() const override { return kCenteredTapThreshold; }
+    // Rows sit at their centres here, so the tap point moves by half the first row's width.
+    float tapShiftX() const override;
     float xAfter(ZRK_ListViewItem* previous, ZRK_ListViewItem* item) const override;
     float xBefore(ZRK_ListViewItem* next, ZRK_ListViewItem* item) const override;
     void startPointScroll(float remaining, float step);

@@ -22,23 +22,7 @@ ZRK_ListViewItem* ZRK_CenteredListView::getNearCenterItem() {
     return nullptr;
 }
 
-void ZRK_CenteredListView::followCenterItem() {
-    if (ZRK_ListViewItem* centered = getNearCenterItem()) {
-        size_t at = 0;
-        while (visibleItems[at] != centered) {
-            ++at;
-        }
-        for (size_t i = at; i-- > 0;) {
-            ZRK_ListViewItem* next = visibleItems[i + 1];
-            visibleItems[i]->setPosition(next->getPositionX(), next->getPositionY() + visibleItems[i]->height);
-        }
-        for (size_t i = at + 1; i < visibleItems.size(); ++i) {
-            ZRK_ListViewItem* previous = visibleItems[i - 1];
-            visibleItems[i]->setPosition(previous->getPositionX(), previous->getPositionY() - previous->height);
-        }
-    }
-    updateContent();
-}
+void ZRK_CenteredListView::followCenterItem() { followRow(getNearCenterItem()); }
 
 void ZRK_CenteredListView::firstCreate() {
     if (!visibleItems.empty()) {
@@ -57,13 +41,7 @@ void ZRK_CenteredListView::firstCreate() {
     int index = startIndex;
     int placed = 0;
     while (y >= clipBottom() && placed < count) {
-        if (index >= count) {
-            if (!isLoop) {
-                break;
-            }
-            index = 0;
-        }
-        ZRK_ListViewItem* item = makeRow(index);
+        ZRK_ListViewItem* item = fillRow(index, count);
         if (item == nullptr) {
             break;
         }

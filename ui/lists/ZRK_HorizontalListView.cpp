@@ -8,6 +8,7 @@
 using engine::Vec2;
 
 ZRK_HorizontalListView::ZRK_HorizontalListView(const engine::Rect& clip) : ZRK_ListView(clip, DerivedTag{}) {
+    horizontal = true;
     setUpDefaults();
     createEmptyLabel(false);
 }
@@ -20,14 +21,6 @@ void ZRK_HorizontalListView::prepareRow(ZRK_ListViewItem* item) {
     item->height = clipRect.size.height;
     item->zoomScale = zoomScale;
     item->invalidate();
-}
-
-float ZRK_HorizontalListView::xAfter(ZRK_ListViewItem* previous, ZRK_ListViewItem* /*item*/) const {
-    return previous->getPositionX() + previous->width;
-}
-
-float ZRK_HorizontalListView::xBefore(ZRK_ListViewItem* next, ZRK_ListViewItem* item) const {
-    return next->getPositionX() - item->width;
 }
 
 float ZRK_HorizontalListView::getVisibleNodeWidth() const {
@@ -50,13 +43,7 @@ void ZRK_HorizontalListView::firstCreate() {
     float x = clipLeft();
     int placed = 0;
     while (x <= clipRight() && placed < count) {
-        if (index >= count) {
-            if (!isLoop) {
-                break;
-            }
-            index = 0;
-        }
-        ZRK_ListViewItem* item = makeRow(index);
+        ZRK_ListViewItem* item = fillRow(index, count);
         if (item == nullptr) {
             break;
         }
@@ -74,78 +61,12 @@ void ZRK_HorizontalListView::firstCreate() {
     }
 }
 
-void ZRK_HorizontalListView::updateContent() {
-    if (visibleItems.empty()) {
-        firstCreate();
-        return;
-    }
-    const int count = itemCount();
-    const bool canWrap = isLoop && static_cast<int>(visibleItems.size()) < count;
-
-    // A row made ahead within the margin left of the clip stays (see the vertical list).
-    ZRK_ListViewItem* leftmost = visibleItems.front();
-    if (isItemOutOfSight(leftmost) && leftmost->getPositionX() + leftmost->width < clipLeft() - kPreloadMargin) {
-        parkRow(leftmost);
-    }
-    if (!visibleItems.empty()) {
-        ZRK_ListViewItem* first = visibleItems.front();
-        if (delegate != nullptr) {
-            delegate->firstItemIndex(this, first->index);
-        }
-        const double leftReach = static_cast<double>(first->getPositionX()) - first->width / 4.0;
-        const bool hasBefore = first->index > 0 || canWrap;
-        if (leftReach >= static_cast<double>(clipLeft()) - kPreloadMargin && hasBefore) {
-            const int before = first->index > 0 ? first->index - 1 : count - 1;
-            if (ZRK_ListViewItem* item = makeRow(before)) {
-                placeRow(item, Vec2(xBefore(first, item), first->getPositionY()), before);
-                visibleItems.insert(0, item);
-            }
-        }
-    }
-
-    if (visibleItems.empty()) {
-        return;
-    }
-    if (isItemOutOfSight(visibleItems.back())) {
-        parkRow(visibleItems.back());
-        if (visibleItems.empty()) {
-            return;
-        }
-    }
-    ZRK_ListViewItem* last = visibleItems.back();
-    const bool hasAfter = last->index + 1 < count || (canWrap && static_cast<int>(visibleItems.size()) < count);
-    if (clipRight() >= last->getPositionX() + last->width / 2 && hasAfter) {
-        const int after = last->index + 1 < count ? last->index + 1 : 0;
-        if (ZRK_ListViewItem* item = makeRow(after)) {
-            placeRow(item, Vec2(xAfter(last, item), last->getPositionY()), after);
-            visibleItems.pushBack(item);
-        }
-    }
-}
-
 bool ZRK_HorizontalListView::isItemOutOfSight(ZRK_ListViewItem* item) {
     if (item == nullptr) {
         return true;
     }
     const float x = item->getPositionX();
     return x - item->width / 2 > clipRight() || x + item->width < clipLeft();
-}
-
-bool ZRK_HorizontalListView::move(float dx, float dy) {
-    if (visibleItems.empty()) {
-        return true;
-    }
-    if (checkOutOfRange(dx, dy)) {
-        return false;
-    }
-    ZRK_ListViewItem* first = visibleItems.front();
-    first->setPosition(first->getPosition() + Vec2(dx, dy));
-    for (size_t i = 1; i < visibleItems.size(); ++i) {
-        ZRK_ListViewItem* previous = visibleItems[i - 1];
-        visibleItems[i]->setPosition(xAfter(previous, visibleItems[i]), previous->getPositionY());
-    }
-    updateContent();
-    return true;
 }
 
 bool ZRK_HorizontalListView::checkOutOfRange(float dx, float /*dy*/) {
@@ -169,30 +90,6 @@ float ZRK_HorizontalListView::allowedStep(float step) {
     const float highest = clipLeft() + kOverscroll + first->width / 2 - first->getPositionX();
     const float lowest = clipRight() - kOverscroll - last->width - last->getPositionX();
     return shortenStep(step, lowest, highest);
-}
-
-void ZRK_HorizontalListView::followFirstItem() {
-    for (size_t i = 1; i < visibleItems.size(); ++i) {
-        ZRK_ListViewItem* previous = visibleItems[i - 1];
-        visibleItems[i]->setPosition(xAfter(previous, visibleItems[i]), previous->getPositionY());
-    }
-    updateContent();
-}
-
-void ZRK_HorizontalListView::followLastItem() {
-    for (size_t i = visibleItems.size(); i-- > 1;) {
-        ZRK_ListViewItem* next = visibleItems[i];
-        visibleItems[i - 1]->setPosition(xBefore(next, visibleItems[i - 1]), next->getPositionY());
-    }
-    updateContent();
-}
-
-void ZRK_HorizontalListView::update(float /*dt*/) {
-    if (followMode == -1) {
-        followFirstItem();
-    } else if (followMode == 1) {
-        followLastItem();
-    }
 }
 
 void ZRK_HorizontalListView::bounceBack() {
@@ -228,74 +125,6 @@ void ZRK_HorizontalListView::refreshLastPosition() {
     }
 }
 
-void ZRK_HorizontalListView::resetListView() {
-    const int count = itemCount();
-    showEmptyLabel(count == 0);
-    if (visibleItems.empty()) {
-        updateContent();
-        return;
-    }
-    ZRK_ListViewItem* first = visibleItems.front();
-    int index = clampedStartIndex(first->index, count);
-    const Vec2 origin = index == first->index ? first->getPosition() : Vec2(clipLeft(), clipBottom());
-    parkAllVisible();
-    float x = origin.x;
-    while (index < count && x <= clipRight()) {
-        ZRK_ListViewItem* item = makeRow(index);
-        if (item == nullptr) {
-            break;
-        }
-        if (!visibleItems.empty()) {
-            x = xAfter(visibleItems.back(), item);
-        }
-        placeRow(item, Vec2(x, origin.y), index);
-        visibleItems.pushBack(item);
-        x += item->width;
-        ++index;
-    }
-    if (delegate != nullptr) {
-        delegate->firstItemIndex(this, startIndex);
-    }
-    bounceBack();
-}
-
-// The step is per frame, as the fling's feel was tuned by frames.
-void ZRK_HorizontalListView::updateScroll(float /*dt*/) {
-    if (!isScrolling) {
-        return;
-    }
-    const float step = kFlingStepFactor * scrollSpeed * (scrollDirection == -1 ? -1.0f : 1.0f);
-    bool done = !scrollBy(step, 0);
-    if (!done) {
-        scrollSpeed = static_cast<float>(static_cast<double>(scrollSpeed) / kFlingDecay);
-        done = scrollSpeed < kFlingMinSpeed;
-    }
-    if (done) {
-        scrollSpeed = 0;
-        stopFling();
-        bounceBack();
-    }
-}
-
-void ZRK_HorizontalListView::updateScrollToIndex(float /*dt*/) {
-    // scrollSpeed is target minus first index: rows move left to reach a higher index.
-    const bool moved = scrollBy(-scrollSpeed, 0);
-    const bool arrived = !visibleItems.empty() && visibleItems.front()->index == targetIndex;
-    if (moved && !arrived && !visibleItems.empty()) {
-        return;
-    }
-    isScrollingToIndex = false;
-    unschedule(kScrollToIndexKey);
-    if (visibleItems.empty()) {
-        return;
-    }
-    if (arrived) {
-        visibleItems.front()->setPositionX(clipLeft());
-    }
-    followFirstItem();
-    bounceBack();
-}
-
 void ZRK_HorizontalListView::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (isJumpBoxShown) {
         ZRK_ListView::onTouchEnded(touch, event);
@@ -307,7 +136,7 @@ void ZRK_HorizontalListView::onTouchEnded(engine::Touch* touch, engine::Event* e
     fadeScrollBar(false);
     const Vec2 end = touch->getLocation();
     if (isTouchInArea(end)) {
-        touchEndedHorizontally(end, kTapThreshold, 0);
+        touchEndedHorizontally(end, tapThreshold(), tapShiftX());
     }
     self->release();
 }

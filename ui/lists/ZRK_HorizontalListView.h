@@ -16,32 +16,22 @@ public:
     bool isFlingEnabled() const { return flingEnabled; }
     float getVisibleNodeWidth() const;
 
-    void update(float dt) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void updateContent() override;
     void firstCreate() override;
-    void updateScroll(float dt) override;
-    void followFirstItem() override;
-    void followLastItem() override;
     void refreshLastPosition() override;
-    bool move(float dx, float dy) override;
     bool checkOutOfRange(float dx, float dy) override;
     bool isItemOutOfSight(ZRK_ListViewItem* item) override;
-    // Moves the rows towards the target (left for a higher index).
-    void updateScrollToIndex(float dt) override;
     void bounceBack() override;
-    void resetListView() override;
 
 protected:
     void prepareRow(ZRK_ListViewItem* item) override;
     float allowedStep(float step) override;
-    bool isHorizontal() const override { return true; }
-    // Where a row goes right of the row before it, and left of the row after it.
-    virtual float xAfter(ZRK_ListViewItem* previous, ZRK_ListViewItem* item) const;
-    virtual float xBefore(ZRK_ListViewItem* next, ZRK_ListViewItem* item) const;
     // Taps, flings and the bounce at the end of a touch inside the clip, with the tap threshold
     // and the shift of the tap point the form uses.
     void touchEndedHorizontally(engine::Vec2 end, float tapThreshold, float tapShiftX);
+    // A move shorter than this along x is a tap; the tap point is shifted by tapShiftX() first.
+    virtual float tapThreshold() const { return kTapThreshold; }
+    virtual float tapShiftX() const { return 0; }
 
     bool flingEnabled = true;
 };

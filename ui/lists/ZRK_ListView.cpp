@@ -91,6 +91,23 @@ ZRK_ListViewItem* ZRK_ListView::makeRow(int index) {
     return item;
 }
 
+ZRK_ListViewItem* ZRK_ListView::fillRow(int& index, int count) {
+    if (index >= count) {
+        if (!isLoop) {
+            return nullptr;
+        }
+        index = 0;
+    }
+    return makeRow(index);
+}
+
+void ZRK_ListView::followRow(ZRK_ListViewItem* anchor) {
+    if (anchor != nullptr) {
+        restackAround(visibleIndexOf(anchor));
+    }
+    updateContent();
+}
+
 void ZRK_ListView::placeRow(ZRK_ListViewItem* item, Vec2 position, int index) {
     // A row handed back without getReuseNode() must not stay parked as well.
     reusePool.eraseObject(item);
@@ -159,13 +176,7 @@ void ZRK_ListView::firstCreate() {
     float y = clipTop();
     int placed = 0;
     do {
-        if (index >= count) {
-            if (!isLoop) {
-                break;
-            }
-            index = 0;
-        }
-        ZRK_ListViewItem* item = makeRow(index);
+        ZRK_ListViewItem* item = fillRow(index, count);
         if (item == nullptr) {
             break;
         }
@@ -180,7 +191,20 @@ void ZRK_ListView::firstCreate() {
     }
 }
 
-void ZRK_ListView::updateContent() {
+template <bool Horizontal>
+void ZRK_ListView::restackAlong(size_t anchor) {
+    for (size_t i = anchor; i-- > 0;) {
+        visibleItems[i]->setPosition(positionBefore<Horizontal>(visibleItems[i + 1], visibleItems[i]));
+    }
+    for (size_t i = anchor + 1; i < visibleItems.size(); ++i) {
+        visibleItems[i]->setPosition(positionAfter<Horizontal>(visibleItems[i - 1], visibleItems[i]));
+    }
+}
+
+// One body for both axes; the axis is a template argument so that the steps of a scroll, which
+// run this for every stride, pay nothing for the choice.
+template <bool Horizontal>
+void ZRK_ListView::updateContentAlong() {
     if (visibleItems.empty()) {
         firstCreate();
         return;
@@ -189,11 +213,11 @@ void ZRK_ListView::updateContent() {
     // In loop mode every index is shown at most once.
     const bool canWrap = isLoop && static_cast<int>(visibleItems.size()) < count;
 
-    // A row made ahead within the margin above the top edge stays, or it would be dropped and
-    // made again on every update while its neighbour's top lies in the margin.
-    ZRK_ListViewItem* top = visibleItems.front();
-    if (isItemOutOfSight(top) && top->getPositionY() - top->height > clipTop() + kPreloadMargin) {
-        parkRow(top);
+    // A row made ahead within the preload margin before the start edge stays, or it would be
+    // dropped and made again on every update while its neighbour lies in the margin.
+    ZRK_ListViewItem* leading = visibleItems.front();
+    if (isItemOutOfSight(leading) && isFarPastStart<Horizontal>(leading)) {
+        parkRow(leading);
     }
     if (!visibleItems.empty()) {
         ZRK_ListViewItem* first = visibleItems.front();
@@ -201,10 +225,10 @@ void ZRK_ListView::updateContent() {
             delegate->firstItemIndex(this, first->index);
         }
         const bool hasBefore = first->index > 0 || canWrap;
-        if (first->getPositionY() <= clipTop() + kPreloadMargin && hasBefore) {
+        if (hasRoomBefore<Horizontal>(first) && hasBefore) {
             const int before = first->index > 0 ? first->index - 1 : count - 1;
             if (ZRK_ListViewItem* item = makeRow(before)) {
-                placeRow(item, Vec2(first->getPositionX(), first->getPositionY() + item->height), before);
+                placeRow(item, positionBefore<Horizontal>(first, item), before);
                 visibleItems.insert(0, item);
             }
         }
@@ -220,15 +244,79 @@ void ZRK_ListView::updateContent() {
         }
     }
     ZRK_ListViewItem* last = visibleItems.back();
-    const float lastBottom = last->getPositionY() - last->height;
     const bool hasAfter = last->index + 1 < count || (canWrap && static_cast<int>(visibleItems.size()) < count);
-    if (lastBottom >= clipBottom() && hasAfter) {
+    if (hasRoomAfter<Horizontal>(last) && hasAfter) {
         const int after = last->index + 1 < count ? last->index + 1 : 0;
         if (ZRK_ListViewItem* item = makeRow(after)) {
-            placeRow(item, Vec2(last->getPositionX(), lastBottom), after);
+            placeRow(item, positionAfter<Horizontal>(last, item), after);
             visibleItems.pushBack(item);
         }
     }
+}
+
+void ZRK_ListView::updateContent() {
+    if (horizontal) {
+        updateContentAlong<true>();
+    } else {
+        updateContentAlong<false>();
+    }
+}
+
+float ZRK_ListView::xAfter(ZRK_ListViewItem* previous, ZRK_ListViewItem* /*item*/) const {
+    return previous->getPositionX() + previous->width;
+}
+
+float ZRK_ListView::xBefore(ZRK_ListViewItem* next, ZRK_ListViewItem* item) const {
+    return next->getPositionX() - item->width;
+}
+
+template <bool Horizontal>
+bool ZRK_ListView::isFarPastStart(ZRK_ListViewItem* first) const {
+    if constexpr (Horizontal) {
+        return first->getPositionX() + first->width < clipLeft() - kPreloadMargin;
+    } else {
+        return first->getPositionY() - first->height > clipTop() + kPreloadMargin;
+    }
+}
+
+template <bool Horizontal>
+bool ZRK_ListView::hasRoomBefore(ZRK_ListViewItem* first) const {
+    if constexpr (Horizontal) {
+        const double leftReach = static_cast<double>(first->getPositionX()) - first->width / 4.0;
+        return leftReach >= static_cast<double>(clipLeft()) - kPreloadMargin;
+    } else {
+        return first->getPositionY() <= clipTop() + kPreloadMargin;
+    }
+}
+
+template <bool Horizontal>
+bool ZRK_ListView::hasRoomAfter(ZRK_ListViewItem* last) const {
+    if constexpr (Horizontal) {
+        return clipRight() >= last->getPositionX() + last->width / 2;
+    } else {
+        return last->getPositionY() - last->height >= clipBottom();
+    }
+}
+
+void ZRK_ListView::putAtStart(ZRK_ListViewItem* item) {
+    if (horizontal) {
+        item->setPositionX(clipLeft());
+    } else {
+        item->setPositionY(clipTop());
+    }
+}
+
+void ZRK_ListView::restackAround(size_t anchor) {
+    if (horizontal) {
+        restackAlong<true>(anchor);
+    } else {
+        restackAlong<false>(anchor);
+    }
+}
+
+size_t ZRK_ListView::visibleIndexOf(const ZRK_ListViewItem* item) const {
+    const auto& rows = visibleItems.items();
+    return static_cast<size_t>(std::find(rows.begin(), rows.end(), item) - rows.begin());
 }
 
 bool ZRK_ListView::isItemOutOfSight(ZRK_ListViewItem* item) {
@@ -308,14 +396,23 @@ bool ZRK_ListView::move(float dx, float dy) {
     if (checkOutOfRange(dx, dy)) {
         return false;
     }
-    scrollDistance += dy;
     ZRK_ListViewItem* first = visibleItems.front();
     first->setPosition(first->getPosition() + Vec2(dx, dy));
-    for (size_t i = 1; i < visibleItems.size(); ++i) {
-        ZRK_ListViewItem* previous = visibleItems[i - 1];
-        visibleItems[i]->setPosition(previous->getPositionX(), previous->getPositionY() - previous->height);
+    // A scroll moves in many short strides, so the axis is chosen once per stride.
+    if (horizontal) {
+        restackAlong<true>(0);
+        updateContent();
+    } else {
+        // The distance scrolled is kept along y only; scrolls to a y use it.
+        scrollDistance += dy;
+        restackAlong<false>(0);
+        updateContent();
+        updateScrollBar();
     }
-    updateContent();
+    return true;
+}
+
+void ZRK_ListView::updateScrollBar() {
     if (scrollBarEnabled && scrollBar != nullptr && !visibleItems.empty()) {
         const float clipHeight = clipRect.size.height;
         ZRK_ListViewItem* last = visibleItems.back();
@@ -325,7 +422,6 @@ bool ZRK_ListView::move(float dx, float dy) {
             scrollBar->setPositionY(clipHeight / 2 - (clipHeight / 2) * progress / range);
         }
     }
-    return true;
 }
 
 float ZRK_ListView::getVisibleNodeHeight() {
@@ -337,18 +433,15 @@ float ZRK_ListView::getVisibleNodeHeight() {
 }
 
 void ZRK_ListView::followFirstItem() {
-    for (size_t i = 1; i < visibleItems.size(); ++i) {
-        ZRK_ListViewItem* previous = visibleItems[i - 1];
-        visibleItems[i]->setPosition(previous->getPositionX(), previous->getPositionY() - previous->height);
+    if (!visibleItems.empty()) {
+        restackAround(0);
     }
     updateContent();
 }
 
 void ZRK_ListView::followLastItem() {
-    for (size_t i = visibleItems.size(); i-- > 1;) {
-        ZRK_ListViewItem* next = visibleItems[i];
-        ZRK_ListViewItem* item = visibleItems[i - 1];
-        item->setPosition(next->getPositionX(), next->getPositionY() + item->height);
+    if (!visibleItems.empty()) {
+        restackAround(visibleItems.size() - 1);
     }
     updateContent();
 }
@@ -406,19 +499,26 @@ void ZRK_ListView::resetListView() {
         return;
     }
     ZRK_ListViewItem* first = visibleItems.front();
-    // Data that shrank under the list shows its last row at the top rather than nothing.
+    // Data that shrank under the list shows its last row at the start rather than nothing.
     int index = clampedStartIndex(first->index, count);
-    const Vec2 origin = index == first->index ? first->getPosition() : Vec2(clipLeft(), clipTop());
+    const Vec2 start(clipLeft(), horizontal ? clipBottom() : clipTop());
+    const Vec2 origin = index == first->index ? first->getPosition() : start;
     parkAllVisible();
-    float y = origin.y;
-    while (index < count && y >= clipBottom()) {
+    // Where the next row's leading edge would be.
+    Vec2 slot = origin;
+    while (index < count && (horizontal ? slot.x <= clipRight() : slot.y >= clipBottom())) {
         ZRK_ListViewItem* item = makeRow(index);
         if (item == nullptr) {
             break;
         }
-        placeRow(item, Vec2(origin.x, y), index);
+        Vec2 at = origin;
+        if (!visibleItems.empty()) {
+            at = horizontal ? positionAfter<true>(visibleItems.back(), item)
+                            : positionAfter<false>(visibleItems.back(), item);
+        }
+        placeRow(item, at, index);
         visibleItems.pushBack(item);
-        y -= item->height;
+        slot = horizontal ? Vec2(at.x + item->width, at.y) : Vec2(at.x, at.y - item->height);
         ++index;
     }
     if (delegate != nullptr) {

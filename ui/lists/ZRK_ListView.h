@@ -141,6 +141,11 @@ protected:
     ZRK_ListViewItem* makeRow(int index);
     // Lays a row out: axis size and zoom set, invalidate(), then the row's own size is read.
     virtual void prepareRow(ZRK_ListViewItem* item);
+    // The next row of a first fill: the row of `index`, which wraps to 0 past the end in loop
+    // mode; null when the fill stops there.
+    ZRK_ListViewItem* fillRow(int& index, int count);
+    // Re-places the rows around `anchor` when there is one, then fills the ends.
+    void followRow(ZRK_ListViewItem* anchor);
     // Puts a prepared row at a position as the row of an index, adding it as a child if needed.
     void placeRow(ZRK_ListViewItem* item, engine::Vec2 position, int index);
     // Hides a row and parks it; every parked row is told to let go of its content.
@@ -159,7 +164,50 @@ protected:
     virtual float allowedStep(float step);
     // Shortens a step to lie in [lowest, highest] without changing its sign.
     static float shortenStep(float step, float lowest, float highest);
-    virtual bool isHorizontal() const { return false; }
+    bool isHorizontal() const { return horizontal; }
+
+    // The geometry of the scroll axis, which is all that tells the lists apart in the shared core:
+    // along y rows stack downwards, each at its top-left corner; along x they sit side by side
+    // (xAfter and xBefore, which the centring list changes). Where a row goes after the row
+    // before it, and before the row after it.
+    // The axis is a template argument where a step of a scroll runs the geometry for every row.
+    template <bool Horizontal>
+    engine::Vec2 positionAfter(ZRK_ListViewItem* previous, ZRK_ListViewItem* item) const {
+        if constexpr (Horizontal) {
+            return engine::Vec2(xAfter(previous, item), previous->getPositionY());
+        } else {
+            return engine::Vec2(previous->getPositionX(), previous->getPositionY() - previous->height);
+        }
+    }
+    template <bool Horizontal>
+    engine::Vec2 positionBefore(ZRK_ListViewItem* next, ZRK_ListViewItem* item) const {
+        if constexpr (Horizontal) {
+            return engine::Vec2(xBefore(next, item), next->getPositionY());
+        } else {
+            return engine::Vec2(next->getPositionX(), next->getPositionY() + item->height);
+        }
+    }
+    virtual float xAfter(ZRK_ListViewItem* previous, ZRK_ListViewItem* item) const;
+    virtual float xBefore(ZRK_ListViewItem* next, ZRK_ListViewItem* item) const;
+    // The first row lies more than the preload margin before the start edge.
+    template <bool Horizontal>
+    bool isFarPastStart(ZRK_ListViewItem* first) const;
+    // There is room for a row before the first one, or after the last one.
+    template <bool Horizontal>
+    bool hasRoomBefore(ZRK_ListViewItem* first) const;
+    template <bool Horizontal>
+    bool hasRoomAfter(ZRK_ListViewItem* last) const;
+    template <bool Horizontal>
+    void updateContentAlong();
+    template <bool Horizontal>
+    void restackAlong(size_t anchor);
+    // Puts a row on the start edge (the end of a scroll to an index).
+    void putAtStart(ZRK_ListViewItem* item);
+    // Re-places the rows before and after the visible row at `anchor` edge to edge with it.
+    void restackAround(size_t anchor);
+    // The place of a visible row among the visible rows.
+    size_t visibleIndexOf(const ZRK_ListViewItem* item) const;
+    void updateScrollBar();
 
     void touchEndedVertically(engine::Vec2 end);
     void startLongPressTimer();
@@ -204,4 +252,6 @@ protected:
     engine::LayerColor* scrollBar = nullptr;
     bool scrollBarEnabled = false;
     bool scissorActive = false;
+    // The scroll axis: set by the horizontal list.
+    bool horizontal = false;
 };

@@ -170,8 +170,9 @@ void ZRK_ListView::updateScroll(float /*dt*/) {
         return;
     }
     const float step = kFlingStepFactor * scrollSpeed * (scrollDirection == -1 ? -1.0f : 1.0f);
-    bool done = !scrollBy(0, step);
-    if (!done && scrollTarget > 0) {
+    bool done = isHorizontal() ? !scrollBy(step, 0) : !scrollBy(0, step);
+    // Only a scroll to a y has a target.
+    if (!done && scrollTarget > 0 && !isHorizontal()) {
         done = followMode == 1 ? scrollDistance > scrollTarget : scrollDistance < scrollTarget;
     } else if (!done) {
         scrollSpeed = static_cast<float>(static_cast<double>(scrollSpeed) / kFlingDecay);
@@ -240,9 +241,12 @@ void ZRK_ListView::bounceBack() {
 }
 
 void ZRK_ListView::update(float /*dt*/) {
-    if (followMode == 1) {
+    // The follow mode is the direction the content moves in: along y (down) rows follow the first
+    // one for 1, along x (left) for -1.
+    const int followFirst = isHorizontal() ? -1 : 1;
+    if (followMode == followFirst) {
         followFirstItem();
-    } else if (followMode == -1) {
+    } else if (followMode == -followFirst) {
         followLastItem();
     }
 }
@@ -263,7 +267,8 @@ void ZRK_ListView::scrollToIndex(int index) {
 }
 
 void ZRK_ListView::updateScrollToIndex(float /*dt*/) {
-    const bool moved = scrollBy(0, scrollSpeed);
+    // scrollSpeed is the target minus the first index: rows move up, or left, to reach a higher one.
+    const bool moved = isHorizontal() ? scrollBy(-scrollSpeed, 0) : scrollBy(0, scrollSpeed);
     const bool arrived = !visibleItems.empty() && visibleItems.front()->index == targetIndex;
     // A target that can never reach the top (near the end) stops where the list stops.
     if (moved && !arrived && !visibleItems.empty()) {
@@ -275,7 +280,7 @@ void ZRK_ListView::updateScrollToIndex(float /*dt*/) {
         return;
     }
     if (arrived) {
-        visibleItems.front()->setPositionY(clipTop());
+        putAtStart(visibleItems.front());
     }
     followFirstItem();
     bounceBack();

@@ -1,8 +1,11 @@
 #include "engine/audio/AudioPlayer.h"
 
+#include "support/TempFolder.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,12 +44,10 @@ void writeWav(const std::filesystem::path& path, int seconds) {
 class AudioPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-audio-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
         std::filesystem::create_directories(dir_ / "makhrojSound");
         writeWav(dir_ / "makhrojSound/1 alif.wav", 30);
         writeWav(dir_ / "makhrojSound/2 ba.wav", 30);
-        writeWav(dir_ / "tick.wav", 1);
+        writeWav(dir_ / "tick.wav", 30);
         std::ofstream(dir_ / "broken.mp3") << "this is not a sound";
         engine::FileUtils::getInstance().setSearchPaths({dir_.string()});
         AudioPlayer::getInstance().useSilentDevice();
@@ -56,9 +57,9 @@ protected:
         AudioPlayer::getInstance().close();
         AudioPlayer::getInstance().clearEvents();
         engine::FileUtils::getInstance().reset();
-        std::filesystem::remove_all(dir_);
     }
-    std::filesystem::path dir_;
+    TempFolder folder_;
+    const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(AudioPlayerTest, NewMusicCutsOffTheOneBefore) {
@@ -126,7 +127,16 @@ TEST_F(AudioPlayerTest, EffectsPlayBesideTheMusicWithTheirSettings) {
     EXPECT_EQ(events[1].gain, 1.0f);
     EXPECT_EQ(events[2].pan, -0.5f);
     EXPECT_EQ(events[2].gain, 0.25f);
+    // The mixer itself plays both, the second at a quarter of full volume.
+    const int firstChannel = static_cast<int>(first) - 1;
+    const int secondChannel = static_cast<int>(second) - 1;
+    EXPECT_EQ(Mix_Playing(firstChannel), 1);
+    EXPECT_EQ(Mix_Playing(secondChannel), 1);
+    EXPECT_EQ(Mix_Volume(firstChannel, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_Volume(secondChannel, -1), MIX_MAX_VOLUME / 4);
     player.stopAllEffects();
+    EXPECT_EQ(Mix_Playing(firstChannel), 0);
+    EXPECT_EQ(Mix_Playing(secondChannel), 0);
     EXPECT_TRUE(player.isBackgroundMusicPlaying());
 }
 

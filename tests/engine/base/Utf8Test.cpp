@@ -47,6 +47,25 @@ TEST(Utf8Test, SubstringCountsCodePoints) {
     EXPECT_EQ(engine::utf8Substring("\xC3", 0, 1), "");
 }
 
+TEST(Utf8Test, TruncateAtTheTafsirLimitKeepsWholeTwoByteCharacters) {
+    const std::string two = "\xC3\xA9";  // é, two bytes
+    struct Case {
+        std::string text;
+        size_t limit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::string(350, 'a'), 350, std::string(350, 'a')},
+        {std::string(351, 'a'), 350, std::string(350, 'a')},
+        {std::string(349, 'a') + two, 350, std::string(349, 'a')},
+        {std::string(348, 'a') + two + "b", 350, std::string(348, 'a') + two},
+        {"", 350, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::utf8TruncateBytes(c.text, c.limit), c.expected) << c.text.size();
+    }
+}
+
 TEST(Utf8Test, TruncateNeverCutsASequence) {
     const std::string text = "ab\xE2\x82\xAC";  // "ab" then a three-byte euro sign
     struct Case {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/RunningScene.h"
+
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/input/EventDispatcher.h"
@@ -11,27 +13,12 @@
 #include <string>
 #include <vector>
 
-// A running 614 by 1024 scene; touches go in through the view in design points.
-class InputFixture : public testing::Test {
+// A running scene on the real clock, with nodes whose listeners write what they hear.
+class InputFixture : public RunningScene {
 protected:
-    void SetUp() override {
-        director()->reset();
-        view = engine::GLView::create("test", engine::Size(614, 1024));
-        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
-        director()->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-        director()->tick(0);
-    }
-    void TearDown() override { director()->reset(); }
+    InputFixture() : RunningScene(false) {}
 
-    static engine::Director* director() { return engine::Director::getInstance(); }
     static engine::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
-
-    void tap(const engine::Vec2& point) {
-        view->touchInput().began(0, point);
-        view->touchInput().ended(0, point);
-    }
 
     // A node of the given box that records what its listener hears into `journal` and, when
     // `claims` is set, claims touches that fall inside its content.
@@ -66,8 +53,6 @@ protected:
         return node;
     }
 
-    engine::GLView* view = nullptr;
-    engine::Scene* scene = nullptr;
     std::vector<std::string> journal;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -29,25 +31,15 @@ inline int closedLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
-// A fresh folder under the system's temporary folder, removed with the object.
+// The shared temporary folder, with paths in it as the downloader takes them.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-net-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    size_t entryCount() const {
-        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(path_), {}));
-    }
+    const std::filesystem::path& path() const { return folder_.path(); }
+    std::filesystem::path operator/(const std::string& name) const { return folder_.path() / name; }
+    size_t entryCount() const { return folder_.entries().size(); }
 
 private:
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
 
 inline std::string readFile(const std::filesystem::path& path) {

@@ -112,6 +112,31 @@ TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreatedOnDemand) {
     EXPECT_EQ(files.writablePath(), data + "/");
 }
 
+TEST_F(FileUtilsTest, DefaultWritablePathIsNamedByTheProgram) {
+    const char* oldDataHome = std::getenv("XDG_DATA_HOME");
+    const std::string savedDataHome = oldDataHome != nullptr ? oldDataHome : "";
+    ::setenv("XDG_DATA_HOME", root.path().c_str(), 1);
+
+    files.setAppName("reader");
+    EXPECT_EQ(files.writablePath(), root / "reader/");
+    // Unnamed, the executable's name stands in.
+    files.setAppName("");
+    EXPECT_EQ(files.writablePath(), root / "engine_platform_tests/");
+    // A folder the program chose stays when it names itself afterwards.
+    files.setWritablePath(root / "chosen");
+    files.setAppName("reader");
+    EXPECT_EQ(files.writablePath(), root / "chosen/");
+    files.reset();
+    EXPECT_EQ(files.writablePath(), root / "reader/");
+
+    files.setAppName("");
+    if (oldDataHome != nullptr) {
+        ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+}
+
 TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporary) {
     const std::string target = root / "store.json";
     ASSERT_TRUE(files.writeString(target, "first version"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/RunningScene.h"
+
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -17,34 +19,20 @@
 #include <string>
 #include <vector>
 
-// A running 614 by 1024 scene with touches through the view, and pictures made in code.
-class WidgetFixture : public testing::Test {
+// A running scene on the real clock with text entry reset, and pictures made in code.
+class WidgetFixture : public RunningScene {
 protected:
+    WidgetFixture() : RunningScene(false) {}
+
     void SetUp() override {
-        director()->reset();
         engine::ui::TextInput::getInstance().reset();
-        view = engine::GLView::create("test", engine::Size(614, 1024));
-        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
-        director()->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-        director()->tick(0);
+        RunningScene::SetUp();
     }
     void TearDown() override {
         engine::ui::TextInput::getInstance().reset();
-        director()->reset();
+        RunningScene::TearDown();
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
         engine::TextureCache::getInstance().removeAllTextures();
-    }
-
-    static engine::Director* director() { return engine::Director::getInstance(); }
-
-    void press(const engine::Vec2& point) { view->touchInput().began(0, point); }
-    void drag(const engine::Vec2& point) { view->touchInput().moved(0, point); }
-    void release(const engine::Vec2& point) { view->touchInput().ended(0, point); }
-    void tap(const engine::Vec2& point) {
-        press(point);
-        release(point);
     }
 
     // A one-colour picture, known to the texture cache as `file` and to the frame cache as `frame`.
@@ -61,7 +49,4 @@ protected:
                 texture, engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
             name);
     }
-
-    engine::GLView* view = nullptr;
-    engine::Scene* scene = nullptr;
 };

@@ -93,27 +93,10 @@ std::string realisticLineFile(int32_t ayahCount, size_t lineBytes) {
     return text;
 }
 
-FixtureAssetFolder::FixtureAssetFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-qurandata-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary asset folder");
-    }
-    root_ = name.data();
-}
-
-FixtureAssetFolder::~FixtureAssetFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(root_, error);
-}
-
-std::string FixtureAssetFolder::pathOf(const std::string& assetPath) const { return (root_ / assetPath).string(); }
+std::string FixtureAssetFolder::pathOf(const std::string& assetPath) const { return folder_ / assetPath; }
 
 void FixtureAssetFolder::write(const std::string& assetPath, const std::string& content) const {
-    const auto target = root_ / assetPath;
-    std::filesystem::create_directories(target.parent_path());
-    std::ofstream(target, std::ios::binary) << content;
+    folder_.write(assetPath, content);
 }
 
 void FixtureAssetFolder::write(const std::string& assetPath, const std::vector<uint8_t>& content) const {
@@ -122,7 +105,7 @@ void FixtureAssetFolder::write(const std::string& assetPath, const std::vector<u
 
 void FixtureAssetFolder::remove(const std::string& assetPath) const {
     std::error_code error;
-    std::filesystem::remove(root_ / assetPath, error);
+    std::filesystem::remove(folder_.path() / assetPath, error);
 }
 
 void FixtureAssetFolder::writeSurahStream(const std::string& glyphFolder, int32_t surah, int32_t ayahCount) const {

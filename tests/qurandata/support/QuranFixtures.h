@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -64,15 +66,10 @@ std::vector<uint8_t> realisticSurahStream(int32_t ayahCount, int32_t lettersPerA
 // One line of `lineBytes` bytes per ayah (before the line feed).
 std::string realisticLineFile(int32_t ayahCount, size_t lineBytes);
 
-// A fresh folder under the system's temporary folder, removed with its content at the end.
+// The shared temporary folder with writers of the Quran files.
 class FixtureAssetFolder {
 public:
-    FixtureAssetFolder();
-    ~FixtureAssetFolder();
-    FixtureAssetFolder(const FixtureAssetFolder&) = delete;
-    FixtureAssetFolder& operator=(const FixtureAssetFolder&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
     // Full path of an asset path inside the folder.
     std::string pathOf(const std::string& assetPath) const;
 
@@ -91,7 +88,7 @@ public:
                     LineFileShape shape = LineFileShape::Plain) const;
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_;
 };
 
 }  // namespace qurantest

@@ -1,6 +1,8 @@
 #pragma once
 // A temporary folder per test and small file helpers for the asset-tool tests.
 
+#include "support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,23 +12,14 @@
 
 namespace testfiles {
 
+// The shared temporary folder, with paths in it as the tools take them.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return folder_.path(); }
+    std::filesystem::path operator/(const std::string& name) const { return folder_.path() / name; }
 
 private:
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
 
 inline void write(const std::filesystem::path& path, const std::string& content) {

@@ -1,3 +1,5 @@
+#include "support/TempFolder.h"
+
 #include "engine/audio/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 
@@ -84,8 +86,8 @@ TEST(Sounds, TheEnginePlaysAnMp3AsMusic) {
 }
 
 TEST(Sounds, TheMakerGivesTheSameBytesTwiceAndRefusesBadRows) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-sounds-XXXXXX").string();
-    const std::filesystem::path dir = mkdtemp(pattern.data());
+    TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     {
         std::ofstream table(dir / "table.tsv");
         table << "# two rows\nsfx/a.mp3\ttone\tsynth 0.2 sine 440\nspoken/b b.mp3\tspeak\tبَاء\n";
@@ -110,7 +112,6 @@ TEST(Sounds, TheMakerGivesTheSameBytesTwiceAndRefusesBadRows) {
         EXPECT_NE(std::system(command.c_str()), 0) << row;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "bad/c.mp3"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
