@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 constexpr const char* kBookmarksNotSaved = "The bookmarks could not be saved.";
+constexpr const char* kPlansNotSaved = "The plans could not be saved.";
 
 using engine::HostValue;
 using Arguments = std::vector<HostValue>;
@@ -178,6 +179,42 @@ void DesktopHost::install() {
     });
     registerMethod(kActivity, "getBookmark", "()[Ljava/lang/String;",
                    [this](const Arguments&) { return HostValue{store_.bookmarks()}; });
+
+    registerMethod(kActivity, "saveMemorizing", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        if (!store_.saveMemorizing(std::get<std::vector<std::string>>(arguments[0]))) {
+            engine::log("DesktopHost: showToast %s", kPlansNotSaved);
+            addNotice({Notice::Kind::Host, "showToast", kPlansNotSaved});
+        }
+        return HostValue{};
+    });
+    registerMethod(kActivity, "getMemorizing", "()[Ljava/lang/String;",
+                   [this](const Arguments&) { return HostValue{store_.memorizing()}; });
+    addKhatamEntityMethods(
+        [this](const char* className, const char* methodName, const char* signature, engine::HostMethod method) {
+            registerMethod(className, methodName, signature, std::move(method));
+        });
+    registerMethod(kActivity, "getKhatamObject", "()LKhatamEntity;",
+                   [](const Arguments&) { return HostValue{makeKhatamObject({})}; });
+    registerMethod(kActivity, "saveKhatam", "([LKhatamEntity;)V", [this](const Arguments& arguments) {
+        std::vector<KhatamRecord> plans;
+        for (const engine::HostObject& object : std::get<std::vector<engine::HostObject>>(arguments[0])) {
+            if (const KhatamRecord* record = khatamRecordOf(object)) {
+                plans.push_back(*record);
+            }
+        }
+        if (!store_.saveKhatam(plans)) {
+            engine::log("DesktopHost: showToast %s", kPlansNotSaved);
+            addNotice({Notice::Kind::Host, "showToast", kPlansNotSaved});
+        }
+        return HostValue{};
+    });
+    registerMethod(kActivity, "getKhatam", "()[LKhatamEntity;", [this](const Arguments&) {
+        std::vector<engine::HostObject> objects;
+        for (KhatamRecord& plan : store_.khatam()) {
+            objects.push_back(makeKhatamObject(std::move(plan)));
+        }
+        return HostValue{std::move(objects)};
+    });
 }
 
 void DesktopHost::signIn() {

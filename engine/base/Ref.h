@@ -47,6 +47,38 @@ T* autoreleased(T* object) {
     return object;
 }
 
+// A pointer that holds one reference on what it points to: assigning retains the new object and
+// then releases the old one, so assigning the same object again is safe.
+template <typename T>
+class RetainedPtr {
+public:
+    RetainedPtr() = default;
+    RetainedPtr(const RetainedPtr&) = delete;
+    RetainedPtr& operator=(const RetainedPtr&) = delete;
+    ~RetainedPtr() { reset(nullptr); }
+
+    RetainedPtr& operator=(T* object) {
+        reset(object);
+        return *this;
+    }
+    void reset(T* object) {
+        if (object != nullptr) {
+            object->retain();
+        }
+        T* old = object_;
+        object_ = object;
+        if (old != nullptr) {
+            old->release();
+        }
+    }
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    operator T*() const { return object_; }
+
+private:
+    T* object_ = nullptr;
+};
+
 template <typename T>
 void safeRelease(T*& object) {
     if (object != nullptr) {
