@@ -166,8 +166,9 @@ void MemorizingScene::placeForTallScreen() {
         Functions::showBanner(false);
     }
     const float notch = static_cast<float>(preferences.getInt("IOS_NOTCH_BOTTOM", 0));
+    // The list reaches down to the bottom and keeps its top under the header, as on a plain screen.
     const float d = height - 1024 - banner - notch;
-    taskList->setClippingRegion(engine::Rect(0, -d, 614, 960 + d));
+    taskList->setClippingRegion(engine::Rect(0, -d, 614, 930 + d));
 }
 
 std::string MemorizingScene::surahName(int surah) const { return tables_->surahName(surah); }

@@ -181,6 +181,7 @@ TEST_F(MemorizingSceneTest, AddingWithThePadsStoresTheChosenRange) {
 
     press(screen->addButton);
     EXPECT_EQ(screen->mode, MemorizingScene::kModeAdd);
+    picture("memorizing_add");
     press(screen->surahButton);
     DialogListView* picker = DialogUtils::getInstance()->dialogListView;
     ASSERT_NE(picker, nullptr);
@@ -391,8 +392,10 @@ TEST_F(MemorizingSceneTest, TallScreensHangTheLayoutFromTheTop) {
     EXPECT_EQ(screen->root->getPosition(), engine::Vec2(0, height));
     const float d = height - 1024;
     EXPECT_EQ(screen->taskList->getClippingRegion().origin.y, -d);
-    EXPECT_EQ(screen->taskList->getClippingRegion().size.height, 960 + d);
+    EXPECT_EQ(screen->taskList->getClippingRegion().size.height, 930 + d);
     picture("memorizing_three");
+    press(screen->addButton);
+    picture("memorizing_add");
 }
 
 }  // namespace
