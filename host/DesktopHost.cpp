@@ -68,6 +68,14 @@ std::string DesktopHost::makeUuid() {
     return out;
 }
 
+void DesktopHost::toastUnlessSaved(bool saved, const char* message) {
+    if (!saved) {
+        // As the phone would: a toast tells the reader.
+        engine::log("DesktopHost: showToast %s", message);
+        addNotice({Notice::Kind::Host, "showToast", message});
+    }
+}
+
 void DesktopHost::addNotice(Notice notice) {
     NoticeListener listener;
     {
@@ -170,21 +178,14 @@ void DesktopHost::install() {
             return HostValue{};
         });
     registerMethod(kActivity, "saveBookmark", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
-        if (!store_.saveBookmarks(std::get<std::vector<std::string>>(arguments[0]))) {
-            // As the phone would: a toast tells the reader.
-            engine::log("DesktopHost: showToast %s", kBookmarksNotSaved);
-            addNotice({Notice::Kind::Host, "showToast", kBookmarksNotSaved});
-        }
+        toastUnlessSaved(store_.saveBookmarks(std::get<std::vector<std::string>>(arguments[0])), kBookmarksNotSaved);
         return HostValue{};
     });
     registerMethod(kActivity, "getBookmark", "()[Ljava/lang/String;",
                    [this](const Arguments&) { return HostValue{store_.bookmarks()}; });
 
     registerMethod(kActivity, "saveMemorizing", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
-        if (!store_.saveMemorizing(std::get<std::vector<std::string>>(arguments[0]))) {
-            engine::log("DesktopHost: showToast %s", kPlansNotSaved);
-            addNotice({Notice::Kind::Host, "showToast", kPlansNotSaved});
-        }
+        toastUnlessSaved(store_.saveMemorizing(std::get<std::vector<std::string>>(arguments[0])), kPlansNotSaved);
         return HostValue{};
     });
     registerMethod(kActivity, "getMemorizing", "()[Ljava/lang/String;",
@@ -202,10 +203,7 @@ void DesktopHost::install() {
                 plans.push_back(*record);
             }
         }
-        if (!store_.saveKhatam(plans)) {
-            engine::log("DesktopHost: showToast %s", kPlansNotSaved);
-            addNotice({Notice::Kind::Host, "showToast", kPlansNotSaved});
-        }
+        toastUnlessSaved(store_.saveKhatam(plans), kPlansNotSaved);
         return HostValue{};
     });
     registerMethod(kActivity, "getKhatam", "()[LKhatamEntity;", [this](const Arguments&) {

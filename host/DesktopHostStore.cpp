@@ -140,6 +140,20 @@ std::optional<std::string> DesktopHostStore::cloudValue(const std::string& key) 
     return found->second.text;
 }
 
+bool DesktopHostStore::readArrayLocked(const char* name, rapidjson::Document& document) const {
+    const auto text = readLocked(name);
+    if (!text) {
+        return false;
+    }
+    document.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
+    if (document.HasParseError() || !document.IsArray()) {
+        setAsideLocked(name, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
+                                                      : "not a JSON array");
+        return false;
+    }
+    return true;
+}
+
 bool DesktopHostStore::saveTextsLocked(const char* name, const std::vector<std::string>& texts) {
     // A damaged file is set aside first, never written over; entries that are not texts stay.
     std::vector<std::string> others;
@@ -159,15 +173,8 @@ bool DesktopHostStore::saveTextsLocked(const char* name, const std::vector<std::
 
 std::vector<std::string> DesktopHostStore::readTextsLocked(const char* name, std::vector<std::string>* others) const {
     std::vector<std::string> entries;
-    const auto text = readLocked(name);
-    if (!text) {
-        return entries;
-    }
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
-    if (document.HasParseError() || !document.IsArray()) {
-        setAsideLocked(name, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
-                                                      : "not a JSON array");
+    if (!readArrayLocked(name, document)) {
         return entries;
     }
     for (const auto& item : document.GetArray()) {
@@ -249,15 +256,8 @@ std::vector<KhatamRecord> DesktopHostStore::khatam() const {
 
 std::vector<KhatamRecord> DesktopHostStore::khatamLocked() const {
     std::vector<KhatamRecord> plans;
-    const auto text = readLocked(kKhatamFile);
-    if (!text) {
-        return plans;
-    }
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
-    if (document.HasParseError() || !document.IsArray()) {
-        setAsideLocked(kKhatamFile, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
-                                                             : "not a JSON array");
+    if (!readArrayLocked(kKhatamFile, document)) {
         return plans;
     }
     for (const auto& item : document.GetArray()) {

@@ -2,6 +2,8 @@
 
 #include "host/KhatamRecord.h"
 
+#include <rapidjson/document.h>
+
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,8 +16,8 @@ namespace host {
 // The files a desktop host keeps in the data folder in place of its phone services: the cloud
 // key-value store ("cloud_store.json"), the bookmarks ("bookmarks.json", one JSON text per entry),
 // the memorising tasks ("memorizing.json", one task text per entry), the khatam plans
-// ("khatam.json", one object per plan) and the analytics log ("analytics.log", appended). Store files are replaced atomically; one that
-// cannot be read or parsed is moved aside before anything is written (see StoreFile.h), and
+// ("khatam.json", one object per plan) and the analytics log ("analytics.log", appended). Store files are replaced
+// atomically; one that cannot be read or parsed is moved aside before anything is written (see StoreFile.h), and
 // entries that are not texts (no caller reads them) are kept as they are, after the saved
 // bookmarks. Saves report whether they happened.
 class DesktopHostStore {
@@ -56,6 +58,8 @@ private:
     std::map<std::string, CloudValue> readCloudLocked() const;
     // The text entries of an array file; those of other kinds go to `others` as JSON, when given.
     std::vector<std::string> readTextsLocked(const char* name, std::vector<std::string>* others = nullptr) const;
+    // The file's array; false (and a damaged file set aside) when it holds none.
+    bool readArrayLocked(const char* name, rapidjson::Document& document) const;
     std::vector<KhatamRecord> khatamLocked() const;
     // Writes the texts, keeping the entries of other kinds the file held.
     bool saveTextsLocked(const char* name, const std::vector<std::string>& texts);
