@@ -1,6 +1,8 @@
 #include "app/CompositionRoot.h"
 
+#include "core/GlobalVariables.h"
 #include "navigation/NavigationRegistration.h"
+#include "plans/PlansScreens.h"
 #include "qurandata/QuranTables.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -18,6 +20,9 @@ void registerSubsystems() {
     // 3. Navigation: the launch scene of the start-up hooks, the main menu's registry entry and the
     //    host exports that act on the live menu.
     registerNavigation();
+
+    // 4. Reading plans: the memorising screen's factory.
+    plans::registerScreens(GlobalVariables::screenRegistry());
 }
 
 }  // namespace sarvoni

@@ -65,7 +65,9 @@ public:
     static void GetJStringContent(const engine::HostValue& hostString, std::string& out);
 
     // Reading plans: the wrapper document {"taskGroupAll":[...]} of a list of groups, and back.
-    // The caller owns the groups returned (one reference each).
+    // The caller owns the groups returned (one reference each). The reader takes at most
+    // task_limits' counts and drops tasks outside surahs 1..114; `refused` (when given) counts what
+    // it left out, a whole document over the size bound counting once.
     static std::string taskGroupToJsonString(const std::vector<TaskGroupEntity*>& groups);
-    static std::vector<TaskGroupEntity*> stringToTaskGroup(const std::string& text);
+    static std::vector<TaskGroupEntity*> stringToTaskGroup(const std::string& text, int* refused = nullptr);
 };

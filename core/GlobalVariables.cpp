@@ -1,6 +1,7 @@
 #include "core/GlobalVariables.h"
 
 #include "core/Functions.h"
+#include "core/TaskEntity.h"
 #include "core/i18n.h"
 
 #include <sstream>

@@ -9,6 +9,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
 #include <array>
 #include <cstdint>
@@ -79,6 +80,8 @@ public:
 
     // Reading plans
     int getNewId(int kind);
+    // Writes the wrapper of the groups under the preference key and flushes (then the cloud copy when
+    // signed in); false when the preference file could not be written.
     bool saveAllTaskGroup(const std::string& key, const std::vector<TaskGroupEntity*>& groups);
 
     // Screen metrics
@@ -105,11 +108,12 @@ public:
     int adsCounter = 0;
 
     // Reading state handed between screens. The ayah pointers are borrowed from the screen that
-    // owns the generated text and are cleared when it releases it.
+    // owns the generated text and are cleared when it releases it; the task and its group are held
+    // (one reference each), so a screen may drop its own copies while the reading screen reads them.
     bool returnedFromReading = false;
     NewAyat* visitLastReadAyah = nullptr;
     NewAyat* shareAyah = nullptr;
-    TaskEntity* currentTask = nullptr;
+    engine::RetainedPtr<TaskEntity> currentTask;
     std::string nextSceneName;
     int readingMode = 0;
     int currentSurah = 1;
@@ -218,8 +222,8 @@ public:
     bool isLocationAllow = false;
     bool isPhoneStateAllow = false;
 
-    // Reading plans: borrowed from the khatam screen.
-    TaskGroupEntity* currentTaskGroup = nullptr;
+    // Reading plans: the khatam screen's plan being read (held, like currentTask).
+    engine::RetainedPtr<TaskGroupEntity> currentTaskGroup;
 
     // Word-by-word view
     bool isWordView = false;

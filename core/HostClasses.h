@@ -17,3 +17,21 @@ inline constexpr const char* kTakesThreeStrings = "(Ljava/lang/String;Ljava/lang
 inline constexpr const char* kStringToInt = "(Ljava/lang/String;)I";
 
 }  // namespace host_classes
+
+// The host's plan records: "KhatamEntity" objects, whose operations are static methods of the
+// record class taking the record first.
+namespace host_classes {
+
+inline constexpr const char* kKhatamEntity = "KhatamEntity";
+inline constexpr const char* kReturnsTextArray = "()[Ljava/lang/String;";
+inline constexpr const char* kTakesTextArray = "([Ljava/lang/String;)V";
+inline constexpr const char* kReturnsKhatamArray = "()[LKhatamEntity;";
+inline constexpr const char* kTakesKhatamArray = "([LKhatamEntity;)V";
+inline constexpr const char* kReturnsKhatam = "()LKhatamEntity;";
+inline constexpr const char* kKhatamConstructor = "(ILjava/lang/String;Ljava/lang/String;)LKhatamEntity;";
+inline constexpr const char* kKhatamToInt = "(LKhatamEntity;)I";
+inline constexpr const char* kKhatamToText = "(LKhatamEntity;)Ljava/lang/String;";
+inline constexpr const char* kKhatamToTextArray = "(LKhatamEntity;)[Ljava/lang/String;";
+inline constexpr const char* kKhatamTakesTextArray = "(LKhatamEntity;[Ljava/lang/String;)V";
+
+}  // namespace host_classes

@@ -80,34 +80,48 @@ namespace {
 
 bool isSurahNumber(int surah) { return surah >= 1 && surah <= 114; }
 
-TaskEntity* readTask(const rapidjson::Value& element, int index) {
-    std::string taskType;
+// A text member within the name bound; longer ones read as absent.
+void boundedString(const rapidjson::Value& object, const char* name, std::string& out) {
+    const rapidjson::Value* member = json_read::findMember(object, name);
+    if (member != nullptr && member->IsString() && member->GetStringLength() <= task_limits::kMaxName) {
+        out.assign(member->GetString(), member->GetStringLength());
+    }
+}
+
+}  // namespace
+
+TaskEntity* TaskEntity::fromJson(const rapidjson::Value& object, const std::string& taskKey) {
+    std::string type;
     int fromSurah = 0;
     int fromAyah = 0;
     int toSurah = 0;
     int toAyah = 0;
     int finishValue = 0;
-    json_read::stringMember(element, "taskType", taskType);
-    json_read::intMember(element, "fromSurah", fromSurah);
-    json_read::intMember(element, "fromAyah", fromAyah);
-    json_read::intMember(element, "toSurah", toSurah);
-    json_read::intMember(element, "toAyah", toAyah);
-    json_read::intMember(element, "finish", finishValue);
-    // Keys are positions, not identities: the plan screens give every task a fresh key on load.
-    auto* task = new TaskEntity(taskType, fromSurah, fromAyah, toSurah, toAyah, finishValue == 1,
-                                "finishing-" + std::to_string(index), 0, 0);
-    json_read::intMember(element, "dayNumber", task->dayNumber);
-    json_read::intMember(element, "lastSurah", task->lastSurah);
-    json_read::intMember(element, "lastAyah", task->lastAyah);
+    boundedString(object, "taskType", type);
+    json_read::intMember(object, "fromSurah", fromSurah);
+    json_read::intMember(object, "fromAyah", fromAyah);
+    json_read::intMember(object, "toSurah", toSurah);
+    json_read::intMember(object, "toAyah", toAyah);
+    json_read::intMember(object, "finish", finishValue);
+    auto* task = new TaskEntity(type, fromSurah, fromAyah, toSurah, toAyah, finishValue == 1, taskKey, 0, 0);
+    json_read::intMember(object, "dayNumber", task->dayNumber);
+    json_read::intMember(object, "lastSurah", task->lastSurah);
+    json_read::intMember(object, "lastAyah", task->lastAyah);
     return task;
 }
 
-}  // namespace
-
-std::vector<TaskGroupEntity*> Functions::stringToTaskGroup(const std::string& text) {
-    engine::log("=== Functions::stringToTaskGroup %s", text.c_str());
+std::vector<TaskGroupEntity*> Functions::stringToTaskGroup(const std::string& text, int* refused) {
+    engine::logDetail("=== Functions::stringToTaskGroup %s", text.c_str());
     std::vector<TaskGroupEntity*> groups;
+    int ignored = 0;
+    int& refusedCount = refused != nullptr ? *refused : ignored;
+    refusedCount = 0;
     if (text.empty()) {
+        return groups;
+    }
+    if (text.size() > task_limits::kMaxDocument) {
+        engine::log("=== task groups too large: %zu bytes", text.size());
+        refusedCount = 1;
         return groups;
     }
     rapidjson::Document document;
@@ -122,21 +136,32 @@ std::vector<TaskGroupEntity*> Functions::stringToTaskGroup(const std::string& te
     }
     int groupIndex = 0;
     for (const auto& element : all->GetArray()) {
+        if (groups.size() == task_limits::kMaxGroups) {
+            ++refusedCount;
+            break;
+        }
         int groupId = 0;
         std::string type;
         std::string name;
         json_read::intMember(element, "groupId", groupId);
-        json_read::stringMember(element, "taskGroupType", type);
-        json_read::stringMember(element, "taskGroupName", name);
+        boundedString(element, "taskGroupType", type);
+        boundedString(element, "taskGroupName", name);
         auto* group = new TaskGroupEntity(groupId, type, name);
         engine::log("=== KHATAM %d = %s", groupIndex++, name.c_str());
         const rapidjson::Value* list = json_read::findMember(element, "entityList");
         if (list != nullptr && list->IsArray()) {
             int taskIndex = 0;
             for (const auto& taskElement : list->GetArray()) {
-                TaskEntity* task = readTask(taskElement, taskIndex++);
+                if (group->entityList.size() == task_limits::kMaxTasksPerGroup) {
+                    ++refusedCount;
+                    break;
+                }
+                // Keys are positions, not identities: the plan screens give every task a fresh key on load.
+                TaskEntity* task = TaskEntity::fromJson(taskElement, "finishing-" + std::to_string(taskIndex++));
                 if (isSurahNumber(task->fromSurah) && isSurahNumber(task->toSurah)) {
                     group->entityList.pushBack(task);
+                } else {
+                    ++refusedCount;
                 }
                 task->release();
             }

@@ -3,7 +3,20 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefContainers.h"
 
+#include <rapidjson/fwd.h>
+
+#include <cstddef>
 #include <string>
+
+// Bounds on what a reader of stored or received plans takes, checked before it allocates: whole
+// documents, group and task counts, and texts (a longer text reads as absent).
+namespace task_limits {
+inline constexpr size_t kMaxGroups = 1000;
+inline constexpr size_t kMaxTasksPerGroup = 1000;
+inline constexpr size_t kMaxTaskText = 4096;
+inline constexpr size_t kMaxName = 256;
+inline constexpr size_t kMaxDocument = 16u << 20;
+}  // namespace task_limits
 
 // One task of a reading plan: the ayat from (fromSurah, fromAyah) to (toSurah, toAyah), both
 // included, with the reading position inside the range.
@@ -13,6 +26,10 @@ public:
                const std::string& taskKey, int dayNumber, int groupId = 0);
 
     std::string toString() const;
+    // A task from one stored task object: missing or mistyped numbers read as 0, a missing type as
+    // empty, finished only for "finish" 1, and the last-read position (and the day number) only
+    // where present. The caller owns the new task.
+    static TaskEntity* fromJson(const rapidjson::Value& object, const std::string& taskKey);
 
     std::string taskType;
     int fromSurah = 0;

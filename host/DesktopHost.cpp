@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 constexpr const char* kBookmarksNotSaved = "The bookmarks could not be saved.";
+constexpr const char* kPlansNotSaved = "The plans could not be saved.";
 
 using engine::HostValue;
 using Arguments = std::vector<HostValue>;
@@ -65,6 +66,14 @@ std::string DesktopHost::makeUuid() {
                   bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
                   bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return out;
+}
+
+void DesktopHost::toastUnlessSaved(bool saved, const char* message) {
+    if (!saved) {
+        // As the phone would: a toast tells the reader.
+        engine::log("DesktopHost: showToast %s", message);
+        addNotice({Notice::Kind::Host, "showToast", message});
+    }
 }
 
 void DesktopHost::addNotice(Notice notice) {
@@ -169,15 +178,41 @@ void DesktopHost::install() {
             return HostValue{};
         });
     registerMethod(kActivity, "saveBookmark", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
-        if (!store_.saveBookmarks(std::get<std::vector<std::string>>(arguments[0]))) {
-            // As the phone would: a toast tells the reader.
-            engine::log("DesktopHost: showToast %s", kBookmarksNotSaved);
-            addNotice({Notice::Kind::Host, "showToast", kBookmarksNotSaved});
-        }
+        toastUnlessSaved(store_.saveBookmarks(std::get<std::vector<std::string>>(arguments[0])), kBookmarksNotSaved);
         return HostValue{};
     });
     registerMethod(kActivity, "getBookmark", "()[Ljava/lang/String;",
                    [this](const Arguments&) { return HostValue{store_.bookmarks()}; });
+
+    registerMethod(kActivity, "saveMemorizing", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        toastUnlessSaved(store_.saveMemorizing(std::get<std::vector<std::string>>(arguments[0])), kPlansNotSaved);
+        return HostValue{};
+    });
+    registerMethod(kActivity, "getMemorizing", "()[Ljava/lang/String;",
+                   [this](const Arguments&) { return HostValue{store_.memorizing()}; });
+    addKhatamEntityMethods(
+        [this](const char* className, const char* methodName, const char* signature, engine::HostMethod method) {
+            registerMethod(className, methodName, signature, std::move(method));
+        });
+    registerMethod(kActivity, "getKhatamObject", "()LKhatamEntity;",
+                   [](const Arguments&) { return HostValue{makeKhatamObject({})}; });
+    registerMethod(kActivity, "saveKhatam", "([LKhatamEntity;)V", [this](const Arguments& arguments) {
+        std::vector<KhatamRecord> plans;
+        for (const engine::HostObject& object : std::get<std::vector<engine::HostObject>>(arguments[0])) {
+            if (const KhatamRecord* record = khatamRecordOf(object)) {
+                plans.push_back(*record);
+            }
+        }
+        toastUnlessSaved(store_.saveKhatam(plans), kPlansNotSaved);
+        return HostValue{};
+    });
+    registerMethod(kActivity, "getKhatam", "()[LKhatamEntity;", [this](const Arguments&) {
+        std::vector<engine::HostObject> objects;
+        for (KhatamRecord& plan : store_.khatam()) {
+            objects.push_back(makeKhatamObject(std::move(plan)));
+        }
+        return HostValue{std::move(objects)};
+    });
 }
 
 void DesktopHost::signIn() {

@@ -57,6 +57,7 @@ private:
     void registerMethod(const char* className, const char* methodName, const char* signature,
                         engine::HostMethod method);
     void addNotice(Notice notice);
+    void toastUnlessSaved(bool saved, const char* message);
     void signIn();
 
     Options options_;

@@ -53,6 +53,8 @@ DesktopHostStore::DesktopHostStore(std::string dataFolder) : dataFolder_(std::mo
     std::filesystem::create_directories(dataFolder_, error);
     engine::removeInterruptedWrites(path(kCloudFile));
     engine::removeInterruptedWrites(path(kBookmarkFile));
+    engine::removeInterruptedWrites(path(kMemorizingFile));
+    engine::removeInterruptedWrites(path(kKhatamFile));
 }
 
 std::optional<std::string> DesktopHostStore::readLocked(const char* name) const {
@@ -138,40 +140,41 @@ std::optional<std::string> DesktopHostStore::cloudValue(const std::string& key) 
     return found->second.text;
 }
 
-bool DesktopHostStore::saveBookmarks(const std::vector<std::string>& bookmarks) {
-    std::lock_guard lock(mutex_);
+bool DesktopHostStore::readArrayLocked(const char* name, rapidjson::Document& document) const {
+    const auto text = readLocked(name);
+    if (!text) {
+        return false;
+    }
+    document.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
+    if (document.HasParseError() || !document.IsArray()) {
+        setAsideLocked(name, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
+                                                      : "not a JSON array");
+        return false;
+    }
+    return true;
+}
+
+bool DesktopHostStore::saveTextsLocked(const char* name, const std::vector<std::string>& texts) {
     // A damaged file is set aside first, never written over; entries that are not texts stay.
     std::vector<std::string> others;
-    readBookmarksLocked(&others);
+    readTextsLocked(name, &others);
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartArray();
-    for (const std::string& bookmark : bookmarks) {
-        writer.String(bookmark.c_str(), static_cast<rapidjson::SizeType>(bookmark.size()));
+    for (const std::string& text : texts) {
+        writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
     }
     for (const std::string& json : others) {
         writer.RawValue(json.c_str(), json.size(), rapidjson::kObjectType);
     }
     writer.EndArray();
-    return writeLocked(kBookmarkFile, std::string(buffer.GetString(), buffer.GetSize()));
+    return writeLocked(name, std::string(buffer.GetString(), buffer.GetSize()));
 }
 
-std::vector<std::string> DesktopHostStore::bookmarks() const {
-    std::lock_guard lock(mutex_);
-    return readBookmarksLocked();
-}
-
-std::vector<std::string> DesktopHostStore::readBookmarksLocked(std::vector<std::string>* others) const {
+std::vector<std::string> DesktopHostStore::readTextsLocked(const char* name, std::vector<std::string>* others) const {
     std::vector<std::string> entries;
-    const auto text = readLocked(kBookmarkFile);
-    if (!text) {
-        return entries;
-    }
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text->c_str(), text->size());
-    if (document.HasParseError() || !document.IsArray()) {
-        setAsideLocked(kBookmarkFile, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
-                                                               : "not a JSON array");
+    if (!readArrayLocked(name, document)) {
         return entries;
     }
     for (const auto& item : document.GetArray()) {
@@ -182,7 +185,7 @@ std::vector<std::string> DesktopHostStore::readBookmarksLocked(std::vector<std::
                 others->push_back(std::move(*json));
             }
         } else {
-            setAsideLocked(kBookmarkFile, "an entry nested too deep");
+            setAsideLocked(name, "an entry nested too deep");
             if (others != nullptr) {
                 others->clear();
             }
@@ -190,6 +193,97 @@ std::vector<std::string> DesktopHostStore::readBookmarksLocked(std::vector<std::
         }
     }
     return entries;
+}
+
+bool DesktopHostStore::saveBookmarks(const std::vector<std::string>& bookmarks) {
+    std::lock_guard lock(mutex_);
+    return saveTextsLocked(kBookmarkFile, bookmarks);
+}
+
+std::vector<std::string> DesktopHostStore::bookmarks() const {
+    std::lock_guard lock(mutex_);
+    return readTextsLocked(kBookmarkFile);
+}
+
+bool DesktopHostStore::saveMemorizing(const std::vector<std::string>& tasks) {
+    std::lock_guard lock(mutex_);
+    return saveTextsLocked(kMemorizingFile, tasks);
+}
+
+std::vector<std::string> DesktopHostStore::memorizing() const {
+    std::lock_guard lock(mutex_);
+    return readTextsLocked(kMemorizingFile);
+}
+
+namespace {
+
+const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* name) {
+    return object.HasMember(name) ? &object[name] : nullptr;
+}
+
+}  // namespace
+
+bool DesktopHostStore::saveKhatam(const std::vector<KhatamRecord>& plans) {
+    std::lock_guard lock(mutex_);
+    khatamLocked();  // a damaged file is set aside first, never written over
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartArray();
+    for (const KhatamRecord& plan : plans) {
+        writer.StartObject();
+        writer.Key("groupId");
+        writer.Int(plan.groupId);
+        writer.Key("groupType");
+        writer.String(plan.groupType.c_str(), static_cast<rapidjson::SizeType>(plan.groupType.size()));
+        writer.Key("groupName");
+        writer.String(plan.groupName.c_str(), static_cast<rapidjson::SizeType>(plan.groupName.size()));
+        writer.Key("entity");
+        writer.StartArray();
+        for (const std::string& task : plan.entities) {
+            writer.String(task.c_str(), static_cast<rapidjson::SizeType>(task.size()));
+        }
+        writer.EndArray();
+        writer.EndObject();
+    }
+    writer.EndArray();
+    return writeLocked(kKhatamFile, std::string(buffer.GetString(), buffer.GetSize()));
+}
+
+std::vector<KhatamRecord> DesktopHostStore::khatam() const {
+    std::lock_guard lock(mutex_);
+    return khatamLocked();
+}
+
+std::vector<KhatamRecord> DesktopHostStore::khatamLocked() const {
+    std::vector<KhatamRecord> plans;
+    rapidjson::Document document;
+    if (!readArrayLocked(kKhatamFile, document)) {
+        return plans;
+    }
+    for (const auto& item : document.GetArray()) {
+        if (!item.IsObject()) {
+            continue;
+        }
+        KhatamRecord plan;
+        if (const auto* id = memberOf(item, "groupId"); id != nullptr && id->IsInt()) {
+            plan.groupId = id->GetInt();
+        }
+        if (const auto* type = memberOf(item, "groupType"); type != nullptr && type->IsString()) {
+            plan.groupType.assign(type->GetString(), type->GetStringLength());
+        }
+        if (const auto* name = memberOf(item, "groupName"); name != nullptr && name->IsString()) {
+            plan.groupName.assign(name->GetString(), name->GetStringLength());
+        }
+        if (const auto* entity = memberOf(item, "entity"); entity != nullptr && entity->IsArray()) {
+            for (const auto& task : entity->GetArray()) {
+                if (task.IsString()) {
+                    plan.entities.emplace_back(task.GetString(), task.GetStringLength());
+                }
+            }
+        }
+        plans.push_back(std::move(plan));
+    }
+    return plans;
 }
 
 void DesktopHostStore::appendAnalytics(const std::string& line) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "host/KhatamRecord.h"
+
+#include <rapidjson/document.h>
+
 #include <map>
 #include <mutex>
 #include <optional>
@@ -10,9 +14,10 @@
 namespace host {
 
 // The files a desktop host keeps in the data folder in place of its phone services: the cloud
-// key-value store ("cloud_store.json"), the bookmarks ("bookmarks.json", one JSON text per entry)
-// and the analytics log ("analytics.log", appended). Store files are replaced atomically; one that
-// cannot be read or parsed is moved aside before anything is written (see StoreFile.h), and
+// key-value store ("cloud_store.json"), the bookmarks ("bookmarks.json", one JSON text per entry),
+// the memorising tasks ("memorizing.json", one task text per entry), the khatam plans
+// ("khatam.json", one object per plan) and the analytics log ("analytics.log", appended). Store files are replaced
+// atomically; one that cannot be read or parsed is moved aside before anything is written (see StoreFile.h), and
 // entries that are not texts (no caller reads them) are kept as they are, after the saved
 // bookmarks. Saves report whether they happened.
 class DesktopHostStore {
@@ -20,6 +25,8 @@ public:
     static constexpr const char* kCloudFile = "cloud_store.json";
     static constexpr const char* kBookmarkFile = "bookmarks.json";
     static constexpr const char* kAnalyticsFile = "analytics.log";
+    static constexpr const char* kMemorizingFile = "memorizing.json";
+    static constexpr const char* kKhatamFile = "khatam.json";
 
     explicit DesktopHostStore(std::string dataFolder);
 
@@ -29,6 +36,12 @@ public:
 
     bool saveBookmarks(const std::vector<std::string>& bookmarks);
     std::vector<std::string> bookmarks() const;
+
+    bool saveMemorizing(const std::vector<std::string>& tasks);
+    std::vector<std::string> memorizing() const;
+
+    bool saveKhatam(const std::vector<KhatamRecord>& plans);
+    std::vector<KhatamRecord> khatam() const;
 
     void appendAnalytics(const std::string& line);
 
@@ -43,8 +56,13 @@ private:
     void setAsideLocked(const char* name, const std::string& reason) const;
     bool writeLocked(const char* name, const std::string& text);
     std::map<std::string, CloudValue> readCloudLocked() const;
-    // The text entries; those of other kinds go to `others` as JSON, when given.
-    std::vector<std::string> readBookmarksLocked(std::vector<std::string>* others = nullptr) const;
+    // The text entries of an array file; those of other kinds go to `others` as JSON, when given.
+    std::vector<std::string> readTextsLocked(const char* name, std::vector<std::string>* others = nullptr) const;
+    // The file's array; false (and a damaged file set aside) when it holds none.
+    bool readArrayLocked(const char* name, rapidjson::Document& document) const;
+    std::vector<KhatamRecord> khatamLocked() const;
+    // Writes the texts, keeping the entries of other kinds the file held.
+    bool saveTextsLocked(const char* name, const std::vector<std::string>& texts);
 
     std::string dataFolder_;  // ends in "/"
     mutable std::mutex mutex_;

@@ -26,17 +26,6 @@ namespace {
 
 engine::PreferenceStore& store() { return engine::PreferenceStore::getInstance(); }
 
-// The plan and task a widget route reads, kept here because the state singleton only borrows them.
-struct LaunchTaskRecords {
-    OwnedRef<TaskGroupEntity> group;
-    OwnedRef<TaskEntity> task;
-};
-
-LaunchTaskRecords& launchTaskRecords() {
-    static LaunchTaskRecords records;
-    return records;
-}
-
 // The main menu in place of the running scene; the launch never stays on itself.
 void replaceByMenu() {
     if (!GlobalVariables::screenRegistry().replaceScreen(ScreenId::Menu)) {
@@ -186,11 +175,9 @@ void SplashScene::follow(LaunchRoute& route) {
     if (!route.nextSceneName.empty()) {
         state->nextSceneName = route.nextSceneName;
     }
-    LaunchTaskRecords& records = launchTaskRecords();
-    records.group = std::move(route.taskGroup);
-    records.task = std::move(route.task);
-    state->currentTaskGroup = records.group.get();
-    state->currentTask = records.task.get();
+    // The state holds the route's plan and task; the route lets go of its own references.
+    state->currentTaskGroup = route.taskGroup.get();
+    state->currentTask = route.task.get();
     const bool opened = route.kind == LaunchRoute::Kind::TaskReading ? screens.pushScreen(ScreenId::Reading)
                                                                      : screens.replaceScreen(ScreenId::Reading);
     if (route.clearsSiblingKey && opened) {

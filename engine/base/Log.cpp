@@ -80,9 +80,9 @@ void logText(const std::string& line) {
     }
 }
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+namespace {
+
+void logArguments(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -92,8 +92,25 @@ void log(const char* format, ...) {
         line.resize(static_cast<size_t>(length));
         std::vsnprintf(line.data(), line.size() + 1, format, args);
     }
-    va_end(args);
     logText(line);
+}
+
+}  // namespace
+
+#ifndef NDEBUG
+void logDetail(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logArguments(format, args);
+    va_end(args);
+}
+#endif
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logArguments(format, args);
+    va_end(args);
 }
 
 }  // namespace engine

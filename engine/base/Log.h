@@ -9,6 +9,14 @@ namespace engine {
 // printf-style diagnostic line; the text is written as the caller gives it (prefixes included).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// As log, but only in debug builds: for lines that carry whole user records or received values.
+#ifdef NDEBUG
+inline void logDetail(const char*, ...) __attribute__((format(printf, 1, 2)));
+inline void logDetail(const char*, ...) {}
+#else
+void logDetail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#endif
+
 // Writes a text as it stands, never as a format (texts from outside go here).
 void logText(const std::string& line);
 

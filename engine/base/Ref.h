@@ -47,6 +47,46 @@ T* autoreleased(T* object) {
     return object;
 }
 
+// A pointer that holds one reference on what it points to: assigning retains the new object and
+// then releases the old one, so assigning the same object again is safe. Clearing it needs only the
+// declaration of T (the reference is kept as a Ref too).
+template <typename T>
+class RetainedPtr {
+public:
+    RetainedPtr() = default;
+    RetainedPtr(const RetainedPtr&) = delete;
+    RetainedPtr& operator=(const RetainedPtr&) = delete;
+    ~RetainedPtr() { hold(nullptr, nullptr); }
+
+    RetainedPtr& operator=(T* object) {
+        hold(object, object);
+        return *this;
+    }
+    RetainedPtr& operator=(std::nullptr_t) {
+        hold(nullptr, nullptr);
+        return *this;
+    }
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    operator T*() const { return object_; }
+
+private:
+    void hold(T* object, Ref* reference) {
+        if (reference != nullptr) {
+            reference->retain();
+        }
+        Ref* old = reference_;
+        object_ = object;
+        reference_ = reference;
+        if (old != nullptr) {
+            old->release();
+        }
+    }
+
+    T* object_ = nullptr;
+    Ref* reference_ = nullptr;
+};
+
 template <typename T>
 void safeRelease(T*& object) {
     if (object != nullptr) {

@@ -66,6 +66,8 @@ public:
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     void swap(RefVector& other) noexcept { items_.swap(other.items_); }
+    // Exchanges two places; the references stay as they are.
+    void swapItems(size_t first, size_t second) { std::swap(items_.at(first), items_.at(second)); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
     const std::vector<T*>& items() const { return items_; }

@@ -80,6 +80,7 @@ inline HostValue toHostValue(std::string value) { return value; }
 inline HostValue toHostValue(std::string_view value) { return std::string(value); }
 inline HostValue toHostValue(std::vector<std::string> value) { return value; }
 inline HostValue toHostValue(HostObject value) { return value; }
+inline HostValue toHostValue(std::vector<HostObject> value) { return value; }
 
 template <typename... Arguments>
 std::vector<HostValue> pack(Arguments&&... arguments) {
@@ -164,6 +165,14 @@ HostObject callStaticObject(const std::string& className, const std::string& met
                             Arguments&&... arguments) {
     return bridge_detail::callTyped<HostObject>(HostType::Object, HostObject{}, className, methodName, signature,
                                                 bridge_detail::pack(std::forward<Arguments>(arguments)...));
+}
+
+template <typename... Arguments>
+std::vector<HostObject> callStaticObjectArray(const std::string& className, const std::string& methodName,
+                                              const std::string& signature, Arguments&&... arguments) {
+    return bridge_detail::callTyped<std::vector<HostObject>>(
+        HostType::ObjectArray, {}, className, methodName, signature,
+        bridge_detail::pack(std::forward<Arguments>(arguments)...));
 }
 
 }  // namespace engine

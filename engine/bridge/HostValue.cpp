@@ -40,6 +40,9 @@ std::optional<HostType> takeType(std::string_view& text) {
             if (element == HostType::String) {
                 return HostType::StringArray;
             }
+            if (element == HostType::Object) {
+                return HostType::ObjectArray;
+            }
             return std::nullopt;
         }
         default:
@@ -94,6 +97,8 @@ bool hostValueMatches(const HostValue& value, HostType type) {
             return std::holds_alternative<std::vector<std::string>>(value);
         case HostType::Object:
             return std::holds_alternative<HostObject>(value);
+        case HostType::ObjectArray:
+            return std::holds_alternative<std::vector<HostObject>>(value);
     }
     return false;
 }

@@ -203,6 +203,81 @@ TEST_F(DesktopHostTest, ABookmarkSaveThatFailsBecomesAToast) {
     std::filesystem::remove(dataFolder.substr(0, dataFolder.size() - 1));
 }
 
+TEST_F(DesktopHostTest, MemorisingTasksSurviveANewHostExactly) {
+    const std::vector<std::string> tasks = {"{\"taskType\": \"Memorizing\",\"fromSurah\": 2}", "quote \" tab\t", ""};
+    EXPECT_TRUE(engine::callStaticVoid("HostActivity", "saveMemorizing", "([Ljava/lang/String;)V", tasks));
+    host.reset();
+    host = std::make_unique<DesktopHost>(DesktopHost::Options{dataFolder, "id.example.desktop"});
+    host->install();
+    EXPECT_EQ(engine::callStaticStringArray("HostActivity", "getMemorizing", "()[Ljava/lang/String;"), tasks);
+}
+
+// The plans go out as records built through the record class and come back, after a restart, as
+// new records with the same fields in the same order.
+TEST_F(DesktopHostTest, KhatamRecordsSurviveANewHostInOrder) {
+    using engine::HostObject;
+    const auto make = [](int id, const char* type, const char* name) {
+        return engine::callStaticObject("KhatamEntity", "create",
+                                        "(ILjava/lang/String;Ljava/lang/String;)LKhatamEntity;", id, type, name);
+    };
+    ASSERT_NE(engine::callStaticObject("HostActivity", "getKhatamObject", "()LKhatamEntity;").handle, nullptr);
+    std::vector<HostObject> plans = {make(4, "Finishing", "Ramadan \"1\""), make(1, "Finishing", "back\\slash")};
+    EXPECT_TRUE(engine::callStaticVoid("KhatamEntity", "setEntityList", "(LKhatamEntity;[Ljava/lang/String;)V",
+                                       plans[0], std::vector<std::string>{"{\"dayNumber\": 1}", "{\"dayNumber\": 2}"}));
+    EXPECT_TRUE(engine::callStaticVoid("HostActivity", "saveKhatam", "([LKhatamEntity;)V", plans));
+
+    host.reset();
+    host = std::make_unique<DesktopHost>(DesktopHost::Options{dataFolder, "id.example.desktop"});
+    host->install();
+    const auto back = engine::callStaticObjectArray("HostActivity", "getKhatam", "()[LKhatamEntity;");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(engine::callStaticInt("KhatamEntity", "getGroupId", "(LKhatamEntity;)I", back[0]), 4);
+    EXPECT_EQ(engine::callStaticString("KhatamEntity", "getGroupName", "(LKhatamEntity;)Ljava/lang/String;", back[0]),
+              "Ramadan \"1\"");
+    EXPECT_EQ(engine::callStaticString("KhatamEntity", "getGroupType", "(LKhatamEntity;)Ljava/lang/String;", back[1]),
+              "Finishing");
+    EXPECT_EQ(engine::callStaticString("KhatamEntity", "getGroupName", "(LKhatamEntity;)Ljava/lang/String;", back[1]),
+              "back\\slash");
+    EXPECT_EQ(
+        engine::callStaticStringArray("KhatamEntity", "getEntity", "(LKhatamEntity;)[Ljava/lang/String;", back[0]),
+        (std::vector<std::string>{"{\"dayNumber\": 1}", "{\"dayNumber\": 2}"}));
+    EXPECT_TRUE(
+        engine::callStaticStringArray("KhatamEntity", "getEntity", "(LKhatamEntity;)[Ljava/lang/String;", back[1])
+            .empty());
+}
+
+// A damaged plan store reads as empty and is set aside, and the next save does not write over the copy.
+TEST_F(DesktopHostTest, DamagedPlanStoresAreSetAsideNotOverwritten) {
+    struct Case {
+        const char* file;
+        const char* text;
+    };
+    const Case cases[] = {
+        {host::DesktopHostStore::kMemorizingFile, "[\"{\\\"fromSurah\\\": 2"},
+        {host::DesktopHostStore::kMemorizingFile, "{\"not\": \"an array\"}"},
+        {host::DesktopHostStore::kKhatamFile, "[{\"groupId\": 1,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string file = dataFolder + c.file;
+        std::ofstream(file, std::ios::binary) << c.text;
+        const bool memorizing = std::string(c.file) == host::DesktopHostStore::kMemorizingFile;
+        EXPECT_TRUE(memorizing ? host->store().memorizing().empty() : host->store().khatam().empty());
+        EXPECT_TRUE(memorizing ? host->store().saveMemorizing({"x"}) : host->store().saveKhatam({{1, "F", "K", {}}}));
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(std::string(c.file) + ".damaged-", 0) == 0 && readFile(entry.path().string()) == c.text) {
+                copies.push_back(name);
+            }
+        }
+        EXPECT_EQ(copies.size(), 1u);
+        for (const auto& copy : copies) {
+            std::filesystem::remove(dataFolder + copy);
+        }
+    }
+}
+
 TEST_F(DesktopHostTest, DestroyedHostLeavesNothingOnTheBridge) {
     host.reset();
     EXPECT_EQ(Functions::getPackageNameJava(), "");

@@ -34,6 +34,30 @@ TEST_F(RefTest, AutoreleasedObjectLivesUntilDrainUnlessRetained) {
     EXPECT_EQ(Tracked::alive, 0);
 }
 
+// The holder keeps what it holds alive after its creator let go, and frees what it replaces.
+TEST_F(RefTest, RetainedPtrHoldsWhatItPointsToAndReleasesWhatItReplaces) {
+    auto* first = new Tracked();
+    auto* second = new Tracked();
+    {
+        engine::RetainedPtr<Tracked> held;
+        held = first;
+        first->release();  // the creator lets go; the holder keeps it
+        EXPECT_EQ(Tracked::alive, 2);
+        EXPECT_EQ(held.get(), first);
+        held = held.get();  // the same object again neither frees nor leaks it
+        EXPECT_EQ(first->getReferenceCount(), 1u);
+        held = second;
+        EXPECT_EQ(Tracked::alive, 1);
+        EXPECT_EQ(second->getReferenceCount(), 2u);
+        held = nullptr;
+        EXPECT_EQ(second->getReferenceCount(), 1u);
+        held = second;
+    }
+    EXPECT_EQ(second->getReferenceCount(), 1u);
+    second->release();
+    EXPECT_EQ(Tracked::alive, 0);
+}
+
 TEST_F(RefTest, ContainersHoldOneReferenceEach) {
     auto* first = new Tracked();
     auto* second = new Tracked();

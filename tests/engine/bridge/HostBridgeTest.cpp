@@ -81,6 +81,46 @@ TEST_F(HostBridgeTest, OpaqueObjectsTravelUnchanged) {
     EXPECT_EQ(back.handle, handle);
 }
 
+// A host record's operations are static methods taking the object first; arrays of records keep
+// their order and each element its identity, both ways.
+TEST_F(HostBridgeTest, ObjectArraysTravelInOrderBothWays) {
+    struct Record {
+        int id;
+    };
+    std::vector<engine::HostObject> stored;
+    bridge.registerStaticMethod(kHost, "saveKhatam", "([LKhatamEntity;)V",
+                                [&](const std::vector<HostValue>& arguments) {
+                                    stored = std::get<std::vector<engine::HostObject>>(arguments[0]);
+                                    return HostValue{};
+                                });
+    bridge.registerStaticMethod(kHost, "getKhatam", "()[LKhatamEntity;",
+                                [&](const std::vector<HostValue>&) { return HostValue{stored}; });
+    bridge.registerStaticMethod("KhatamEntity", "getGroupId", "(LKhatamEntity;)I",
+                                [](const std::vector<HostValue>& arguments) {
+                                    const auto& object = std::get<engine::HostObject>(arguments[0]);
+                                    return HostValue{int32_t{static_cast<Record*>(object.handle.get())->id}};
+                                });
+
+    const std::vector<engine::HostObject> records = {{std::make_shared<Record>(Record{3}), "KhatamEntity"},
+                                                     {std::make_shared<Record>(Record{1}), "KhatamEntity"},
+                                                     {std::make_shared<Record>(Record{2}), "KhatamEntity"}};
+    EXPECT_TRUE(engine::callStaticVoid(kHost, "saveKhatam", "([LKhatamEntity;)V", records));
+    const auto back = engine::callStaticObjectArray(kHost, "getKhatam", "()[LKhatamEntity;");
+    ASSERT_EQ(back.size(), 3u);
+    std::vector<int> ids;
+    for (size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i], records[i]);
+        ids.push_back(engine::callStaticInt("KhatamEntity", "getGroupId", "(LKhatamEntity;)I", back[i]));
+    }
+    EXPECT_EQ(ids, (std::vector<int>{3, 1, 2}));
+
+    // A text array is not an object array, either way.
+    engine::LogCapture capture;
+    EXPECT_FALSE(engine::callStaticVoid(kHost, "saveKhatam", "([LKhatamEntity;)V", std::vector<std::string>{"x"}));
+    EXPECT_TRUE(engine::callStaticStringArray(kHost, "getKhatam", "()[LKhatamEntity;").empty());
+    EXPECT_EQ(stored.size(), 3u);
+}
+
 // Every failing lookup calls nothing, gives the default of the helper's type and logs one line.
 TEST_F(HostBridgeTest, FailedLookupsCallNothingAndGiveDefaults) {
     add("getPackageNameJava", "()Ljava/lang/String;", std::string("pkg"));

@@ -25,6 +25,12 @@ TEST(HostSignatureTest, ParsesTheSignaturesTheAppUses) {
          HostType::Void},
         {"(JFD)Z", {HostType::Long, HostType::Float, HostType::Double}, HostType::Bool},
         {"(Lcom/sarvoni/HostActivity;)Ljava/lang/Object;", {HostType::Object}, HostType::Object},
+        {"()[LKhatamEntity;", {}, HostType::ObjectArray},
+        {"([LKhatamEntity;)V", {HostType::ObjectArray}, HostType::Void},
+        {"(LKhatamEntity;[Ljava/lang/String;)V", {HostType::Object, HostType::StringArray}, HostType::Void},
+        {"([LKhatamEntity;[Ljava/lang/String;)[LKhatamEntity;",
+         {HostType::ObjectArray, HostType::StringArray},
+         HostType::ObjectArray},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.signature);
@@ -53,6 +59,9 @@ TEST(HostSignatureTest, RejectsMalformedAndUncarriedSignatures) {
         "(Ljava/lang/String)V",
         "([I)V",
         "([[Ljava/lang/String;)V",
+        "([[LKhatamEntity;)V",
+        "([L;)V",
+        "([LKhatamEntity)V",
         "()Ljava/lang/String",
     };
     for (const char* signature : bad) {
