@@ -51,6 +51,9 @@ public:
     // Host calls through the engine's bridge; a host method that cannot be found gives "", 0 or
     // nothing (FunctionsHost.cpp).
     static std::string getWriteablePathExternal();
+    // "Sarvoni/" under the external root, where downloaded content lives; empty when the host gives
+    // no absolute root (a relative one would be looked up among the app's own assets).
+    static std::string getSarvoniPathExternal();
     static std::string getPackageNameJava();
     static void closeActivity();
     static void showBanner(bool show);

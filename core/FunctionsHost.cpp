@@ -68,6 +68,17 @@ std::string Functions::getWriteablePathExternal() {
     return engine::callStaticString(kHostActivity, "getWriteablePathExternal", kReturnsString);
 }
 
+std::string Functions::getSarvoniPathExternal() {
+    std::string root = getWriteablePathExternal();
+    if (root.empty() || root.front() != '/') {
+        return {};
+    }
+    if (root.back() != '/') {
+        root += '/';
+    }
+    return root + "Sarvoni/";
+}
+
 std::string Functions::getPackageNameJava() {
     return engine::callStaticString(kHostActivity, "getPackageNameJava", kReturnsString);
 }

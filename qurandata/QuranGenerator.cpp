@@ -13,6 +13,10 @@ std::vector<uint8_t> readThroughFileUtils(const std::string& name) {
     return engine::FileUtils::getInstance().readBytes(name).value_or(std::vector<uint8_t>());
 }
 
+bool folderThroughFileUtils(const std::string& folder) {
+    return engine::FileUtils::getInstance().isDirectoryExist(folder);
+}
+
 std::string glyphFolderOfSettings() {
     const GlobalVariables* state = GlobalVariables::getInstance();
     return QuranGenerator::getChapsFolder(state->mushaf_type, state->isNewGlyph);
@@ -35,7 +39,10 @@ constexpr std::array<bool, 256> kKashidaCodes = makeKashidaCodes();
 }  // namespace
 
 QuranGenerator::QuranGenerator()
-    : readAsset_(readThroughFileUtils), glyphFolder_(glyphFolderOfSettings), random_(std::random_device{}()) {}
+    : readAsset_(readThroughFileUtils),
+      hasAssetFolder_(folderThroughFileUtils),
+      glyphFolder_(glyphFolderOfSettings),
+      random_(std::random_device{}()) {}
 
 QuranGenerator* QuranGenerator::getInstance() {
     static QuranGenerator* const instance = new QuranGenerator();  // lives until the process ends
@@ -44,6 +51,10 @@ QuranGenerator* QuranGenerator::getInstance() {
 
 void QuranGenerator::setAssetReader(AssetReader reader) {
     readAsset_ = reader ? std::move(reader) : readThroughFileUtils;
+}
+
+void QuranGenerator::setAssetFolderCheck(AssetFolderCheck check) {
+    hasAssetFolder_ = check ? std::move(check) : folderThroughFileUtils;
 }
 
 void QuranGenerator::setGlyphFolderSource(GlyphFolderSource source) {

@@ -21,6 +21,8 @@ class QuranGenerator {
 public:
     // Reads a file whole by asset name (or by full path); empty when it is missing or unreadable.
     using AssetReader = std::function<std::vector<uint8_t>(const std::string& assetPath)>;
+    // Whether a folder of the app's assets exists (asset name, no trailing "/").
+    using AssetFolderCheck = std::function<bool(const std::string& assetFolder)>;
     // The current glyph folder.
     using GlyphFolderSource = std::function<std::string()>;
 
@@ -29,6 +31,7 @@ public:
     // By default files come through the engine's file utilities and the glyph folder follows the
     // "mushaf_type" and "isNewGlyph" settings; tests may put their own in (null restores these).
     void setAssetReader(AssetReader reader);
+    void setAssetFolderCheck(AssetFolderCheck check);
     void setGlyphFolderSource(GlyphFolderSource source);
 
     // A doa or other short text under the glyph folder: the first record has ayah 0 and opens
@@ -81,6 +84,13 @@ public:
     using MissingTranslationListener = std::function<void(int32_t translationId)>;
     void setMissingTranslationListener(MissingTranslationListener listener);
 
+    // A translation the catalogue marks as coming with the app whose folder really is among the
+    // resources; one that is marked but missing is treated as a download.
+    bool isTranslationShipped(int32_t translationId) const;
+    // The folder of a downloaded translation under the external root ("Sarvoni/trans/<id>"), or
+    // empty when the host gives no usable root.
+    static std::string downloadedTranslationFolder(int32_t translationId);
+
     static std::string getChapsFolder(int32_t mushafType, bool isNewGlyph);
     // Whether a stretching line (kashida) may follow a letter with this glyph code.
     static bool isLetterCanAddLine(int32_t code);
@@ -105,6 +115,7 @@ private:
     static void markSajdah(const AyatList& ayat);
 
     AssetReader readAsset_;
+    AssetFolderCheck hasAssetFolder_;
     GlyphFolderSource glyphFolder_;
     std::vector<OwnedRef<BookmarkEntity>> bookmarkCache_;
     bool bookmarksLoaded_ = false;

@@ -7,7 +7,6 @@
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 namespace {
@@ -16,19 +15,17 @@ constexpr int32_t kFirstRandomSurah = 78;
 constexpr const char* kOpeningFormulaIna = "Dengan menyebut nama Allah Yang Maha Pemurah lagi Maha Penyayang.";
 constexpr const char* kOpeningFormulaEn = "In the name of Allah, the Entirely Merciful, the Especially Merciful.";
 
-// Folder of a downloaded translation under the external root, or empty when there is no usable root.
-std::string downloadFolder(int32_t translationId) {
-    std::string root = Functions::getWriteablePathExternal();
-    if (root.empty() || !std::filesystem::path(root).is_absolute()) {
-        return {};  // a relative root would be looked up among the app's own assets
-    }
-    if (root.back() != '/') {
-        root += '/';
-    }
-    return root + "Sarvoni/trans/" + std::to_string(translationId);
+}  // namespace
+
+bool QuranGenerator::isTranslationShipped(int32_t translationId) const {
+    return QuranTables::isTranslationInAsset(translationId) &&
+           hasAssetFolder_("translations/" + std::to_string(translationId));
 }
 
-}  // namespace
+std::string QuranGenerator::downloadedTranslationFolder(int32_t translationId) {
+    const std::string folder = Functions::getSarvoniPathExternal();
+    return folder.empty() ? folder : folder + "trans/" + std::to_string(translationId);
+}
 
 std::vector<std::string> QuranGenerator::readLines(const std::string& path) const {
     return linefiles::splitLines(readAsset_(path));
@@ -77,7 +74,7 @@ QuranGenerator::TranslationSource QuranGenerator::translationOf(int32_t surah, b
         const std::string name = linefiles::assetTranslationPath(assetId, surah);
         return TranslationSource{name, linefiles::LineIndex(readAsset_(name))};
     };
-    if (QuranTables::isTranslationInAsset(id)) {
+    if (isTranslationShipped(id)) {
         const std::string name = linefiles::assetTranslationPath(id, surah);
         if (logPaths) {
             const std::string full = files.fullPathForFilename(name);

@@ -36,6 +36,7 @@ protected:
     }
     void TearDown() override {
         generator()->setAssetReader(nullptr);
+        generator()->setAssetFolderCheck(nullptr);
         generator()->setGlyphFolderSource(nullptr);
     }
 

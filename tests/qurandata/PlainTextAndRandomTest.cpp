@@ -14,6 +14,10 @@ protected:
             auto found = memory.find(name);
             return found == memory.end() ? std::vector<uint8_t>() : found->second;
         });
+        generator()->setAssetFolderCheck([this](const std::string& folder) {
+            const auto next = memory.lower_bound(folder + "/");
+            return next != memory.end() && next->first.rfind(folder + "/", 0) == 0;
+        });
     }
     void putTranslation(int32_t surah, const std::string& text) {
         memory[linefiles::assetTranslationPath(103, surah)] = std::vector<uint8_t>(text.begin(), text.end());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -23,10 +24,13 @@ protected:
             return file ? std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())
                         : std::vector<uint8_t>();
         });
+        QuranGenerator::getInstance()->setAssetFolderCheck(
+            [this](const std::string& folder) { return std::filesystem::is_directory(assets.pathOf(folder)); });
         QuranGenerator::getInstance()->setGlyphFolderSource([this] { return glyphFolder; });
     }
     void TearDown() override {
         QuranGenerator::getInstance()->setAssetReader(nullptr);
+        QuranGenerator::getInstance()->setAssetFolderCheck(nullptr);
         QuranGenerator::getInstance()->setGlyphFolderSource(nullptr);
     }
 

@@ -104,6 +104,24 @@ TEST_F(TranslationLinesTest, MissingDownloadFallsBackToTheEditionDefault) {
     }
 }
 
+TEST_F(TranslationLinesTest, ListedButUnshippedTranslationIsADownload) {
+    // 40 is listed as coming with the app, but no file of it is among the resources.
+    writeSurahs({36});
+    state->translation = 40;
+    writeDownload(40, 36);
+    const AyatList downloaded = generator()->generateSurah(36);
+    ASSERT_EQ(downloaded.size(), 83u);
+    expectTranslation(downloaded, "tr40");
+    EXPECT_EQ(reads.back(), external.path().string() + "/Sarvoni/trans/40/036.dat");
+    EXPECT_EQ(state->translation, 40);
+
+    std::filesystem::remove(external.path() / "Sarvoni/trans/40/036.dat");
+    const AyatList fallBack = generator()->generateSurah(36);
+    ASSERT_EQ(fallBack.size(), 83u);
+    expectTranslation(fallBack, "tr103");
+    EXPECT_EQ(reads.back(), "translations/103/036.dat");
+}
+
 TEST_F(TranslationLinesTest, OtherEditionKeepsTheSettingAndReadsNothingBroken) {
     writeSurahs({1});
     state->editionType = 2;
