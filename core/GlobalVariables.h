@@ -126,6 +126,9 @@ public:
     bool fromWidget = false;
     bool fromSiblingApp = false;
     bool openedFromOutside = false;
+    // Set while the reading screen is shown; set when it closed back to the sibling app.
+    bool isReadSceneShown = false;
+    bool isBackToLumbrina = false;
 
     // Fonts of the translation and transliteration lines
     std::string arabicTtfFont = "fonts/arial.ttf";

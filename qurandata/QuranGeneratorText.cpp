@@ -94,7 +94,7 @@ QuranGenerator::TranslationSource QuranGenerator::translationOf(int32_t surah, b
     // A known translation whose file is missing or damaged counts as not downloaded: the fall-back
     // is shown, the stored choice stays, so the translation comes back with its files.
     std::string problem = "no folder for downloads";
-    const std::string folder = downloadFolder(entry->id);
+    const std::string folder = downloadedTranslationFolder(entry->id);
     if (!folder.empty()) {
         if (logPaths) {
             engine::log("TRANSLASTION FOLDER : %s", folder.c_str());

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "core/ZRK_DownloaderDelegate.h"
+#include "qurandata/TextModel.h"
+#include "reading/ReadingSettingsRules.h"
+#include "ui/DialogDelegate.h"
+#include "ui/DialogListView.h"
+
+#include "engine/scene/Layer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ArabicReadAyatNode;
+class BacaQuranDataClassY;
+class DialogJumpAyatJuz;
+class DialogListViewEntity;
+class NewAyat;
+class NodePageAction;
+class SurahEntity;
+class ZRK_ListView;
+
+namespace engine {
+class ActionTimeline;
+class LayerColor;
+class Scene;
+class Sprite;
+namespace ui {
+class Button;
+class CheckBox;
+class ImageView;
+class Slider;
+class TextWidget;
+class Widget;
+}  // namespace ui
+}  // namespace engine
+
+// The screen on which the Quran is read and recited. It reads its arguments from the reading state
+// of GlobalVariables (mode, surah, ayah, page, task, caller), loads "4SceneRead.csb" or its
+// landscape twin, and moves between numbered visual states: playAnimation stores the state first,
+// so a request made while a timeline plays is performed when that timeline ends (the newest wins).
+class ReadScene : public engine::Layer,
+                  public DialogDelegate,
+                  public ZRK_DownloaderDelegate,
+                  public DialogListViewDelegate {
+public:
+    // The screens the leave state can go to; an empty one is logged and the screen pops instead.
+    struct LeaveScreens {
+        std::function<engine::Scene*()> menu;
+        std::function<engine::Scene*()> memorizing;
+        std::function<engine::Scene*()> khatam;
+    };
+    static LeaveScreens& leaveScreens();
+
+    // The live reading screen, or null.
+    static ReadScene* readInstance;
+
+    static engine::Scene* createScene();
+    static ReadScene* create();
+    ~ReadScene() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
+
+    void playAnimation(int state);
+    void animationFinish();
+    void rotate(bool landscape);
+    void changeStatusBarBg(bool entering);
+    void isReadSceneExists(bool shown);
+    // Both lists clip to the region (the start-up calls it in landscape).
+    void clipLists(const engine::Rect& region);
+
+    // DialogDelegate
+    void dialogShowed(int dialogId) override;
+    void dialogClosed(int /*dialogId*/, int /*result*/) override {}
+    // ZRK_DownloaderDelegate: every end of a download leaves the manager idle.
+    void downloadError(std::string message) override;
+    void downloadCanceled() override;
+    void downloadFinish(int kind) override;
+    // DialogListViewDelegate
+    void dialogListViewItemChoosed(DialogListView* picker, int index) override;
+
+    // Settings panel
+    void initSetting();
+    void checkAllTajweedSetting();
+    void checkboxNightModeCallback(engine::Ref* sender, int event);
+    void settingSwitchTapped(reading_settings::Switch tapped);
+    void arabicSliderChanged(int event);
+    void latinSliderChanged(int event);
+    void showTranslationPicker();
+    void unlockTranslation();
+    void lockTranslation();
+    // The rows of the translation picker as shown (short list, or every translation after "more").
+    const std::vector<DialogListViewEntity*>& shownTranslationRows() const { return shownTranslationRows_; }
+
+    // Content: made one frame after the spinner shows, again after a setting that changes the text.
+    void threadGenerateContent(float dt);
+    void mushafChanged();
+    void releaseContent();
+
+    // Widgets (borrowed from the layout) and made nodes (children of the screen).
+    engine::Node* rootNode = nullptr;
+    engine::ActionTimeline* timeline = nullptr;
+    int animState = 0;
+    int panelState = 1;
+    engine::LayerColor* dimLayer = nullptr;
+    engine::Sprite* loadingSprite = nullptr;
+    engine::ui::TextWidget* loadingLabel = nullptr;
+    bool isDialogShown = false;
+    bool isContentReady = false;
+    bool isDoubleTapPending = false;
+    bool isAudioPaused = false;
+    bool isLandscape = false;
+    float contentClock = 0;
+
+    engine::ui::Button *closeButton = nullptr, *audioButton = nullptr, *settingButton = nullptr, *infoButton = nullptr,
+                       *rotateButton = nullptr;
+    engine::ui::CheckBox* nightModeCheckBox = nullptr;
+    engine::ui::Button *surahNextButton = nullptr, *surahPrevButton = nullptr;
+    engine::ui::TextWidget *surahNameLabel = nullptr, *surahDetailLabel = nullptr, *titleLabel = nullptr;
+    BacaQuranDataClassY* dataSource = nullptr;
+    ZRK_ListView* ayahList = nullptr;
+    ZRK_ListView* pageList = nullptr;
+    engine::Node* readingPanel = nullptr;
+    AyatList contentAyat;
+
+    // Settings panel
+    engine::Node* settingPanel = nullptr;
+    engine::Node* settingList = nullptr;
+    engine::ui::Button* settingCloseButton = nullptr;
+    engine::ui::Slider* arabicSlider = nullptr;
+    engine::ui::Slider* latinSlider = nullptr;
+    engine::ui::TextWidget* arabicSizeLabel = nullptr;
+    engine::ui::TextWidget* latinSizeLabel = nullptr;
+    engine::ui::TextWidget* translationSelectLabel = nullptr;
+    engine::ui::Button* translationSelectButton = nullptr;
+    engine::Node* madd2Item = nullptr;
+
+    engine::LayerColor* actionBar = nullptr;
+    DialogJumpAyatJuz* jumpDialog = nullptr;
+    NodePageAction* pageAction = nullptr;
+    ArabicReadAyatNode* overlayAyatNode = nullptr;
+
+    engine::Node* detailPanel = nullptr;
+    engine::ui::Button *detailCloseButton = nullptr, *detailReportButton = nullptr, *detailBookmarkButton = nullptr,
+                       *detailShareButton = nullptr;
+    engine::Node* detailBookmarkImage = nullptr;
+    engine::ui::Button *lastYesButton = nullptr, *lastNoButton = nullptr, *lastNeverButton = nullptr,
+                       *lastCloseButton = nullptr;
+    engine::ui::TextWidget* lastMessageLabel = nullptr;
+
+    // Recitation panel
+    engine::Node* audioPanel = nullptr;
+    engine::ui::Button *surahFromButton = nullptr, *ayahFromButton = nullptr, *surahToButton = nullptr,
+                       *ayahToButton = nullptr, *repeatAyahButton = nullptr, *repeatAllButton = nullptr;
+    engine::Node* audioDisablePanel = nullptr;
+    engine::ui::Button *audioPrevButton = nullptr, *audioPlayButton = nullptr, *audioNextButton = nullptr,
+                       *audioStopButton = nullptr, *audioCloseButton = nullptr, *reciterButton = nullptr,
+                       *repeatButton = nullptr;
+    engine::ui::TextWidget* reciterLabel = nullptr;
+    engine::ui::Button *audioSurahNextButton = nullptr, *audioSurahPrevButton = nullptr;
+    engine::ui::TextWidget *audioSurahDetailLabel = nullptr, *audioSurahNameLabel = nullptr;
+    SurahEntity* audioFromSurahEntity = nullptr;
+    SurahEntity* audioToSurahEntity = nullptr;
+    int audioFromSurah = 0, audioFromAyah = 0, audioToSurah = 0, audioToAyah = 0;
+
+    engine::ui::TextWidget* downloadMessageLabel = nullptr;
+    engine::ui::Button* downloadCancelButton = nullptr;
+
+    std::vector<SurahEntity*> surahEntities;
+    std::vector<DialogListViewEntity*> surahChoices;
+    std::vector<DialogListViewEntity*> translationChoices;
+
+protected:
+    ReadScene() = default;
+    bool init() override;
+
+private:
+    bool loadLayout();
+    void bindHeader();
+    void showTitle();
+    void buildLists();
+    void bindDetailPanel();
+    void bindSettingPanel();
+    void bindAudioPanel();
+    void bindLastReadReminder();
+    void buildTranslationChoices();
+    void buildActionBar();
+    void buildSpinner();
+    void buildSurahChoices();
+    void fillRangeButtons();
+    void showSettingChecks();
+    void showSpinner(bool shown);
+    void resetVisibleLists();
+    void leave();
+    engine::ui::Widget* settingWidget(const std::string& path) const;
+    void bindSwitch(const std::string& path, reading_settings::Switch tapped);
+    void setSwitchCheck(const std::string& path, bool on) const;
+    void setChoiceCheck(const std::string& path, bool on) const;
+    void onMoreTranslations();
+
+    std::vector<DialogListViewEntity*> shownTranslationRows_;
+    int selectedTranslationRow_ = 0;
+};
