@@ -4,6 +4,8 @@
 #include "navigation/NavigationRegistration.h"
 #include "plans/PlansScreens.h"
 #include "qurandata/QuranTables.h"
+#include "reading/ReadingRegistration.h"
+#include "settings/SettingsRegistration.h"
 #include "ui/theme/SarvoniColors.h"
 
 namespace sarvoni {
@@ -17,7 +19,13 @@ void registerSubsystems() {
     //    themselves as the settings' ThemeSelection, so settings loaded later find the chosen theme.
     SarvoniColors::getInstance();
 
-    // 3. Navigation: the launch scene of the start-up hooks, the main menu's registry entry and the
+    // 3. Downloads: the manager becomes the shared download service the reading screen asks.
+    registerSettings();
+
+    // 4. Reading: the reading screen's registry entry and the start-up's list-clipping hook.
+    registerReadingScreens();
+
+    // 5. Navigation: the launch scene of the start-up hooks, the main menu's registry entry and the
     //    host exports that act on the live menu.
     registerNavigation();
 

@@ -5,8 +5,8 @@
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "reading/ReadScene.h"
-#include "ui/SarvoniColors.h"
-#include "ui/ZRK_ListView.h"
+#include "ui/lists/ZRK_ListView.h"
+#include "ui/theme/SarvoniColors.h"
 
 int BacaQuranDataClassY::numberOfItems(ZRK_ListView* list) {
     if (owner->contentAyat.empty()) return 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ZRK_ListViewProtocols.h"
+#include "ui/lists/ZRK_ListViewProtocols.h"
 
 class ReadScene;
 

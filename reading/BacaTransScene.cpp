@@ -1,5 +1,7 @@
 #include "reading/BacaTransScene.h"
 
+#include "core/GlobalVariables.h"
+#include "core/ScreenRegistry.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
@@ -13,8 +15,6 @@ namespace {
 engine::Scene* keptScene = nullptr;
 
 }  // namespace
-
-std::function<engine::Scene*()> BacaTransScene::readSceneFactory;
 
 engine::Scene* BacaTransScene::createScene() {
     if (keptScene == nullptr) {
@@ -56,9 +56,5 @@ void BacaTransScene::update(float dt) {
     elapsed += dt;
     if (elapsed < kShowSeconds) return;
     unscheduleUpdate();
-    if (!readSceneFactory) {
-        engine::log("BacaTransScene: no reading screen to open");
-        return;
-    }
-    if (engine::Scene* next = readSceneFactory()) engine::Director::getInstance()->replaceScene(next);
+    GlobalVariables::screenRegistry().replaceScreen(ScreenId::Reading);
 }

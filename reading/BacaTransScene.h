@@ -2,7 +2,6 @@
 
 #include "engine/scene/Layer.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,8 @@ class ImageView;
 }  // namespace engine
 
 // The tips screen shown before the reader: each entry shows the next of three tip pictures, and
-// half a second later the reading screen replaces it. The scene is made once and kept.
+// half a second later the registry's reading screen replaces it (without one the tips stay up).
+// The scene is made once and kept.
 class BacaTransScene : public engine::Layer {
 public:
     static constexpr float kShowSeconds = 0.5f;
@@ -22,8 +22,6 @@ public:
     static engine::Scene* createScene();
     // Drops the kept scene (shutdown and tests).
     static void destroyScene();
-    // Makes the reading screen that follows the tips; without it the tips stay up.
-    static std::function<engine::Scene*()> readSceneFactory;
 
     void onEnter() override;
     void update(float dt) override;

@@ -5,6 +5,7 @@
 #include "core/Functions.h"
 #include "core/GlobalVariables.h"
 #include "core/HostClasses.h"
+#include "core/ScreenRegistry.h"
 #include "core/TaskEntity.h"
 #include "core/ZRK_DownloaderService.h"
 #include "core/i18n.h"
@@ -13,10 +14,10 @@
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/BacaQuranDataClassY.h"
 #include "reading/NodePageAction.h"
-#include "ui/DialogJumpAyatJuz.h"
-#include "ui/DialogListViewEntity.h"
-#include "ui/SarvoniColors.h"
-#include "ui/ZRK_ListView.h"
+#include "ui/dialogs/DialogJumpAyatJuz.h"
+#include "ui/dialogs/DialogListViewEntity.h"
+#include "ui/lists/ZRK_ListView.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -81,11 +82,6 @@ void setChildText(engine::Node* button, const std::string& text) {
 }
 
 }  // namespace
-
-ReadScene::LeaveScreens& ReadScene::leaveScreens() {
-    static LeaveScreens screens;
-    return screens;
-}
 
 engine::Scene* ReadScene::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -590,23 +586,17 @@ void ReadScene::animationFinish() {
 void ReadScene::leave() {
     GlobalVariables* g = GlobalVariables::getInstance();
     hostLockTranslation();
-    LeaveScreens& screens = leaveScreens();
     engine::Director* director = engine::Director::getInstance();
-    const auto replaceWith = [director](const std::function<engine::Scene*()>& factory, const char* name) {
-        engine::Scene* next = factory ? factory() : nullptr;
-        if (next == nullptr) {
-            engine::log("ReadScene: no %s screen to return to", name);
-            director->popScene();
-            return;
-        }
-        director->replaceScene(next);
+    // A screen nobody registered is logged by the registry; the reader then goes back a step.
+    const auto replaceWith = [director](ScreenId screen) {
+        if (!GlobalVariables::screenRegistry().replaceScreen(screen)) director->popScene();
     };
     if (g->fromSiblingApp) {
         g->fromSiblingApp = false;
         engine::PreferenceStore::getInstance().setBool("LUMBRINA_KEY", false);
         engine::PreferenceStore::getInstance().flush();
         g->isBackToLumbrina = true;
-        replaceWith(screens.menu, "menu");
+        replaceWith(ScreenId::Menu);
         Functions::closeActivity();
         if (readInstance == this) readInstance = nullptr;
         return;
@@ -625,17 +615,17 @@ void ReadScene::leave() {
     }
     if (g->openedFromOutside) {
         g->openedFromOutside = false;
-        replaceWith(screens.menu, "menu");
+        replaceWith(ScreenId::Menu);
     } else if (!g->fromWidget) {
         g->returnedFromReading = true;
         director->popScene();
     } else if (g->selectedWidget == 0) {
-        replaceWith(screens.memorizing, "memorising");
+        replaceWith(ScreenId::Memorizing);
     } else if (g->selectedWidget == 1) {
         g->returnedFromReading = true;
-        replaceWith(screens.khatam, "khatam");
+        replaceWith(ScreenId::Khatam);
     } else if (g->selectedWidget == 3) {
-        replaceWith(screens.menu, "menu");
+        replaceWith(ScreenId::Menu);
     } else {
         director->popScene();
     }

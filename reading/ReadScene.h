@@ -3,8 +3,8 @@
 #include "core/ZRK_DownloaderDelegate.h"
 #include "qurandata/TextModel.h"
 #include "reading/ReadingSettingsRules.h"
-#include "ui/DialogDelegate.h"
-#include "ui/DialogListView.h"
+#include "ui/dialogs/DialogDelegate.h"
+#include "ui/dialogs/DialogListView.h"
 
 #include "engine/scene/Layer.h"
 
@@ -45,14 +45,6 @@ class ReadScene : public engine::Layer,
                   public ZRK_DownloaderDelegate,
                   public DialogListViewDelegate {
 public:
-    // The screens the leave state can go to; an empty one is logged and the screen pops instead.
-    struct LeaveScreens {
-        std::function<engine::Scene*()> menu;
-        std::function<engine::Scene*()> memorizing;
-        std::function<engine::Scene*()> khatam;
-    };
-    static LeaveScreens& leaveScreens();
-
     // The live reading screen, or null.
     static ReadScene* readInstance;
 

@@ -5,7 +5,7 @@
 #include "qurandata/QuranTables.h"
 #include "reading/BacaQuranDataClassY.h"
 #include "reading/ReadScene.h"
-#include "ui/ZRK_ListView.h"
+#include "ui/lists/ZRK_ListView.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/TextWidgets.h"

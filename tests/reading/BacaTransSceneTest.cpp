@@ -1,6 +1,7 @@
 #include "reading/BacaTransScene.h"
 
 #include "ReadingFixture.h"
+#include "core/ScreenRegistry.h"
 
 #include "engine/base/Log.h"
 
@@ -13,13 +14,14 @@ protected:
     void SetUp() override {
         ReadingFixture::SetUp();
         addFrames({{"tips_1.png", 10, 10}, {"tips_2.png", 20, 20}, {"tips_3.png", 30, 30}});
-        BacaTransScene::readSceneFactory = [this] {
+        GlobalVariables::screenRegistry().clear();
+        GlobalVariables::screenRegistry().setFactory(ScreenId::Reading, [this] {
             reading = engine::Scene::create();
             return reading;
-        };
+        });
     }
     void TearDown() override {
-        BacaTransScene::readSceneFactory = nullptr;
+        GlobalVariables::screenRegistry().clear();
         ReadingFixture::TearDown();
         BacaTransScene::destroyScene();
     }
@@ -49,13 +51,13 @@ TEST_F(BacaTransSceneTest, EachEntryShowsTheNextTipThenOpensTheReader) {
 }
 
 TEST_F(BacaTransSceneTest, WithoutAReaderTheTipsStayUp) {
-    BacaTransScene::readSceneFactory = nullptr;
+    GlobalVariables::screenRegistry().setFactory(ScreenId::Reading, nullptr);
     engine::Scene* tipsScene = BacaTransScene::createScene();
     director()->replaceScene(tipsScene);
     engine::LogCapture log;
     frames(60);
     EXPECT_EQ(director()->getRunningScene(), tipsScene);
-    EXPECT_EQ(log.count("no reading screen to open"), 1);
+    EXPECT_EQ(log.count("== SCREEN NOT AVAILABLE : ReadScene"), 1);
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include "core/CoreTestEnvironment.h"
 #include "core/GlobalVariables.h"
 #include "core/HostClasses.h"
+#include "core/ScreenRegistry.h"
 #include "core/ZRK_DownloaderService.h"
 #include "core/i18n.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/QuranTables.h"
 #include "reading/ReadScene.h"
-#include "ui/DialogListView.h"
-#include "ui/SarvoniColors.h"
+#include "ui/dialogs/DialogListView.h"
+#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
@@ -75,8 +76,11 @@ protected:
         i18n::getInstance()->loadProperty("string");
         g->adjustedSize = engine::Size(614, 1024);
         g->orientedSize = engine::Size(1024, 614);
-        ReadScene::leaveScreens() = {[] { return namedScene("menu"); }, [] { return namedScene("memorizing"); },
-                                     [] { return namedScene("khatam"); }};
+        ScreenRegistry& screens = GlobalVariables::screenRegistry();
+        screens.clear();
+        screens.setFactory(ScreenId::Menu, [] { return namedScene("menu"); });
+        screens.setFactory(ScreenId::Memorizing, [] { return namedScene("memorizing"); });
+        screens.setFactory(ScreenId::Khatam, [] { return namedScene("khatam"); });
         openView(614, 1024);
         below = namedScene("below");
         director()->runWithScene(below);
@@ -86,7 +90,7 @@ protected:
     void TearDown() override {
         director()->reset();
         DialogListView::purgeInstances();
-        ReadScene::leaveScreens() = {};
+        GlobalVariables::screenRegistry().clear();
         ZRK_DownloaderService::setShared(nullptr);
         engine::setLayoutMissHandler(nullptr);
         engine::LayoutLoader::getInstance().purgeCache();

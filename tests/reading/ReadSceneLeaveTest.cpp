@@ -64,7 +64,7 @@ TEST_F(ReadSceneLeaveTest, EachSourceLeavesToItsScreen) {
 }
 
 TEST_F(ReadSceneLeaveTest, MissingReturnScreenPopsInstead) {
-    ReadScene::leaveScreens().memorizing = nullptr;
+    GlobalVariables::screenRegistry().setFactory(ScreenId::Memorizing, nullptr);
     g->fromWidget = true;
     g->selectedWidget = 0;
     ReadScene* screen = open();

@@ -1,6 +1,6 @@
 #include "ReadSceneFixture.h"
-#include "ui/DialogListViewEntity.h"
-#include "ui/DialogUtils.h"
+#include "ui/dialogs/DialogListViewEntity.h"
+#include "ui/dialogs/DialogUtils.h"
 
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/PreferenceStore.h"

@@ -1,7 +1,7 @@
 #include "ReadSceneFixture.h"
 #include "core/TaskEntity.h"
 #include "reading/BacaQuranDataClassY.h"
-#include "ui/ZRK_ListView.h"
+#include "ui/lists/ZRK_ListView.h"
 
 #include "engine/layout/ActionTimeline.h"
 #include "engine/platform/PreferenceStore.h"

@@ -1,0 +1,12 @@
+#include "reading/ReadingRegistration.h"
+
+#include "core/GlobalVariables.h"
+#include "core/ScreenRegistry.h"
+#include "reading/ReadScene.h"
+
+void registerReadingScreens() {
+    GlobalVariables::screenRegistry().setFactory(ScreenId::Reading, [] { return ReadScene::createScene(); });
+    GlobalVariables::startupHooks().clipReadingLists = [](const engine::Rect& region) {
+        if (ReadScene::readInstance != nullptr) ReadScene::readInstance->clipLists(region);
+    };
+}
