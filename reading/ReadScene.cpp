@@ -166,6 +166,7 @@ bool ReadScene::init() {
         pageAction->setVisible(false);
     }
     SarvoniColors::getInstance()->setStringAndColor(rootNode);
+    colourRuleCaptions();
 
     overlayAyatNode = ArabicReadAyatNode::create(isLandscape, true);
     if (overlayAyatNode != nullptr) {

@@ -184,6 +184,7 @@ private:
     void buildSurahChoices();
     void fillRangeButtons();
     void showSettingChecks();
+    void colourRuleCaptions();
     void showSpinner(bool shown);
     void resetVisibleLists();
     void leave();

@@ -104,6 +104,16 @@ void ReadScene::bindSwitch(const std::string& path, Switch tapped) {
     }
 }
 
+void ReadScene::colourRuleCaptions() {
+    const GlobalVariables* g = GlobalVariables::getInstance();
+    for (const RuleRow& row : kRuleRows) {
+        engine::Node* item = engine::seekNodeByPath(settingList, row.panel);
+        if (item != nullptr && item->getChildrenCount() > 0) {
+            item->getChildren().at(0)->setColor(g->tajweedColours[static_cast<size_t>(row.colour)]);
+        }
+    }
+}
+
 void ReadScene::bindSettingPanel() {
     GlobalVariables* g = GlobalVariables::getInstance();
     settingPanel = engine::seekNodeByPath(rootNode, kSettingPanel);
@@ -120,10 +130,6 @@ void ReadScene::bindSettingPanel() {
     bindSwitch("Header_Tajweed/Button_Tajweed", Switch::TajweedMaster);
     for (const RuleRow& row : kRuleRows) {
         bindSwitch(std::string(row.panel) + "/Button_Tajweed", row.tapped);
-        engine::Node* item = engine::seekNodeByPath(settingList, row.panel);
-        if (item != nullptr && item->getChildrenCount() > 0) {
-            item->getChildren().at(0)->setColor(g->tajweedColours[static_cast<size_t>(row.colour)]);
-        }
     }
     bindSwitch("Panel_Latin/Button_Transliterasi", Switch::Transliteration);
     bindSwitch("Panel_View_Trans/Button_Trans_Indo", Switch::TransliterationIna);
@@ -176,9 +182,9 @@ void ReadScene::initSetting() {
     GlobalVariables* g = GlobalVariables::getInstance();
     if (settingList == nullptr) return;
     g->changeColorSet();
+    // The theme recoloured the layout; the rule captions (madd 2 among them) wear their tajweed colours.
+    colourRuleCaptions();
     if (madd2Item != nullptr) {
-        if (madd2Item->getChildrenCount() > 0)
-            madd2Item->getChildren().at(0)->setColor(g->tajweedColours[TAJWEED_MADD2]);
         const bool indo = g->mushaf_type == 1;
         madd2Item->setVisible(!indo);
         madd2Item->setContentSize(engine::Size(519, indo ? 1 : 75));
@@ -281,12 +287,7 @@ void ReadScene::latinSliderChanged(int event) {
         g->latinzoom = reading_settings::latinZoomForPercent(percent);
         if (g->view_mode == 1) {
             pageList->updateContent();
-            for (const RuleRow& row : kRuleRows) {
-                engine::Node* item = engine::seekNodeByPath(settingList, row.panel);
-                if (item != nullptr && item->getChildrenCount() > 0) {
-                    item->getChildren().at(0)->setColor(g->tajweedColours[static_cast<size_t>(row.colour)]);
-                }
-            }
+            colourRuleCaptions();
         } else {
             ayahList->invalidate();
         }
@@ -333,7 +334,8 @@ void ReadScene::onMoreTranslations() {
     picker->showMore(false);
     picker->entries = shownTranslationRows_;
     picker->listView->recreateListViewData();
-    picker->listView->jumpToIndex(selectedTranslationRow_);
+    picker->listView->jumpToIndex(
+        DialogUtils::pickerStartIndex(static_cast<int>(shownTranslationRows_.size()), selectedTranslationRow_));
 }
 
 void ReadScene::dialogListViewItemChoosed(DialogListView* /*picker*/, int index) {

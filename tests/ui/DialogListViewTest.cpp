@@ -84,10 +84,11 @@ TEST_F(DialogListViewTest, ClipRegionFollowsOrientationAndMore) {
         bool landscape, more;
         engine::Rect clip;
     };
-    const Case cases[] = {{false, false, engine::Rect(0, 0, 520, 695)},
-                          {false, true, engine::Rect(0, 60, 520, 635)},
-                          {true, false, engine::Rect(0, 0, 900, 448)},
-                          {true, true, engine::Rect(0, 60, 900, 388)}};
+    // Whole rows of 69 under the panel's top (695 portrait, 448 landscape), 60 kept for "more".
+    const Case cases[] = {{false, false, engine::Rect(0, 5, 520, 690)},
+                          {false, true, engine::Rect(0, 74, 520, 621)},
+                          {true, false, engine::Rect(0, 34, 900, 414)},
+                          {true, true, engine::Rect(0, 103, 900, 345)}};
     auto entries = makeEntries(20);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.landscape) + " " + std::to_string(c.more));

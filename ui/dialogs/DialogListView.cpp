@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidgets.h"
 
+#include <cmath>
+
 DialogListView* DialogListView::instance = nullptr;
 DialogListView* DialogListView::instanceLand = nullptr;
 
@@ -20,10 +22,14 @@ namespace {
 
 constexpr const char* kPanel = "Panel_surat/Panel_Dialog";
 
+// The list hangs from the top of its panel; its height is a whole number of rows, so the bottom
+// row is never cut (the landscape panel's 448 would show six and a half). "More" takes 60 below.
 engine::Rect clipFor(bool landscape, bool more) {
     const float width = landscape ? 900 : 520;
-    const float height = landscape ? 448 : 695;
-    return more ? engine::Rect(0, 60, width, height - 60) : engine::Rect(0, 0, width, height);
+    const float top = landscape ? 448 : 695;
+    const float room = top - (more ? 60 : 0);
+    const float height = std::floor(room / DialogListViewItem::kRowHeight) * DialogListViewItem::kRowHeight;
+    return engine::Rect(0, top - height, width, height);
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+#include "ReadSceneFixture.h"
+#include "reading/ArabicReadAyatNode.h"
+#include "ui/dialogs/DialogUtils.h"
+#include "ui/lists/ZRK_ListView.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/ui/Slider.h"
+
+#include <cstdlib>
+
+namespace {
+
+using engine::Color4B;
+
+// The reading screen drawn headless on the built sheet, fonts and content, as a reader sees it.
+// SARVONI_TEST_PICTURES names a folder to keep the pictures in.
+class ReadScenePixelTest : public ReadSceneFixture {
+protected:
+    // A frame of that size in pixels, with the screen metrics the start-up would store.
+    void useFrame(int width, int height) {
+        const bool landscape = width > height;
+        g->isScreenLandScape = landscape;
+        if (landscape) {
+            designWidth = 1024;
+            designHeight = 614;
+            g->adjustedSize = engine::Size(614, 1024);
+            g->orientedSize = engine::Size(614.0f * width / height, 1024.0f * height / width);
+        } else {
+            designWidth = 614;
+            designHeight = std::max(1024, 614 * height / width);
+            g->adjustedSize = engine::Size(614, static_cast<float>(designHeight));
+            g->isTallScreen = designHeight > 1024;
+        }
+        openView(designWidth, designHeight);
+    }
+    void draw(const std::string& name) {
+        canvas.resize(designWidth, designHeight);
+        canvas.clear(Color4B(0, 0, 0, 255));
+        canvas.drawTree(director()->getRunningScene());
+        if (const char* folder = std::getenv("SARVONI_TEST_PICTURES")) {
+            canvas.savePng((std::filesystem::path(folder) / ("read_" + name + ".png")).string());
+        }
+    }
+    // Pixels of the box (lower left, design points) that differ from its most common colour.
+    int inked(int x0, int y0, int x1, int y1) const {
+        const Color4B base = canvas.pixel(x0, y0);
+        int count = 0;
+        for (int y = y0; y < y1; y += 2) {
+            for (int x = x0; x < x1; x += 2) {
+                const Color4B p = canvas.pixel(x, y);
+                count += std::abs(p.r - base.r) + std::abs(p.g - base.g) + std::abs(p.b - base.b) > 40 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    static int brightness(const Color4B& c) { return (c.r + c.g + c.b) / 3; }
+
+    engine::Canvas canvas{614, 1024};
+    int designWidth = 614;
+    int designHeight = 1024;
+};
+
+TEST_F(ReadScenePixelTest, SurahWithTranslationThenSettingsThenNight) {
+    g->currentSurah = 36;
+    g->currentAyah = 1;
+    director()->pushScene(ReadScene::createScene());
+    for (int frame = 0; frame < 30 && !(ReadScene::readInstance && ReadScene::readInstance->dimLayer->isVisible());
+         ++frame)
+        frames(1);
+    draw("spinner");
+    EXPECT_LT(brightness(canvas.pixel(100, 300)), 80) << "the reading area is dimmed under the spinner";
+    seconds(0.5f);
+    ReadScene* screen = ReadScene::readInstance;
+    ASSERT_NE(screen, nullptr);
+    draw("surah36");
+    EXPECT_GT(inked(0, 0, 614, 835), 2000) << "Arabic, transliteration and translation on the list";
+    const Color4B day = canvas.pixel(5, 5);
+
+    screen->playAnimation(4);
+    seconds(0.6f);
+    draw("settings");
+    // The panel covers the text from x 55 on, in the dialog colour with its captions on it.
+    EXPECT_GT(inked(70, 20, 600, 900), 300);
+    EXPECT_LT(inked(0, 20, 50, 800), inked(70, 20, 120, 800) + 50);
+
+    screen->arabicSlider->setPercent(17);
+    screen->arabicSliderChanged(static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
+    screen->playAnimation(5);
+    seconds(0.8f);
+    draw("arabic_top");
+    ASSERT_FALSE(screen->ayahList->getVisibleItems().empty());
+
+    screen->nightModeCheckBox->setSelected(false);
+    screen->checkboxNightModeCallback(screen->nightModeCheckBox,
+                                      static_cast<int>(engine::ui::CheckBox::EventType::UNSELECTED));
+    frames(2);
+    draw("night");
+    EXPECT_LT(brightness(canvas.pixel(5, 5)), brightness(day)) << "the reading background turns dark";
+}
+
+TEST_F(ReadScenePixelTest, ViewsAndMushafTypes) {
+    struct Case {
+        const char* name;
+        bool wordView;
+        int mushaf;
+        int view;
+    };
+    for (const Case& c :
+         {Case{"word_view", true, 1, 0}, Case{"page_view", false, 1, 1}, Case{"madinah", false, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        g->currentSurah = 36;
+        g->currentAyah = 1;
+        g->isWordView = c.wordView;
+        g->mushaf_type = c.mushaf;
+        g->view_mode = c.view;
+        ReadScene* screen = open();
+        ASSERT_NE(screen, nullptr);
+        seconds(0.5f);
+        draw(c.name);
+        EXPECT_FALSE(screen->contentAyat.empty());
+        EXPECT_EQ(screen->pageList->isVisible(), c.view == 1);
+        EXPECT_GT(inked(0, 0, 614, 835), 1500);
+        screen->playAnimation(6);
+        seconds(1.0f);
+    }
+}
+
+TEST_F(ReadScenePixelTest, PickerInBothOrientations) {
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        director()->reset();
+        if (landscape) {
+            useFrame(1024, 614);
+        } else {
+            useFrame(614, 1024);
+        }
+        director()->runWithScene(namedScene("below"));
+        frames(1);
+        ReadScene* screen = open();
+        ASSERT_NE(screen, nullptr);
+        screen->showTranslationPicker();
+        seconds(0.6f);
+        DialogListView* picker = DialogUtils::getInstance()->dialogListView;
+        ASSERT_NE(picker, nullptr);
+        picker->onMore();
+        frames(2);
+        draw(landscape ? "picker_land" : "picker");
+        // At rest the bottom edge of the list falls between two rows: none is shown cut in half.
+        const engine::Rect clip = picker->listView->getClippingRect();
+        ASSERT_GE(picker->listView->getVisibleItems().size(), 5u);
+        for (ZRK_ListViewItem* row : picker->listView->getVisibleItems()) {
+            const float top = row->getPositionY();  // a row hangs from its position
+            EXPECT_FALSE(top > clip.getMinY() + 0.5f && top - row->height < clip.getMinY() - 0.5f)
+                << "row " << row->index << " is cut by the bottom edge";
+        }
+        screen->playAnimation(6);
+        seconds(1.0f);
+    }
+}
+
+TEST_F(ReadScenePixelTest, LandscapeAndTallFrames) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{"landscape", 1024, 614}, Case{"tall", 1080, 2340}}) {
+        SCOPED_TRACE(c.name);
+        director()->reset();
+        useFrame(c.width, c.height);
+        director()->runWithScene(namedScene("below"));
+        frames(1);
+        g->currentSurah = 36;
+        g->currentAyah = 10;
+        ReadScene* screen = open();
+        ASSERT_NE(screen, nullptr);
+        seconds(0.5f);
+        draw(c.name);
+        // The header bar sits at the top edge of the frame.
+        EXPECT_GT(inked(0, designHeight - 84, designWidth, designHeight), 50);
+        ASSERT_FALSE(screen->ayahList->getVisibleItems().empty());
+        EXPECT_EQ(screen->ayahList->getVisibleItems().front()->index, 9);
+        screen->playAnimation(6);
+        seconds(1.0f);
+        g->isTallScreen = false;
+    }
+}
+
+}  // namespace
