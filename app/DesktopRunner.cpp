@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -228,6 +229,22 @@ void DesktopRunner::deliverTouch(engine::TouchPhase phase, const engine::Vec2& p
         case engine::TouchPhase::Cancelled:
             touchInput_->cancelled(0, point);
             break;
+    }
+}
+
+void DesktopRunner::setOrientation(bool landscape) {
+    const int longSide = std::max(options_.width, options_.height);
+    const int shortSide = std::min(options_.width, options_.height);
+    const int width = landscape ? longSide : shortSide;
+    const int height = landscape ? shortSide : longSide;
+    if (width == options_.width && height == options_.height) {
+        return;
+    }
+    options_.width = width;
+    options_.height = height;
+    engine::log("DesktopRunner: frame turned to %dx%d", width, height);
+    if (application_ != nullptr) {
+        application_->changeScreenSize(width, height);
     }
 }
 

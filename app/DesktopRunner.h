@@ -68,6 +68,10 @@ public:
     // Runs after every frame with the number of frames run so far.
     void setFrameHook(std::function<void(uint64_t frame)> hook) { frameHook_ = std::move(hook); }
 
+    // Turns the frame to the orientation the app asked for (long side across in landscape); the
+    // delegate hears the new size, and the screenshot has it.
+    void setOrientation(bool landscape);
+
     // 0 after a normal run; 1 when the delegate refused to launch; 2 when the screenshot could not
     // be written.
     int run(engine::Application& application);

@@ -1,5 +1,6 @@
 #include "app/CompositionRoot.h"
 #include "app/DesktopRunner.h"
+#include "app/NoticeOverlay.h"
 #include "core/AppDelegate.h"
 #include "core/DeploymentSettings.h"
 #include "core/GlobalVariables.h"
@@ -7,6 +8,8 @@
 #include "navigation/MenuScene.h"
 
 #include "engine/bridge/HostBridge.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -90,8 +93,42 @@ int main(int argc, char** argv) {
     AppDelegate delegate;
     sarvoni::DesktopRunner runner(*options);
     MenuEnteredSteps menuSteps(deployment.pushId, options->openCode);
-    runner.setFrameHook([&menuSteps](uint64_t) { menuSteps.onFrame(); });
+    desktopHost.setOrientationListener([&runner](bool landscape) { runner.setOrientation(landscape); });
+    // Every host notice (share sheet, link, host screen, translation drawer) is drawn over the frame.
+    NoticeOverlay* overlay = NoticeOverlay::create();
+    runner.renderer().setOverlay(overlay);
+    desktopHost.setNoticeListener([overlay](const host::DesktopHost::Notice& notice) {
+        using Kind = host::DesktopHost::Notice::Kind;
+        switch (notice.kind) {
+            case Kind::Share:
+                overlay->show("Share: " + notice.title, notice.text, false);
+                break;
+            case Kind::Link:
+                overlay->show("Open link", notice.title, false);
+                break;
+            case Kind::Host:
+                overlay->show(notice.title, notice.text, false);
+                break;
+            case Kind::Drawer:
+                overlay->show("Translation " + notice.title, notice.text, true);
+                break;
+            case Kind::DrawerClosed:
+                overlay->closeDrawer();
+                break;
+        }
+    });
+    runner.setFrameHook([&menuSteps, overlay](uint64_t) {
+        menuSteps.onFrame();
+        const engine::Director* director = engine::Director::getInstance();
+        overlay->advance(static_cast<float>(director->getAnimationInterval()));
+        if (const engine::GLView* view = director->getOpenGLView()) {
+            const engine::Size design = view->getDesignResolutionSize();
+            overlay->fit(design.width, design.height);
+        }
+    });
     const int status = runner.run(delegate);
     desktopHost.finishRun();
+    desktopHost.setNoticeListener(nullptr);
+    runner.renderer().setOverlay(nullptr);
     return status;
 }

@@ -1,7 +1,10 @@
 #include "host/DesktopHost.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
+
+#include <rapidjson/document.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -31,6 +34,49 @@ std::string withSlash(std::string folder) {
         folder += '/';
     }
     return folder;
+}
+
+constexpr size_t kDrawerLineLimit = 40;
+
+int member(const rapidjson::Document& document, const char* name) {
+    const auto found = document.FindMember(name);
+    return found != document.MemberEnd() && found->value.IsInt() ? found->value.GetInt() : 0;
+}
+
+std::string threeDigits(int number) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", number);
+    return text;
+}
+
+// The translation lines of the drawer's range: the downloaded file of a surah first, else the one
+// that comes with the app. A bad range gives no lines.
+std::string drawerLines(const std::string& externalFolder, int translation, int surahFrom, int ayahFrom, int surahTo,
+                        int ayahTo) {
+    if (translation <= 0 || surahFrom < 1 || surahTo > 114 || surahFrom > surahTo) return {};
+    auto& files = engine::FileUtils::getInstance();
+    std::string lines;
+    size_t count = 0;
+    for (int surah = surahFrom; surah <= surahTo && count < kDrawerLineLimit; ++surah) {
+        const std::string name = std::to_string(translation) + "/" + threeDigits(surah) + ".dat";
+        std::optional<std::string> text = files.readString(externalFolder + "Sarvoni/trans/" + name);
+        if (!text) text = files.readString("translations/" + name);
+        if (!text) continue;
+        size_t start = 0;
+        for (int ayah = 1; start <= text->size() && count < kDrawerLineLimit; ++ayah) {
+            size_t end = text->find('\n', start);
+            if (end == std::string::npos) end = text->size();
+            const bool inRange = (surah > surahFrom || ayah >= ayahFrom) && (surah < surahTo || ayah <= ayahTo);
+            if (inRange && end > start) {
+                lines +=
+                    std::to_string(surah) + ":" + std::to_string(ayah) + " " + text->substr(start, end - start) + "\n";
+                ++count;
+            }
+            if (end == text->size()) break;
+            start = end + 1;
+        }
+    }
+    return lines;
 }
 
 }  // namespace
@@ -151,6 +197,52 @@ void DesktopHost::install() {
         return HostValue{};
     });
 
+    registerMethod(kActivity, "setOrientation", "(Z)V", [this](const Arguments& arguments) {
+        const bool landscape = std::get<bool>(arguments[0]);
+        engine::log("DesktopHost: orientation %s", landscape ? "landscape" : "portrait");
+        OrientationListener listener;
+        {
+            std::lock_guard lock(mutex_);
+            listener = orientationListener_;
+        }
+        if (listener) listener(landscape);
+        return HostValue{};
+    });
+    registerMethod(kActivity, "setReadSceneShow", "(Z)V", [](const Arguments& arguments) {
+        engine::log("DesktopHost: reading screen %s", std::get<bool>(arguments[0]) ? "shown" : "gone");
+        return HostValue{};
+    });
+    registerMethod(kActivity, "changeStatusBarBg", "(Z)V", [](const Arguments& arguments) {
+        engine::log("DesktopHost: status bar %s", std::get<bool>(arguments[0]) ? "reading" : "default");
+        return HostValue{};
+    });
+    registerMethod(kActivity, "unlockTranslation", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        rapidjson::Document range;
+        range.Parse(text(arguments, 0).c_str());
+        if (range.HasParseError() || !range.IsObject()) {
+            engine::log("DesktopHost: translation drawer refused a range that is not a JSON object");
+            return HostValue{};
+        }
+        const int translation = member(range, "translation");
+        const int surahFrom = member(range, "surahFrom"), ayahFrom = member(range, "ayatFrom");
+        const int surahTo = member(range, "surahTo"), ayahTo = member(range, "ayatTo");
+        const std::string title = std::to_string(surahFrom) + ":" + std::to_string(ayahFrom) + " - " +
+                                  std::to_string(surahTo) + ":" + std::to_string(ayahTo);
+        engine::logText("DesktopHost: translation drawer " + title);
+        engine::PreferenceStore::getInstance().setBool("drawer_open", true);
+        engine::PreferenceStore::getInstance().flush();
+        addNotice({Notice::Kind::Drawer, title,
+                   drawerLines(options_.dataFolder + "external/", translation, surahFrom, ayahFrom, surahTo, ayahTo)});
+        return HostValue{};
+    });
+    registerMethod(kActivity, "lockTranslation", "()V", [this](const Arguments&) {
+        engine::log("DesktopHost: translation drawer closed");
+        engine::PreferenceStore::getInstance().setBool("drawer_open", false);
+        engine::PreferenceStore::getInstance().flush();
+        addNotice({Notice::Kind::DrawerClosed, "", ""});
+        return HostValue{};
+    });
+
     registerMethod(kActivity, "setStringFbs", "(Ljava/lang/String;Ljava/lang/String;)V",
                    [this](const Arguments& arguments) {
                        store_.setCloudValue(text(arguments, 0), text(arguments, 1));
@@ -233,6 +325,11 @@ void DesktopHost::finishRun() {
         preferences.removeKey("FCM_MENU");
         preferences.flush();
     }
+}
+
+void DesktopHost::setOrientationListener(OrientationListener listener) {
+    std::lock_guard lock(mutex_);
+    orientationListener_ = std::move(listener);
 }
 
 void DesktopHost::setNoticeListener(NoticeListener listener) {

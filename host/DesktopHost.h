@@ -15,7 +15,8 @@ namespace host {
 // The host of the desktop program. install() registers the host's static methods on the engine's
 // bridge; they answer as a desktop host would: the external folder is "external/" under the data
 // folder, the package name comes from the deployment, UUIDs are random (version 4), the share sheet
-// and opened links become notices (shown by the program, logged), the cloud store, bookmarks and
+// and opened links become notices (shown by the program, logged), the translation drawer is a
+// notice with the range's lines (and the preference "drawer_open"), the cloud store, bookmarks and
 // analytics are files in the data folder. Cloud reads answer through the export
 // "getStringFinished". The destructor takes every registration off the bridge.
 class DesktopHost {
@@ -27,12 +28,14 @@ public:
 
     // Something the desktop shows in place of a native sheet or browser.
     struct Notice {
-        enum class Kind { Share, Link, Host };
+        // A drawer stays until DrawerClosed; the others are passing notices.
+        enum class Kind { Share, Link, Host, Drawer, DrawerClosed };
         Kind kind;
-        std::string title;  // share subject, the link, or the host method a phone would run
-        std::string text;   // share text, or the method's argument
+        std::string title;  // share subject, the link, the host method a phone would run, or the drawer's range
+        std::string text;   // share text, the method's argument, or the drawer's translation lines
     };
     using NoticeListener = std::function<void(const Notice&)>;
+    using OrientationListener = std::function<void(bool landscape)>;
 
     explicit DesktopHost(Options options);
     ~DesktopHost();
@@ -45,6 +48,8 @@ public:
 
     // The program draws notices as overlays; the listener runs on the calling (main) thread.
     void setNoticeListener(NoticeListener listener);
+    // The program turns its frame when the app asks for the other orientation.
+    void setOrientationListener(OrientationListener listener);
     std::vector<Notice> notices() const;
     bool closeRequested() const;
     bool bannerVisible() const;
@@ -65,6 +70,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Notice> notices_;
     NoticeListener listener_;
+    OrientationListener orientationListener_;
     bool closeRequested_ = false;
     bool bannerVisible_ = false;
     std::vector<int> permissions_;

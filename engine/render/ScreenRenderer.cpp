@@ -27,7 +27,10 @@ void reportLater(const std::function<void(bool, const std::string&)>& callback, 
 
 ScreenRenderer::ScreenRenderer() : Canvas(1, 1) {}
 
-ScreenRenderer::~ScreenRenderer() { detach(); }
+ScreenRenderer::~ScreenRenderer() {
+    detach();
+    setOverlay(nullptr);
+}
 
 void ScreenRenderer::attach() {
     activeRenderer = this;
@@ -54,8 +57,18 @@ void ScreenRenderer::captureNextFrame(std::function<void(bool, const std::string
     captures_.push_back({std::move(callback), *path});
 }
 
+void ScreenRenderer::setOverlay(Node* overlay) {
+    if (overlay != nullptr) {
+        overlay->retain();
+    }
+    if (overlay_ != nullptr) {
+        overlay_->release();
+    }
+    overlay_ = overlay;
+}
+
 void ScreenRenderer::beforeChildren(Node& node, const AffineTransform& nodeToWorld) {
-    if (depth_++ == 0) {
+    if (!overlayPass_ && depth_++ == 0) {
         beginFrame();
     }
     Canvas::beforeChildren(node, nodeToWorld);
@@ -63,7 +76,7 @@ void ScreenRenderer::beforeChildren(Node& node, const AffineTransform& nodeToWor
 
 void ScreenRenderer::afterChildren(Node& node) {
     Canvas::afterChildren(node);
-    if (--depth_ == 0) {
+    if (!overlayPass_ && --depth_ == 0) {
         endFrame();
     }
 }
@@ -92,6 +105,11 @@ void ScreenRenderer::beginFrame() {
 }
 
 void ScreenRenderer::endFrame() {
+    if (overlay_ != nullptr) {
+        overlayPass_ = true;
+        drawTree(overlay_);
+        overlayPass_ = false;
+    }
     ++framesDrawn_;
     cairo_surface_flush(surface());
     for (Capture& capture : captures_) {

@@ -25,6 +25,8 @@ public:
     void setClearColor(const Color4B& color) { clearColor_ = color; }
     uint64_t framesDrawn() const { return framesDrawn_; }
     void setPresenter(std::function<void(const Canvas&)> presenter) { presenter_ = std::move(presenter); }
+    // A node drawn over every frame after the running scene, in design points (retained; null for none).
+    void setOverlay(Node* overlay);
 
     // After the next frame is drawn, saves it as PNG and posts the callback (success, full path) to
     // the main thread. A name the writable folder refuses reports failure at once.
@@ -45,6 +47,8 @@ private:
     uint64_t framesDrawn_ = 0;
     int depth_ = 0;
     std::function<void(const Canvas&)> presenter_;
+    Node* overlay_ = nullptr;
+    bool overlayPass_ = false;
     std::vector<Capture> captures_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/bridge/HostBridge.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -136,6 +137,53 @@ TEST_F(DesktopHostTest, PhoneScreensBecomeNoticesAndSignInMakesALocalProfile) {
     engine::HostBridge::getInstance().unregisterExport("refreshSetting");
     files.reset();
     store.reload();
+}
+
+TEST_F(DesktopHostTest, TranslationDrawerShowsTheRangeAndFollowsTheScreen) {
+    engine::FileUtils::getInstance().setWritablePath(dataFolder);
+    engine::PreferenceStore::getInstance().reload();
+    // A downloaded translation 40 of surah 2, three ayat.
+    std::filesystem::create_directories(dataFolder + "external/Sarvoni/trans/40");
+    std::ofstream(dataFolder + "external/Sarvoni/trans/40/002.dat") << "first\nsecond\nthird\n";
+    std::vector<DesktopHost::Notice> shown;
+    host->setNoticeListener([&](const DesktopHost::Notice& notice) { shown.push_back(notice); });
+    const auto open = [](const std::string& range) {
+        return engine::callStaticVoid("HostActivity", "unlockTranslation", "(Ljava/lang/String;)V", range);
+    };
+    ASSERT_TRUE(open(R"({"translation": 40,"ayatFrom": 2,"surahFrom": 2,"ayatTo": 3,"surahTo": 2})"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, DesktopHost::Notice::Kind::Drawer);
+    EXPECT_EQ(shown[0].title, "2:2 - 2:3");
+    EXPECT_EQ(shown[0].text, "2:2 second\n2:3 third\n");
+    EXPECT_TRUE(engine::PreferenceStore::getInstance().getBool("drawer_open", false));
+
+    ASSERT_TRUE(engine::callStaticVoid("HostActivity", "lockTranslation", "()V"));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].kind, DesktopHost::Notice::Kind::DrawerClosed);
+    EXPECT_FALSE(engine::PreferenceStore::getInstance().getBool("drawer_open", true));
+
+    // A text that is not an object opens nothing; a range past the Quran shows no lines.
+    ASSERT_TRUE(open("[1, 2]"));
+    EXPECT_EQ(shown.size(), 2u);
+    ASSERT_TRUE(open(R"({"translation": 40,"ayatFrom": 1,"surahFrom": 2,"ayatTo": 1,"surahTo": 200})"));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text, "");
+    engine::FileUtils::getInstance().reset();
+    engine::PreferenceStore::getInstance().reload();
+}
+
+TEST_F(DesktopHostTest, OrientationRequestsReachTheProgram) {
+    std::vector<bool> turns;
+    host->setOrientationListener([&](bool landscape) { turns.push_back(landscape); });
+    engine::LogCapture log;
+    for (bool landscape : {true, false}) {
+        ASSERT_TRUE(engine::callStaticVoid("HostActivity", "setOrientation", "(Z)V", landscape));
+    }
+    EXPECT_EQ(turns, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(engine::callStaticVoid("HostActivity", "setReadSceneShow", "(Z)V", true));
+    ASSERT_TRUE(engine::callStaticVoid("HostActivity", "changeStatusBarBg", "(Z)V", false));
+    EXPECT_TRUE(log.contains("DesktopHost: reading screen shown"));
+    EXPECT_TRUE(log.contains("DesktopHost: status bar default"));
 }
 
 class RecordingDelegate : public FirebaseUtilDelegate {

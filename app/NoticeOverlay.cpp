@@ -1,0 +1,93 @@
+#include "app/NoticeOverlay.h"
+
+#include "engine/render/Label.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+constexpr float kMargin = 16;
+constexpr float kCardHeight = 260;
+constexpr float kTitleSize = 22;
+constexpr float kTextSize = 17;
+
+}  // namespace
+
+NoticeOverlay* NoticeOverlay::create() {
+    auto* overlay = new NoticeOverlay();
+    if (!overlay->build()) {
+        delete overlay;
+        return nullptr;
+    }
+    return engine::autoreleased(overlay);
+}
+
+bool NoticeOverlay::build() {
+    if (!init()) return false;
+    card_ = engine::LayerColor::create(engine::Color4B(32, 36, 40, 235));
+    titleLabel_ = engine::Label::createWithSystemFont("", "Sans", kTitleSize);
+    textLabel_ = engine::Label::createWithSystemFont("", "Sans", kTextSize);
+    if (card_ == nullptr || titleLabel_ == nullptr || textLabel_ == nullptr) return false;
+    for (engine::Label* label : {titleLabel_, textLabel_}) {
+        label->setAnchorPoint(engine::Vec2(0, 1));
+        label->setColor(engine::Color3B::WHITE);
+        card_->addChild(label);
+    }
+    textLabel_->setOverflow(engine::Overflow::CLAMP);
+    card_->setVisible(false);
+    addChild(card_);
+    layout();
+    return true;
+}
+
+bool NoticeOverlay::isShowing() const { return card_ != nullptr && card_->isVisible(); }
+
+void NoticeOverlay::fit(float designWidth, float designHeight) {
+    if (designWidth == width_ && designHeight == height_) return;
+    width_ = designWidth;
+    height_ = designHeight;
+    layout();
+}
+
+void NoticeOverlay::layout() {
+    const float cardWidth = width_ - 2 * kMargin;
+    card_->setContentSize(engine::Size(cardWidth, kCardHeight));
+    card_->setPosition(engine::Vec2(kMargin, kMargin));
+    titleLabel_->setPosition(engine::Vec2(kMargin, kCardHeight - kMargin));
+    titleLabel_->setDimensions(cardWidth - 2 * kMargin, 0);
+    textLabel_->setPosition(engine::Vec2(kMargin, kCardHeight - 2 * kMargin - kTitleSize));
+    textLabel_->setDimensions(cardWidth - 2 * kMargin, kCardHeight - 3 * kMargin - kTitleSize);
+}
+
+void NoticeOverlay::setTexts(const std::string& title, const std::string& text) {
+    title_ = title;
+    titleLabel_->setString(title);
+    textLabel_->setString(text);
+    card_->setVisible(true);
+}
+
+void NoticeOverlay::show(const std::string& title, const std::string& text, bool untilClosed) {
+    if (untilClosed) {
+        drawer_ = true;
+        drawerTitle_ = title;
+        drawerText_ = text;
+    }
+    remaining_ = untilClosed ? 0 : kShowSeconds;
+    setTexts(title, text);
+}
+
+void NoticeOverlay::closeDrawer() {
+    drawer_ = false;
+    if (remaining_ <= 0) card_->setVisible(false);
+}
+
+void NoticeOverlay::advance(float dt) {
+    if (remaining_ <= 0) return;
+    remaining_ -= dt;
+    if (remaining_ > 0) return;
+    // A passing notice over an open drawer gives the drawer back.
+    if (drawer_) {
+        setTexts(drawerTitle_, drawerText_);
+    } else {
+        card_->setVisible(false);
+    }
+}
