@@ -410,8 +410,8 @@ void ReadScene::buildSpinner() {
                            : engine::LayerColor::create(engine::Color4B(0, 0, 0, 187), 1024, 1500);
     dimLayer->setVisible(false);
     addChild(dimLayer, 100);
-    engine::Size size = g->adjustedSize;
-    if (isLandscape && size.width < size.height) std::swap(size.width, size.height);
+    // The screen's size as the start-up measured it for this orientation.
+    const engine::Size size = isLandscape ? g->orientedSize : g->adjustedSize;
     loadingSprite = engine::Sprite::createWithSpriteFrameName("loading.png");
     if (loadingSprite != nullptr) {
         loadingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
