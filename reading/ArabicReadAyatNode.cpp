@@ -93,7 +93,8 @@ void ArabicReadAyatNode::build(bool isLandscape, bool withoutHeader) {
         headerNode->onJuzClicked = [this](engine::Node* sender, int value) { callbackJuzClicked(sender, value); };
         headerNode->onSurahClicked = [this](engine::Node* sender, int value) { callbackSurahClicked(sender, value); };
     }
-    const float textWidth = (landscape ? 909 : 585) + extraWidth();
+    // Only a landscape row grows with a wide screen; a tall portrait one keeps the design width.
+    const float textWidth = landscape ? 909 + extraWidth() : 585;
     for (engine::ui::Text* text : {transliterationText, transliterationEnText}) {
         if (text != nullptr) text->setFontSize(g->latinzoom);
     }

@@ -276,7 +276,13 @@ void ReadScene::buildLists() {
         clip = engine::Rect(0, 0, width, 614 - kHeaderHeight);
     } else if (g->isTallScreen) {
         clip = engine::Rect(0, 0, 614, screenHeight - kHeaderHeight);
-        readingPanel->setPositionY(readingPanel->getPositionY() - (screenHeight - 1024));
+        const float extra = screenHeight - 1024;
+        readingPanel->setPositionY(readingPanel->getPositionY() - extra);
+        // The surah name and details sit on the surah header, which does not move.
+        for (engine::Node* label :
+             {static_cast<engine::Node*>(surahNameLabel), static_cast<engine::Node*>(surahDetailLabel)}) {
+            if (label != nullptr) label->setPositionY(label->getPositionY() + extra);
+        }
     }
     ayahList = ZRK_ListView::create();
     pageList = ZRK_ListView::create();

@@ -180,6 +180,12 @@ TEST_F(ReadScenePixelTest, LandscapeAndTallFrames) {
         EXPECT_GT(inked(0, designHeight - 84, designWidth, designHeight), 50);
         ASSERT_FALSE(screen->ayahList->getVisibleItems().empty());
         EXPECT_EQ(screen->ayahList->getVisibleItems().front()->index, 9);
+        // The surah's name stays on the surah header under the top bar.
+        const float nameY = screen->surahNameLabel->convertToWorldSpace(engine::Vec2(0, 0)).y;
+        EXPECT_GT(nameY, designHeight - 189);
+        EXPECT_LT(nameY, designHeight - 84);
+        // The rows' text spans the width of the frame, not a strip of it.
+        EXPECT_GT(inked(10, 0, 200, designHeight - 189), 100);
         screen->playAnimation(6);
         seconds(1.0f);
         g->isTallScreen = false;
