@@ -3,10 +3,12 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Layer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kMargin = 16;
-constexpr float kCardHeight = 260;
+constexpr float kMaxTextHeight = 200;
 constexpr float kTitleSize = 22;
 constexpr float kTextSize = 17;
 
@@ -48,20 +50,27 @@ void NoticeOverlay::fit(float designWidth, float designHeight) {
     layout();
 }
 
+// The card is as high as its text needs, up to a few lines more than the title.
 void NoticeOverlay::layout() {
     const float cardWidth = width_ - 2 * kMargin;
-    card_->setContentSize(engine::Size(cardWidth, kCardHeight));
+    const float textWidth = cardWidth - 2 * kMargin;
+    titleLabel_->setDimensions(textWidth, 0);
+    textLabel_->setDimensions(textWidth, 0);
+    const float titleHeight = titleLabel_->getContentSize().height;
+    const float textHeight = std::min(textLabel_->getContentSize().height, kMaxTextHeight);
+    textLabel_->setDimensions(textWidth, textHeight);
+    const float cardHeight = 2 * kMargin + titleHeight + (textHeight > 0 ? kMargin / 2 + textHeight : 0);
+    card_->setContentSize(engine::Size(cardWidth, cardHeight));
     card_->setPosition(engine::Vec2(kMargin, kMargin));
-    titleLabel_->setPosition(engine::Vec2(kMargin, kCardHeight - kMargin));
-    titleLabel_->setDimensions(cardWidth - 2 * kMargin, 0);
-    textLabel_->setPosition(engine::Vec2(kMargin, kCardHeight - 2 * kMargin - kTitleSize));
-    textLabel_->setDimensions(cardWidth - 2 * kMargin, kCardHeight - 3 * kMargin - kTitleSize);
+    titleLabel_->setPosition(engine::Vec2(kMargin, cardHeight - kMargin));
+    textLabel_->setPosition(engine::Vec2(kMargin, cardHeight - kMargin - titleHeight - kMargin / 2));
 }
 
 void NoticeOverlay::setTexts(const std::string& title, const std::string& text) {
     title_ = title;
     titleLabel_->setString(title);
     textLabel_->setString(text);
+    layout();
     card_->setVisible(true);
 }
 

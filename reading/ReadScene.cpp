@@ -172,6 +172,8 @@ bool ReadScene::init() {
     if (overlayAyatNode != nullptr) {
         overlayAyatNode->setAnchorPoint(engine::Vec2(0, 0));
         overlayAyatNode->setPosition(engine::Vec2(0, -2000));
+        // Hidden until a capture draws into it: a row claims every touch, and this one lies above all.
+        overlayAyatNode->setVisible(false);
         addChild(overlayAyatNode, 9999);
     }
     downloadMessageLabel = find<engine::ui::TextWidget>(rootNode, "Panel_Download/Panel_Dialog/Label_Message");

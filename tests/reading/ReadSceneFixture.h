@@ -15,6 +15,7 @@
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/input/TouchInput.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/LayoutNames.h"
 #include "engine/platform/FileUtils.h"

@@ -137,3 +137,23 @@ TEST_F(ReadSceneStateTest, DrawerGetsTheShownRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReadSceneStateTest, HeaderTapsOpenTheirPanels) {
+    ReadScene* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const auto tap = [this](float x, float y) {
+        view->touchInput().began(0, engine::Vec2(x, y));
+        view->touchInput().ended(0, engine::Vec2(x, y));
+        seconds(0.7f);
+    };
+    tap(572, 982);  // the settings button
+    EXPECT_EQ(screen->panelState, 3);
+    tap(570, 900);  // the panel's close button
+    EXPECT_EQ(screen->panelState, 1);
+    tap(515, 982);  // the recitation button
+    EXPECT_EQ(screen->panelState, 2);
+}
+
+}  // namespace
