@@ -4,13 +4,13 @@
 #include "core/ZRK_DownloaderService.h"
 #include "qurandata/QuranTables.h"
 #include "reading/ReadScene.h"
-#include "reading/TextCut.h"
 #include "ui/dialogs/DialogListViewEntity.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/lists/ZRK_ListView.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/PreferenceStore.h"
@@ -78,7 +78,7 @@ std::string translationLabel(int id) {
     const TranslationEntity* entry = QuranTables::shared().getTranslation(id);
     if (entry == nullptr) return {};
     if (entry->title.size() <= kTranslationLabelBytes) return entry->title;
-    return cutUtf8(entry->title, kTranslationLabelBytes) + "...";
+    return std::string(engine::utf8TruncateBytes(entry->title, kTranslationLabelBytes)) + "...";
 }
 
 }  // namespace
