@@ -1,0 +1,228 @@
+#include "devotional/AsmaulHusnaScene.h"
+
+#include "core/FirebaseUserProperties.h"
+#include "core/FirebaseUtils.h"
+#include "core/GlobalVariables.h"
+#include "core/i18n.h"
+#include "devotional/AsmaulHusnaTable.h"
+#include "devotional/DevotionalScreen.h"
+#include "ui/theme/SarvoniColors.h"
+
+#include "engine/base/Log.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextWidgets.h"
+
+namespace {
+
+constexpr int kEntering = 0;
+constexpr int kLeaving = 1;
+
+}  // namespace
+
+AsmaList::AsmaList(AchievementEntity* record, AsmaulHusnaScene* /*scene*/) : entity(record) {}
+
+AsmaList::~AsmaList() {
+    if (timeline != nullptr) {
+        timeline->release();
+    }
+}
+
+bool AsmaList::build() {
+    if (!init()) {
+        return false;
+    }
+    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
+    rootNode = loader.createNode("list_item_asma.csb");
+    timeline = loader.createTimeline("list_item_asma.csb");
+    if (rootNode == nullptr || timeline == nullptr) {
+        return false;
+    }
+    rootNode->setAnchorPoint(engine::Vec2(0.5f, 1));
+    rootNode->setPosition(307, 0);
+    rootNode->setTag(0);
+    addChild(rootNode);
+    timeline->retain();
+    rootNode->runAction(timeline);
+    nameLabel = engine::seekWidgetByPath<engine::ui::TextWidget>(rootNode, "Button_1/Label_Title");
+    numberLabel =
+        engine::seekWidgetByPath<engine::ui::TextWidget>(rootNode, "Button_1/Image_2_0/Image_2/BitmapFontLabel_1");
+    meaningLabel = engine::seekWidgetByPath<engine::ui::TextWidget>(rootNode, "Image_1/Image_3/BitmapFontLabel_5");
+    pictureView = engine::seekWidgetByPath<engine::ui::ImageView>(rootNode, "Image_1/Image_3/Image_3");
+    if (nameLabel == nullptr || numberLabel == nullptr || meaningLabel == nullptr || pictureView == nullptr) {
+        return false;
+    }
+    const float scale = meaningLabel->getScaleX() > 0 ? meaningLabel->getScaleX() : 1.0f;
+    meaningLabel->setTextAreaSize(engine::Size(kMeaningWidth / scale, meaningLabel->getTextAreaSize().height));
+    meaningLabel->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
+    SarvoniColors::getInstance()->setStringAndColor(rootNode);
+    height = kClosedHeight;
+    return true;
+}
+
+void AsmaList::setEntity(AchievementEntity* record) {
+    entity = record;
+    nameLabel->setString(record->title + " ");
+    numberLabel->setString(record->index == 0 ? std::string(" ") : std::to_string(record->index));
+    if (record->isOpen) {
+        pictureView->loadTexture(record->image, engine::ui::TextureResType::PLIST);
+        meaningLabel->setString(record->meaning);
+        meaningLabel->setPosition(307, -30 - pictureView->getContentSize().height);
+        height = kOpenHeight;
+    } else {
+        height = kClosedHeight;
+    }
+    timeline->play(record->isOpen ? "clik_in" : "in", false);
+}
+
+engine::Scene* AsmaulHusnaScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (AsmaulHusnaScene* layer = create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+AsmaulHusnaScene* AsmaulHusnaScene::create() {
+    auto* layer = new AsmaulHusnaScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    return engine::autoreleased(layer);
+}
+
+AsmaulHusnaScene::~AsmaulHusnaScene() {
+    engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(kSheet);
+    engine::TextureCache::getInstance().removeTextureForKey(kSheetTexture);
+    records.clear();
+    if (timeline != nullptr) {
+        timeline->clearLastFrameCallFunc();
+        timeline->release();
+    }
+}
+
+bool AsmaulHusnaScene::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
+    setKeyboardEnabled(true);
+    rootNode = devotional::loadScreenLayout(this, "16makhraj.csb", timeline, [this] { animationFinish(); });
+    engine::Node* panel = rootNode != nullptr ? engine::seekNodeByPath(rootNode, "Panel_50/Panel_2") : nullptr;
+    engine::Node* listPanel = panel != nullptr ? engine::seekNodeByPath(panel, "Panel_List") : nullptr;
+    backButton = panel != nullptr ? engine::seekWidgetByPath<engine::ui::Button>(panel, "Panel_5/Button_4") : nullptr;
+    auto* title = panel != nullptr
+                      ? engine::seekWidgetByPath<engine::ui::TextWidget>(panel, "Panel_5/BitmapFontLabel_9")
+                      : nullptr;
+    if (listPanel == nullptr || backButton == nullptr || title == nullptr) {
+        // The layout ships with the app; without it the screen shows nothing but still goes back.
+        engine::log("== AsmaulHusnaScene: layout 16makhraj.csb is incomplete");
+        return true;
+    }
+    panel->setCascadeColorEnabled(false);
+    backButton->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        buttonCallback(sender, static_cast<int>(type));
+    });
+    title->setString(i18n::getInstance()->getString("asmaul_title"));
+    generateDoa();
+    listView = ZRK_ListView::create();
+    listView->setClippingRegion(devotional::kListClip);
+    listView->setDelegate(this);
+    listView->setDataSource(this);
+    listPanel->addChild(listView);
+    devotional::fitTallScreen(rootNode, listView, EnumSceneName::AsmaulHusna);
+    listView->updateContent();
+    SarvoniColors::getInstance()->setStringAndColor(rootNode);
+    FirebaseUtils::getInstance()->setAnalyticsEvent("open_menu", "asmaulhusna_menu", "Asmaul Husna Scene");
+    FirebaseUserProperties::getInstance()->updateAsmaulHusnaSceneCount();
+    return true;
+}
+
+void AsmaulHusnaScene::generateDoa() {
+    records = makeAsmaRecords(GlobalVariables::getInstance()->language, *i18n::getInstance());
+}
+
+void AsmaulHusnaScene::onEnter() {
+    engine::Layer::onEnter();
+    playAnimation(kEntering);
+}
+
+void AsmaulHusnaScene::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* /*event*/) {
+    if (keyCode != engine::EventKeyboard::KeyCode::KEY_BACK) {
+        return;
+    }
+    engine::log("MASUK KEY ESCAPE");
+    if (timeline == nullptr || !timeline->isPlaying()) {
+        playAnimation(kLeaving);
+    }
+}
+
+void AsmaulHusnaScene::buttonCallback(engine::Ref* sender, int touchEventType) {
+    if (touchEventType != static_cast<int>(engine::ui::Widget::TouchEventType::ENDED) || sender != backButton) {
+        return;
+    }
+    if (!timeline->isPlaying()) {
+        playAnimation(kLeaving);
+    }
+}
+
+void AsmaulHusnaScene::playAnimation(int state) {
+    animationState = state;
+    if (timeline == nullptr) {
+        if (state == kLeaving) {
+            backFinish();
+        }
+        return;
+    }
+    if (timeline->isPlaying()) {
+        return;
+    }
+    if (state == kEntering) {
+        timeline->play("animation0", false);
+    } else if (state == kLeaving) {
+        timeline->play("animation1", false);
+    }
+}
+
+void AsmaulHusnaScene::animationFinish() {
+    if (animationState == kLeaving) {
+        backFinish();
+    }
+}
+
+void AsmaulHusnaScene::backFinish() { devotional::leaveScreen(); }
+
+int AsmaulHusnaScene::numberOfItems(ZRK_ListView* /*list*/) { return static_cast<int>(records.size()); }
+
+ZRK_ListViewItem* AsmaulHusnaScene::itemForIndex(ZRK_ListView* list, unsigned index) {
+    if (records.empty() || index >= records.size()) {
+        return nullptr;
+    }
+    AchievementEntity* record = &records[index];
+    auto* row = static_cast<AsmaList*>(list->getReuseNode());
+    if (row == nullptr) {
+        row = new AsmaList(record, this);
+        if (!row->build()) {
+            delete row;
+            return nullptr;
+        }
+        row->autorelease();
+    }
+    row->setEntity(record);
+    return row;
+}
+
+void AsmaulHusnaScene::listItemClicked(ZRK_ListView* list, ZRK_ListViewItem* item) {
+    if (item == nullptr) {
+        return;
+    }
+    auto* row = static_cast<AsmaList*>(item);
+    row->entity->isOpen = !row->entity->isOpen;
+    list->resetListView();
+}
