@@ -54,9 +54,13 @@ bool AsmaList::build() {
         engine::seekWidgetByPath<engine::ui::TextWidget>(rootNode, "Button_1/Image_2_0/Image_2/BitmapFontLabel_1");
     meaningLabel = engine::seekWidgetByPath<engine::ui::TextWidget>(rootNode, "Image_1/Image_3/BitmapFontLabel_5");
     pictureView = engine::seekWidgetByPath<engine::ui::ImageView>(rootNode, "Image_1/Image_3/Image_3");
-    if (nameLabel == nullptr || numberLabel == nullptr || meaningLabel == nullptr || pictureView == nullptr) {
+    auto* bar = engine::seekWidgetByPath<engine::ui::Button>(rootNode, "Button_1");
+    if (bar == nullptr || nameLabel == nullptr || numberLabel == nullptr || meaningLabel == nullptr ||
+        pictureView == nullptr) {
         return false;
     }
+    // The bar is the row's look only: taps go to the list, which opens and closes the row.
+    bar->setTouchEnabled(false);
     const float scale = meaningLabel->getScaleX() > 0 ? meaningLabel->getScaleX() : 1.0f;
     meaningLabel->setTextAreaSize(engine::Size(kMeaningWidth / scale, meaningLabel->getTextAreaSize().height));
     meaningLabel->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);

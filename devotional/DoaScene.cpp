@@ -61,6 +61,8 @@ bool DoaList::build() {
         closingImage == nullptr) {
         return false;
     }
+    // The heading's button is its look only: taps go to the list, which opens and closes the group.
+    headerButton->setTouchEnabled(false);
     const float scale = titleLabel->getScaleX() > 0 ? titleLabel->getScaleX() : 1.0f;
     titleLabel->setTextAreaSize(engine::Size(kTitleWidth / scale, titleLabel->getTextAreaSize().height));
     SarvoniColors::getInstance()->setStringAndColor(rootNode);

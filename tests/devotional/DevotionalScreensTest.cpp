@@ -8,6 +8,7 @@
 #include "devotional/DzikirTable.h"
 #include "reading/PageNode.h"
 
+#include "engine/input/TouchInput.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -306,6 +307,23 @@ TEST_F(DevotionalScreensTest, TallScreensGrowTheListDownToTheBanner) {
     const auto banner = content.environment.host.callsTo("showBanner");
     ASSERT_EQ(banner.size(), 1u);
     EXPECT_EQ(banner[0].arguments, (std::vector<engine::HostValue>{false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevotionalScreensTest, ATapOnANameRowOpensIt) {
+    auto* screen = push<AsmaulHusnaScene>(AsmaulHusnaScene::createScene());
+    seconds(0.5f);
+    // Row 1 ("Ar-Rahman") sits 65 to 130 points under the list's top (y 930).
+    const engine::Vec2 point(307, 930 - 97);
+    view->touchInput().began(0, point);
+    frames(1);
+    view->touchInput().ended(0, point);
+    frames(1);
+    EXPECT_TRUE(screen->records[1].isOpen);
+    EXPECT_FALSE(screen->records[0].isOpen);
 }
 
 }  // namespace
