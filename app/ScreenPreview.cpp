@@ -8,6 +8,7 @@
 #include "app/DesktopRunner.h"
 #include "core/AppDelegate.h"
 #include "core/GlobalVariables.h"
+#include "core/i18n.h"
 #include "host/DesktopHost.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -38,6 +39,7 @@ protected:
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Sarvoni5Image.plist");
         SarvoniColors::refreshColorValue();
         SarvoniColors::getInstance()->loadSetting();
+        i18n::getInstance()->switchLanguage(GlobalVariables::getInstance()->language);
         engine::Scene* scene = GlobalVariables::screenRegistry().createScene(screen_);
         if (scene == nullptr) {
             return false;
