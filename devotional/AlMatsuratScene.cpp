@@ -87,13 +87,7 @@ void DzikirList::setEntity(DzikirEntity* item, int number) {
     rowLayout->setPositionY(-total);
 }
 
-engine::Scene* AlMatsuratScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (AlMatsuratScene* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* AlMatsuratScene::createScene() { return devotional::sceneWith<AlMatsuratScene>(); }
 
 AlMatsuratScene* AlMatsuratScene::create() {
     auto* layer = new AlMatsuratScene();

@@ -18,37 +18,12 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextWidgets.h"
 
-namespace {
-
-constexpr int kEntering = 0;
-constexpr int kLeaving = 1;
-
-}  // namespace
-
 AsmaList::AsmaList(AchievementEntity* record, AsmaulHusnaScene* /*scene*/) : entity(record) {}
 
-AsmaList::~AsmaList() {
-    if (timeline != nullptr) {
-        timeline->release();
-    }
-}
-
 bool AsmaList::build() {
-    if (!init()) {
+    if (!loadRowLayout("list_item_asma.csb")) {
         return false;
     }
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    rootNode = loader.createNode("list_item_asma.csb");
-    timeline = loader.createTimeline("list_item_asma.csb");
-    if (rootNode == nullptr || timeline == nullptr) {
-        return false;
-    }
-    rootNode->setAnchorPoint(engine::Vec2(0.5f, 1));
-    rootNode->setPosition(307, 0);
-    rootNode->setTag(0);
-    addChild(rootNode);
-    timeline->retain();
-    rootNode->runAction(timeline);
     nameLabel = engine::seekWidgetByPath<engine::ui::TextWidget>(rootNode, "Button_1/Label_Title");
     numberLabel =
         engine::seekWidgetByPath<engine::ui::TextWidget>(rootNode, "Button_1/Image_2_0/Image_2/BitmapFontLabel_1");
@@ -84,13 +59,7 @@ void AsmaList::setEntity(AchievementEntity* record) {
     timeline->play(record->isOpen ? "clik_in" : "in", false);
 }
 
-engine::Scene* AsmaulHusnaScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (AsmaulHusnaScene* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* AsmaulHusnaScene::createScene() { return devotional::sceneWith<AsmaulHusnaScene>(); }
 
 AsmaulHusnaScene* AsmaulHusnaScene::create() {
     auto* layer = new AsmaulHusnaScene();
@@ -105,10 +74,6 @@ AsmaulHusnaScene::~AsmaulHusnaScene() {
     engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(kSheet);
     engine::TextureCache::getInstance().removeTextureForKey(kSheetTexture);
     records.clear();
-    if (timeline != nullptr) {
-        timeline->clearLastFrameCallFunc();
-        timeline->release();
-    }
 }
 
 bool AsmaulHusnaScene::init() {
@@ -116,30 +81,10 @@ bool AsmaulHusnaScene::init() {
         return false;
     }
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
-    setKeyboardEnabled(true);
-    rootNode = devotional::loadScreenLayout(this, "16makhraj.csb", timeline, [this] { animationFinish(); });
-    engine::Node* panel = rootNode != nullptr ? engine::seekNodeByPath(rootNode, "Panel_50/Panel_2") : nullptr;
-    engine::Node* listPanel = panel != nullptr ? engine::seekNodeByPath(panel, "Panel_List") : nullptr;
-    backButton = panel != nullptr ? engine::seekWidgetByPath<engine::ui::Button>(panel, "Panel_5/Button_4") : nullptr;
-    auto* title = panel != nullptr
-                      ? engine::seekWidgetByPath<engine::ui::TextWidget>(panel, "Panel_5/BitmapFontLabel_9")
-                      : nullptr;
-    if (listPanel == nullptr || backButton == nullptr || title == nullptr) {
-        // The layout ships with the app; without it the screen shows nothing but still goes back.
-        engine::log("== AsmaulHusnaScene: layout 16makhraj.csb is incomplete");
+    if (!buildScreen("asmaul_title")) {
         return true;
     }
-    panel->setCascadeColorEnabled(false);
-    backButton->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        buttonCallback(sender, static_cast<int>(type));
-    });
-    title->setString(i18n::getInstance()->getString("asmaul_title"));
     generateDoa();
-    listView = ZRK_ListView::create();
-    listView->setClippingRegion(devotional::kListClip);
-    listView->setDelegate(this);
-    listView->setDataSource(this);
-    listPanel->addChild(listView);
     devotional::fitTallScreen(rootNode, listView, EnumSceneName::AsmaulHusna);
     listView->updateContent();
     SarvoniColors::getInstance()->setStringAndColor(rootNode);
@@ -151,56 +96,6 @@ bool AsmaulHusnaScene::init() {
 void AsmaulHusnaScene::generateDoa() {
     records = makeAsmaRecords(GlobalVariables::getInstance()->language, *i18n::getInstance());
 }
-
-void AsmaulHusnaScene::onEnter() {
-    engine::Layer::onEnter();
-    playAnimation(kEntering);
-}
-
-void AsmaulHusnaScene::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* /*event*/) {
-    if (keyCode != engine::EventKeyboard::KeyCode::KEY_BACK) {
-        return;
-    }
-    engine::log("MASUK KEY ESCAPE");
-    if (timeline == nullptr || !timeline->isPlaying()) {
-        playAnimation(kLeaving);
-    }
-}
-
-void AsmaulHusnaScene::buttonCallback(engine::Ref* sender, int touchEventType) {
-    if (touchEventType != static_cast<int>(engine::ui::Widget::TouchEventType::ENDED) || sender != backButton) {
-        return;
-    }
-    if (!timeline->isPlaying()) {
-        playAnimation(kLeaving);
-    }
-}
-
-void AsmaulHusnaScene::playAnimation(int state) {
-    animationState = state;
-    if (timeline == nullptr) {
-        if (state == kLeaving) {
-            backFinish();
-        }
-        return;
-    }
-    if (timeline->isPlaying()) {
-        return;
-    }
-    if (state == kEntering) {
-        timeline->play("animation0", false);
-    } else if (state == kLeaving) {
-        timeline->play("animation1", false);
-    }
-}
-
-void AsmaulHusnaScene::animationFinish() {
-    if (animationState == kLeaving) {
-        backFinish();
-    }
-}
-
-void AsmaulHusnaScene::backFinish() { devotional::leaveScreen(); }
 
 int AsmaulHusnaScene::numberOfItems(ZRK_ListView* /*list*/) { return static_cast<int>(records.size()); }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/SharedEntities.h"
+#include "devotional/TimelineRow.h"
+#include "devotional/TitledListScreen.h"
 #include "ui/lists/ZRK_ListView.h"
 #include "ui/lists/ZRK_ListViewItem.h"
-
-#include "engine/input/Event.h"
-#include "engine/scene/Layer.h"
 
 #include <vector>
 
@@ -13,7 +12,6 @@ namespace engine {
 class ActionTimeline;
 class Scene;
 namespace ui {
-class Button;
 class ImageView;
 class TextWidget;
 }  // namespace ui
@@ -22,7 +20,7 @@ class TextWidget;
 class AsmaulHusnaScene;
 
 // One row of the Names: closed, the number and the Latin name; open, also the picture and the meaning.
-class AsmaList : public ZRK_ListViewItem {
+class AsmaList : public TimelineRow {
 public:
     static constexpr float kClosedHeight = 65;
     static constexpr float kOpenHeight = 349;
@@ -30,13 +28,10 @@ public:
     static constexpr float kMeaningWidth = 570;
 
     AsmaList(AchievementEntity* record, AsmaulHusnaScene* scene);
-    ~AsmaList() override;
 
     bool build();
     void setEntity(AchievementEntity* record);
 
-    engine::Node* rootNode = nullptr;
-    engine::ActionTimeline* timeline = nullptr;
     engine::ui::TextWidget* nameLabel = nullptr;
     engine::ui::TextWidget* numberLabel = nullptr;
     engine::ui::TextWidget* meaningLabel = nullptr;
@@ -46,7 +41,7 @@ public:
 
 // The 99 Names: a list of 100 rows, the head row "Allah" and the Names numbered 1 to 99; a tap opens
 // or closes a row in place.
-class AsmaulHusnaScene : public engine::Layer, ZRK_ListViewDelegate, ZRK_ListViewDataSource {
+class AsmaulHusnaScene : public TitledListScreen {
 public:
     static constexpr const char* kSheet = "TextureAsma.plist";
     static constexpr const char* kSheetTexture = "TextureAsma.png";
@@ -56,13 +51,6 @@ public:
     ~AsmaulHusnaScene() override;
 
     bool init() override;
-    void onEnter() override;
-    void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
-
-    void buttonCallback(engine::Ref* sender, int touchEventType);
-    void playAnimation(int state);
-    void animationFinish();
-    void backFinish();
     void generateDoa();
 
     int numberOfItems(ZRK_ListView* list) override;
@@ -70,11 +58,6 @@ public:
     void listItemClicked(ZRK_ListView* list, ZRK_ListViewItem* item) override;
 
     std::vector<AchievementEntity> records;
-    ZRK_ListView* listView = nullptr;
-    engine::Node* rootNode = nullptr;
-    engine::ActionTimeline* timeline = nullptr;
-    engine::ui::Button* backButton = nullptr;
-    int animationState = 0;
 
 private:
     AsmaulHusnaScene() = default;

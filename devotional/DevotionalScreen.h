@@ -3,6 +3,7 @@
 #include "core/EnumSceneName.h"
 
 #include "engine/base/Geometry.h"
+#include "engine/scene/Scene.h"
 
 #include <functional>
 #include <optional>
@@ -35,6 +36,16 @@ engine::Rect tallListClip(float height, float bannerHeight);
 // With `bannerScene` the banner shows when that screen's switch is on (its height from
 // "BANER_HEIGHT"); without one the banner is hidden.
 void fitTallScreen(engine::Node* root, ZRK_ListView* list, std::optional<EnumSceneName> bannerScene);
+
+// A new scene holding a new screen of the given kind (nothing in it when the screen's set-up fails).
+template <typename Screen>
+engine::Scene* sceneWith() {
+    engine::Scene* scene = engine::Scene::create();
+    if (Screen* layer = Screen::create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
 
 // Leaves the running screen: a new main menu when it was opened from outside the menu (the flag is
 // cleared), otherwise back to the screen below.

@@ -21,36 +21,16 @@
 
 namespace {
 
-constexpr int kEntering = 0;
-constexpr int kLeaving = 1;
 constexpr int kMemorizingMode = 2;
 
 }  // namespace
 
 DoaList::DoaList(DoaEntity* row, DoaScene* owner) : scene(owner), entity(row) {}
 
-DoaList::~DoaList() {
-    if (timeline != nullptr) {
-        timeline->release();
-    }
-}
-
 bool DoaList::build() {
-    if (!init()) {
+    if (!loadRowLayout("list_item_doa.csb")) {
         return false;
     }
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    rootNode = loader.createNode("list_item_doa.csb");
-    timeline = loader.createTimeline("list_item_doa.csb");
-    if (rootNode == nullptr || timeline == nullptr) {
-        return false;
-    }
-    rootNode->setAnchorPoint(engine::Vec2(0.5f, 1));
-    rootNode->setPosition(307, 0);
-    rootNode->setTag(0);
-    addChild(rootNode);
-    timeline->retain();
-    rootNode->runAction(timeline);
     headerButton = engine::seekWidgetByPath<engine::ui::Button>(rootNode, "Panel_Header/Button_1");
     numberLabel = engine::seekWidgetByPath<engine::ui::TextWidget>(
         rootNode, "Panel_Header/Button_1/Image_2_0/Image_2/BitmapFontLabel_1");
@@ -105,13 +85,7 @@ void DoaList::runningAction(engine::Action* action) {
     }
 }
 
-engine::Scene* DoaScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (DoaScene* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* DoaScene::createScene() { return devotional::sceneWith<DoaScene>(); }
 
 DoaScene* DoaScene::create() {
     auto* layer = new DoaScene();
@@ -129,10 +103,6 @@ DoaScene::~DoaScene() {
     }
     shownRows.clear();
     allRows.clear();
-    if (timeline != nullptr) {
-        timeline->clearLastFrameCallFunc();
-        timeline->release();
-    }
 }
 
 bool DoaScene::init() {
@@ -140,29 +110,10 @@ bool DoaScene::init() {
         return false;
     }
     winSize = engine::Director::getInstance()->getWinSize();
-    setKeyboardEnabled(true);
-    rootNode = devotional::loadScreenLayout(this, "16makhraj.csb", timeline, [this] { animationFinish(); });
-    engine::Node* panel = rootNode != nullptr ? engine::seekNodeByPath(rootNode, "Panel_50/Panel_2") : nullptr;
-    engine::Node* listPanel = panel != nullptr ? engine::seekNodeByPath(panel, "Panel_List") : nullptr;
-    backButton = panel != nullptr ? engine::seekWidgetByPath<engine::ui::Button>(panel, "Panel_5/Button_4") : nullptr;
-    auto* title = panel != nullptr
-                      ? engine::seekWidgetByPath<engine::ui::TextWidget>(panel, "Panel_5/BitmapFontLabel_9")
-                      : nullptr;
-    if (listPanel == nullptr || backButton == nullptr || title == nullptr) {
-        engine::log("== DoaScene: layout 16makhraj.csb is incomplete");
+    if (!buildScreen("doa_title")) {
         return true;
     }
-    panel->setCascadeColorEnabled(false);
-    backButton->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        buttonCallback(sender, static_cast<int>(type));
-    });
-    title->setString(i18n::getInstance()->getString("doa_title"));
     generateDoa();
-    listView = ZRK_ListView::create();
-    listView->setClippingRegion(devotional::kListClip);
-    listView->setDelegate(this);
-    listView->setDataSource(this);
-    listPanel->addChild(listView);
     isBusy = false;
     devotional::fitTallScreen(rootNode, listView, std::nullopt);
     listView->updateContent();
@@ -181,55 +132,6 @@ void DoaScene::generateDoa() {
         }
     }
 }
-
-void DoaScene::onEnter() {
-    engine::Layer::onEnter();
-    playAnimation(kEntering);
-}
-
-void DoaScene::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* /*event*/) {
-    if (keyCode != engine::EventKeyboard::KeyCode::KEY_BACK) {
-        return;
-    }
-    if (timeline == nullptr || !timeline->isPlaying()) {
-        playAnimation(kLeaving);
-    }
-}
-
-void DoaScene::buttonCallback(engine::Ref* sender, int touchEventType) {
-    if (touchEventType != static_cast<int>(engine::ui::Widget::TouchEventType::ENDED) || sender != backButton) {
-        return;
-    }
-    if (!timeline->isPlaying()) {
-        playAnimation(kLeaving);
-    }
-}
-
-void DoaScene::playAnimation(int state) {
-    animationState = state;
-    if (timeline == nullptr) {
-        if (state == kLeaving) {
-            backFinish();
-        }
-        return;
-    }
-    if (timeline->isPlaying()) {
-        return;
-    }
-    if (state == kEntering) {
-        timeline->play("animation0", false);
-    } else if (state == kLeaving) {
-        timeline->play("animation1", false);
-    }
-}
-
-void DoaScene::animationFinish() {
-    if (animationState == kLeaving) {
-        backFinish();
-    }
-}
-
-void DoaScene::backFinish() { devotional::leaveScreen(); }
 
 int DoaScene::numberOfItems(ZRK_ListView* /*list*/) { return static_cast<int>(shownRows.size()); }
 

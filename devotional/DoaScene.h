@@ -2,12 +2,12 @@
 
 #include "core/SharedEntities.h"
 #include "core/TaskEntity.h"
+#include "devotional/TimelineRow.h"
+#include "devotional/TitledListScreen.h"
 #include "ui/lists/ZRK_ListView.h"
 #include "ui/lists/ZRK_ListViewItem.h"
 
 #include "engine/base/RefContainers.h"
-#include "engine/input/Event.h"
-#include "engine/scene/Layer.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ class TextWidget;
 class DoaScene;
 
 // One row of the supplication list: a group heading, or one supplication of an open group.
-class DoaList : public ZRK_ListViewItem {
+class DoaList : public TimelineRow {
 public:
     static constexpr float kWidth = 591;
     static constexpr float kHeadingHeight = 70;
@@ -35,7 +35,6 @@ public:
     static constexpr float kTitleWidth = 462;
 
     DoaList(DoaEntity* row, DoaScene* scene);
-    ~DoaList() override;
 
     bool build();
     void setEntity(DoaEntity* row);
@@ -45,8 +44,6 @@ public:
     // "to " and the last ayah, each part followed by one blank.
     static std::string rangeText(const std::string& surahName, int fromAyah, int toAyah);
 
-    engine::Node* rootNode = nullptr;
-    engine::ActionTimeline* timeline = nullptr;
     DoaScene* scene = nullptr;
     engine::ui::TextWidget* titleLabel = nullptr;
     engine::ui::TextWidget* numberLabel = nullptr;
@@ -58,7 +55,7 @@ public:
 
 // The supplications of the Quran in 26 groups that open and close in place; a supplication opens
 // in the reading screen as a memorising task of its range.
-class DoaScene : public engine::Layer, ZRK_ListViewDelegate, ZRK_ListViewDataSource {
+class DoaScene : public TitledListScreen {
 public:
     static constexpr float kTintSeconds = 0.2f;
 
@@ -67,13 +64,6 @@ public:
     ~DoaScene() override;
 
     bool init() override;
-    void onEnter() override;
-    void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
-
-    void buttonCallback(engine::Ref* sender, int touchEventType);
-    void playAnimation(int state);
-    void animationFinish();
-    void backFinish();
     void generateDoa();
     void selectedAnimFinish();
 
@@ -83,14 +73,9 @@ public:
 
     engine::RefVector<DoaEntity> allRows;
     engine::RefVector<DoaEntity> shownRows;
-    ZRK_ListView* listView = nullptr;
     bool isBusy = false;
     DoaEntity* selectedRow = nullptr;
     engine::Size winSize;
-    engine::Node* rootNode = nullptr;
-    engine::ActionTimeline* timeline = nullptr;
-    engine::ui::Button* backButton = nullptr;
-    int animationState = 0;
 
 private:
     DoaScene() = default;
