@@ -97,10 +97,6 @@ DoaScene* DoaScene::create() {
 }
 
 DoaScene::~DoaScene() {
-    GlobalVariables* state = GlobalVariables::getInstance();
-    if (!openedTask_.empty() && state->currentTask == openedTask_.front()) {
-        state->currentTask = nullptr;
-    }
     shownRows.clear();
     allRows.clear();
 }
@@ -206,11 +202,10 @@ void DoaScene::selectedAnimFinish() {
     auto* task = new TaskEntity("Memorizing", selectedRow->surah, selectedRow->fromAyah, selectedRow->surah,
                                 selectedRow->toAyah, false, i18n::getInstance()->getString(groupKey),
                                 leadingInt(selectedRow->number), selectedRow->group);
-    openedTask_.clear();
-    openedTask_.pushBack(task);
-    task->release();
     state->readingMode = kMemorizingMode;
+    // The shared state holds the task and lets go of the one it replaces.
     state->currentTask = task;
+    task->release();
     state->callerScreen = "screen_doa";
     GlobalVariables::screenRegistry().pushScreen(ScreenId::Reading);
 }

@@ -79,8 +79,4 @@ public:
 
 private:
     DoaScene() = default;
-
-    // The task handed to the reading screen; the screen keeps it alive while the reader shows it
-    // (the reader is pushed over this screen) and withdraws it from the shared state when it goes.
-    engine::RefVector<TaskEntity> openedTask_;
 };

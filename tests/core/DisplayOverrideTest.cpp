@@ -53,7 +53,7 @@ TEST_F(DisplayOverrideTest, DrawingSeesTheDisplayValueAndEverySavePathTheUsersOw
         EXPECT_FLOAT_EQ(environment.store().getFloat("latinzoom", 0), 30.0f);
         EXPECT_EQ(intInText(state->settingToString(), "mushaf_type"), 3);
 
-        state->saveLastRead(1, 2, 3);
+        state->saveLastRead(1, AyahPosition{2, 3});
         const auto mirrors = environment.host.callsTo(kSetStringFbs);
         ASSERT_EQ(mirrors.size(), 2u) << "saveSetting and saveLastRead each mirror once";
         for (const auto& call : mirrors) {

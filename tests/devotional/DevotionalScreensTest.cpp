@@ -267,7 +267,8 @@ TEST_F(DevotionalScreensTest, DoaEntryOpensAMemorizingTaskAndIgnoresTapsDuringIt
     seconds(0.5f);
     EXPECT_FALSE(screen->isBusy);
     EXPECT_EQ(readers, 1);
-    const TaskEntity* task = state->currentTask;
+    const TaskEntity* task = state->currentTask.get();
+    EXPECT_EQ(task->getReferenceCount(), 1u) << "the shared state holds the only reference";
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->taskType, "Memorizing");
     EXPECT_EQ(task->fromSurah, 10);
