@@ -112,6 +112,10 @@ ReadScene::~ReadScene() {
         timeline->release();
     }
     releaseContent();
+    if (pageAction != nullptr) {
+        pageAction->release();
+        pageAction = nullptr;
+    }
     for (auto* rows : {&surahChoices, &translationChoices}) {
         for (DialogListViewEntity* row : *rows)
             row->release();

@@ -30,6 +30,7 @@ TEST(NoticeOverlayTest, PassingNoticesGoAndTheDrawerStaysUntilClosed) {
     overlay->closeDrawer();
     EXPECT_FALSE(overlay->isShowing());
     overlay->release();
+    engine::AutoreleasePool::instance().drain();
 }
 
 }  // namespace
