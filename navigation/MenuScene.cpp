@@ -337,48 +337,8 @@ void MenuScene::tileTapped(MenuItemMy* item) {
     item->resetCount();
     store().flush();
     nextSceneCode = item->type;
-    if (openPageOrHostScreen(item->type)) {
-        return;
-    }
-    switch (item->type) {
-        case 23: {
-            engine::callStaticVoid(host_classes::kHostActivity, "showToast", host_classes::kTakesString,
-                                   text("map_message"));
-            const GlobalVariables* state = GlobalVariables::getInstance();
-            Functions::openURL(mosqueMapAddress(state->latitude, state->longitude));
-            break;
-        }
-        case 24:
-            callHost("openReportAds");
-            break;
-        case 25:
-            callHost("openZakat");
-            break;
-        case 27:
-            callHost("openTV");
-            break;
-        default:
-            playAnimation(kLeave);
-            break;
-    }
-}
-
-bool MenuScene::openPageOrHostScreen(int code) {
-    switch (code) {
-        case 17:
-            Functions::openURL(contentWebsiteAddress());
-            return true;
-        case 20:
-            Functions::openURL(kPartnerPageAddress);
-            return true;
-        case 21:
-            callHost("openMakkahLive");
-            return true;
-        case 22:
-            callHost("openAsbab");
-            return true;
-        default:
-            return false;
+    if (!openPageOrHostFeature(item->type)) {
+        playAnimation(kLeave);
     }
 }
 
@@ -495,7 +455,7 @@ void MenuScene::goToNextScene() {
     if (const auto screen = screenForMenuCode(nextSceneCode)) {
         opened = GlobalVariables::screenRegistry().pushScreen(*screen);
     } else {
-        openPageOrHostScreen(nextSceneCode);
+        openPageOrHostFeature(nextSceneCode);
     }
     if (readButton != nullptr) {
         readButton->stopAllActions();

@@ -16,3 +16,9 @@ std::string contentWebsiteAddress();
 bool isHttpsAddress(const std::string& address);
 // The map search for mosques around a point, numbers in the stream's default float form.
 std::string mosqueMapAddress(float latitude, float longitude);
+
+// Opens what a tile code names outside the app's screens: the content website (17), the partner
+// page (20), the mosque map with the host's toast first (23), or a host screen (21 live stream,
+// 22 revelation contexts, 24 ad reports, 25 zakat, 27 TV). A host method that is missing does
+// nothing. False for every other code.
+bool openPageOrHostFeature(int code);

@@ -3,6 +3,7 @@
 #include "core/FirebaseUserProperties.h"
 #include "core/GlobalVariables.h"
 #include "navigation/MenuScene.h"
+#include "navigation/SceneMenuAja.h"
 #include "navigation/SplashScene.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -18,7 +19,9 @@ MenuScene* liveMenu() { return dynamic_cast<MenuScene*>(GlobalVariables::getInst
 
 void registerNavigation() {
     GlobalVariables::startupHooks().createLaunchScene = &SplashScene::createScene;
-    GlobalVariables::screenRegistry().setFactory(ScreenId::Menu, &MenuScene::createScene);
+    ScreenRegistry& screens = GlobalVariables::screenRegistry();
+    screens.setFactory(ScreenId::Menu, &MenuScene::createScene);
+    screens.setFactory(ScreenId::AllFeatures, &SceneMenuAja::createScene);
 
     // The bridge runs exports on the main thread, so they may touch the state and the menu.
     auto& bridge = engine::HostBridge::getInstance();
