@@ -2,7 +2,9 @@
 
 #include "core/FirebaseUserProperties.h"
 #include "core/GlobalVariables.h"
+#include "navigation/JuzScene.h"
 #include "navigation/MenuScene.h"
+#include "navigation/SajdahScene.h"
 #include "navigation/SceneMenuAja.h"
 #include "navigation/SplashScene.h"
 #include "ui/theme/SarvoniColors.h"
@@ -22,6 +24,8 @@ void registerNavigation() {
     ScreenRegistry& screens = GlobalVariables::screenRegistry();
     screens.setFactory(ScreenId::Menu, &MenuScene::createScene);
     screens.setFactory(ScreenId::AllFeatures, &SceneMenuAja::createScene);
+    screens.setFactory(ScreenId::JuzIndex, &JuzScene::scene);
+    screens.setFactory(ScreenId::Sajdah, &SajdahScene::scene);
 
     // The bridge runs exports on the main thread, so they may touch the state and the menu.
     auto& bridge = engine::HostBridge::getInstance();
