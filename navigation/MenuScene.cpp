@@ -320,7 +320,7 @@ void MenuScene::buttonCallback(engine::Ref* sender, Widget::TouchEventType type)
     } else if (name == "Button_Rate") {
         store().setBool("KEY_WAS_RATED", true);
         store().flush();
-        openStorePage();
+        ::openStorePage();
         playAnimation(kRateOut);
     } else if (name == "Button_help") {
         Functions::openURL(kHelpPageAddress);
@@ -341,8 +341,6 @@ void MenuScene::tileTapped(MenuItemMy* item) {
         playAnimation(kLeave);
     }
 }
-
-void MenuScene::openStorePage() { Functions::openURL(kStorePageAddress + Functions::getPackageNameJava()); }
 
 void MenuScene::leaveWith(int code) {
     nextSceneCode = code;
@@ -608,7 +606,7 @@ void MenuScene::dialogClosed(int dialogId, int result) {
     } else if (dialogId == kNotificationDialog) {
         callHost("goToNotification");
     } else if (dialogId == kRateDialog) {
-        openStorePage();
+        ::openStorePage();
     }
 }
 

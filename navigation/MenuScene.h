@@ -173,7 +173,6 @@ private:
     void goToReading(int surah, int ayah, const std::string& caller);
     void leaveWith(int code);
     void tileTapped(MenuItemMy* item);
-    void openStorePage();
     void writeNoMediaFile();
     void showNeighbours();
     void bounceReadButton();

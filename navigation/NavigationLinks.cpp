@@ -24,6 +24,8 @@ std::string contentWebsiteAddress() {
     return isHttpsAddress(stored) ? stored : std::string(kContentWebsiteAddress);
 }
 
+void openStorePage() { Functions::openURL(kStorePageAddress + Functions::getPackageNameJava()); }
+
 std::string mosqueMapAddress(float latitude, float longitude) {
     std::ostringstream address;
     address << kMapServiceAddress << latitude << "," << longitude << ",17z";

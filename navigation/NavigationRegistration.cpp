@@ -5,6 +5,7 @@
 #include "navigation/JuzScene.h"
 #include "navigation/MenuScene.h"
 #include "navigation/SajdahScene.h"
+#include "navigation/SceneAbout.h"
 #include "navigation/SceneMenuAja.h"
 #include "navigation/SplashScene.h"
 #include "ui/theme/SarvoniColors.h"
@@ -26,6 +27,7 @@ void registerNavigation() {
     screens.setFactory(ScreenId::AllFeatures, &SceneMenuAja::createScene);
     screens.setFactory(ScreenId::JuzIndex, &JuzScene::scene);
     screens.setFactory(ScreenId::Sajdah, &SajdahScene::scene);
+    screens.setFactory(ScreenId::About, &SceneAbout::createScene);
 
     // The bridge runs exports on the main thread, so they may touch the state and the menu.
     auto& bridge = engine::HostBridge::getInstance();
