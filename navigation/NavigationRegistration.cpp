@@ -7,6 +7,7 @@
 #include "navigation/SajdahScene.h"
 #include "navigation/SceneAbout.h"
 #include "navigation/SceneMenuAja.h"
+#include "navigation/SearchScene.h"
 #include "navigation/SplashScene.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -28,6 +29,7 @@ void registerNavigation() {
     screens.setFactory(ScreenId::JuzIndex, &JuzScene::scene);
     screens.setFactory(ScreenId::Sajdah, &SajdahScene::scene);
     screens.setFactory(ScreenId::About, &SceneAbout::createScene);
+    screens.setFactory(ScreenId::TranslationSearch, &SearchScene::createScene);
 
     // The bridge runs exports on the main thread, so they may touch the state and the menu.
     auto& bridge = engine::HostBridge::getInstance();
