@@ -49,6 +49,12 @@ std::string downloadedFile(int translation, int surah) {
     return root + "Sarvoni/trans/" + std::to_string(translation) + "/" + linefiles::surahFileNumber(surah) + ".dat";
 }
 
+// The file of a surah: the app's own for the translations that come with it, else the download.
+std::string translationFile(int translation, int surah) {
+    return QuranTables::isTranslationInAsset(translation) ? linefiles::assetTranslationPath(translation, surah)
+                                                          : downloadedFile(translation, surah);
+}
+
 void showToast(engine::Node* over, const std::string& message) {
     DialogUtils::getInstance()->showToast(over, kToastSeconds, GlobalVariables::getInstance()->toastFont, message,
                                           0.4f);
@@ -57,10 +63,8 @@ void showToast(engine::Node* over, const std::string& message) {
 }  // namespace
 
 SearchSourceChoice chooseSearchSource(int translation, int editionType, const std::function<bool(int surah)>& hasFile) {
-    if (QuranTables::isTranslationInAsset(translation)) {
-        return {translation, false};
-    }
-    bool complete = QuranTables::shared().getTranslation(translation) != nullptr;
+    bool complete =
+        QuranTables::isTranslationInAsset(translation) || QuranTables::shared().getTranslation(translation) != nullptr;
     for (int surah = 1; complete && surah <= 114; ++surah) {
         complete = hasFile(surah);
     }
@@ -349,9 +353,7 @@ void SearchScene::threadGenerateSearchContent(float dt) {
 }
 
 std::vector<std::string> SearchScene::surahLines(int surah) const {
-    const std::string path = QuranTables::isTranslationInAsset(source_.translation)
-                                 ? linefiles::assetTranslationPath(source_.translation, surah)
-                                 : downloadedFile(source_.translation, surah);
+    const std::string path = translationFile(source_.translation, surah);
     const auto bytes = engine::FileUtils::getInstance().readBytes(path);
     if (!bytes || bytes->size() > kMaxFileBytes) {
         return {};
@@ -364,7 +366,7 @@ void SearchScene::search() {
     const engine::FileUtils& files = engine::FileUtils::getInstance();
     const int chosen = state->translation;
     source_ = chooseSearchSource(chosen, state->editionType, [&files, chosen](int surah) {
-        const std::string path = downloadedFile(chosen, surah);
+        const std::string path = translationFile(chosen, surah);
         return !path.empty() && files.isFileExist(path);
     });
     if (source_.fellBack) {

@@ -17,8 +17,8 @@ class TextWidget;
 }  // namespace engine
 class SearchScene;
 
-// Where the search reads: the chosen translation, or the edition's own when a downloaded one
-// lacks a file (for this search only; the stored choice stays).
+// Where the search reads: the chosen translation, or the edition's own when the chosen one lacks
+// a file or is unknown (for this search only; the stored choice stays).
 struct SearchSourceChoice {
     int translation = 0;
     bool fellBack = false;
