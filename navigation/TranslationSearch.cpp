@@ -61,11 +61,10 @@ SearchResults searchTranslation(const std::string& query, const SurahLineSource&
         ResultEntity* header = nullptr;
         int hits = 0;
         for (size_t k = 0; k < ayat; ++k) {
-            std::string_view shown = text[k];
-            if (!shown.empty() && shown.back() == '\r') {
-                shown.remove_suffix(1);
-            }
-            const std::string line(shown);
+            // Line files may end their lines with CRLF; only such lines are copied.
+            const bool carriageReturn = !text[k].empty() && text[k].back() == '\r';
+            const std::string stripped = carriageReturn ? text[k].substr(0, text[k].size() - 1) : std::string();
+            const std::string& line = carriageReturn ? stripped : text[k];
             const int64_t found = Functions::find_str_ci(line, query);
             if (found < 0) {
                 continue;

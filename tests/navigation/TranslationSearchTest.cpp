@@ -213,22 +213,35 @@ TEST_F(SearchSceneTest, BadQueriesAndANewSearchLeaveNothingStale) {
 }
 
 TEST_F(SearchSceneTest, AnIncompleteDownloadedTranslationFallsBackForThisSearchOnly) {
-    // Translation 41 is in the catalogue; here it has one file only.
-    GlobalVariables* state = GlobalVariables::getInstance();
-    state->translation = 41;
-    state->editionType = 1;
-    const std::filesystem::path folder = external.path() / "Sarvoni" / "trans" / "41";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "001.dat") << "only one file\n";
-    SearchScene* search = open();
-    ASSERT_NE(search, nullptr);
-    searchFor(search, "pengasih");
-    EXPECT_TRUE(toastShown(search));
-    EXPECT_FALSE(search->results.headers.empty()) << "the edition's own translation was searched";
-    EXPECT_EQ(state->translation, 41);
-
-    EXPECT_EQ(chooseSearchSource(41, 0, [](int) { return false; }).translation, 27);
-    EXPECT_FALSE(chooseSearchSource(41, 1, [](int) { return true; }).fellBack);
+    int downloadable = 0;
+    for (const TranslationEntity* entry : QuranTables::shared().translationList) {
+        if (!QuranTables::isTranslationInAsset(entry->id)) {
+            downloadable = entry->id;
+            break;
+        }
+    }
+    ASSERT_NE(downloadable, 0);
+    // A downloaded translation with one file only, and one of the app's without its files.
+    for (const int chosen : {downloadable, 41}) {
+        SCOPED_TRACE(chosen);
+        GlobalVariables* state = GlobalVariables::getInstance();
+        state->translation = chosen;
+        state->editionType = 1;
+        const std::filesystem::path folder = external.path() / "Sarvoni" / "trans" / std::to_string(chosen);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "001.dat") << "pengasih only here\n";
+        SearchScene* search = open();
+        ASSERT_NE(search, nullptr);
+        searchFor(search, "pengasih");
+        EXPECT_TRUE(toastShown(search));
+        ASSERT_FALSE(search->results.headers.empty());
+        EXPECT_GT(search->results.headers.size(), 1u) << "the edition's own translation was searched";
+        EXPECT_EQ(state->translation, chosen);
+        director()->popScene();
+        frames(2);
+    }
+    EXPECT_EQ(chooseSearchSource(downloadable, 0, [](int) { return false; }).translation, 27);
+    EXPECT_FALSE(chooseSearchSource(downloadable, 1, [](int) { return true; }).fellBack);
     EXPECT_FALSE(chooseSearchSource(103, 0, [](int) { return true; }).fellBack);
     // An unknown id never reads a folder of its own.
     EXPECT_TRUE(chooseSearchSource(9999, 1, [](int) { return true; }).fellBack);
