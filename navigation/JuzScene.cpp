@@ -3,6 +3,7 @@
 #include "core/FirebaseUtils.h"
 #include "core/GlobalVariables.h"
 #include "core/i18n.h"
+#include "navigation/ScreenFactory.h"
 #include "qurandata/QuranTables.h"
 #include "ui/lists/ZRK_ListView.h"
 #include "ui/theme/SarvoniColors.h"
@@ -65,27 +66,9 @@ void JuzList::setEntity(const JuzEntity* shown) {
     playTimeline("In");
 }
 
-engine::Scene* JuzScene::scene() {
-    JuzScene* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* JuzScene::scene() { return sceneWithScreen<JuzScene>(); }
 
-JuzScene* JuzScene::create() {
-    auto* layer = new (std::nothrow) JuzScene();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
-}
+JuzScene* JuzScene::create() { return createScreen<JuzScene>(); }
 
 bool JuzScene::init() {
     if (!initScreen(kLayout, "Panel_50/Panel_2/Panel_5/Button_4", "Panel_50/Panel_2/Panel_List", kClipHeight)) {
@@ -124,20 +107,14 @@ ZRK_ListViewItem* JuzScene::itemForIndex(ZRK_ListView* list, unsigned index) {
 void JuzScene::listItemClicked(ZRK_ListView* /*list*/, ZRK_ListViewItem* item) {
     auto* row = dynamic_cast<JuzList*>(item);
     // One selection at a time: a second tap during the fade would open a second reading screen.
-    if (row == nullptr || row->entity == nullptr || selectionPending) {
+    if (row == nullptr || row->entity == nullptr ||
+        !beginSelection(row->index, row->entity->startSurah, row->entity->startAyah)) {
         return;
     }
-    selectionPending = true;
     tappedEntry = row->entity;
-    engine::log(" %d == CLICKED  %d:%d", row->index, tappedEntry->startSurah, tappedEntry->startAyah);
     row->content->runAction(engine::Sequence::create(engine::FadeOut::create(kFadeSeconds),
                                                      engine::FadeIn::create(kFadeSeconds),
                                                      engine::CallFunc::create([this] { selectedAnimFinish(); })));
 }
 
-void JuzScene::selectedAnimFinish() {
-    selectionPending = false;
-    if (tappedEntry != nullptr) {
-        openReading(tappedEntry->startSurah, tappedEntry->startAyah, "screen_ayat_sajdah");
-    }
-}
+void JuzScene::selectedAnimFinish() { finishSelection(); }

@@ -45,6 +45,7 @@ public:
     static constexpr float kClipHeight = 938.0f;
     static constexpr float kFadeSeconds = 0.2f;
 
+    JuzScene() = default;
     static engine::Scene* scene();
     static JuzScene* create();
 
@@ -57,7 +58,4 @@ public:
 
     std::vector<JuzEntity> entries;
     const JuzEntity* tappedEntry = nullptr;
-
-protected:
-    JuzScene() = default;
 };

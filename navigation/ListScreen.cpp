@@ -3,6 +3,7 @@
 #include "core/Functions.h"
 #include "core/GlobalVariables.h"
 #include "core/ScreenRegistry.h"
+#include "navigation/ScreenFactory.h"
 #include "ui/lists/ZRK_ListView.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -159,12 +160,35 @@ void ListScreen::closeScreen() {
 }
 
 void ListScreen::openReading(int surah, int ayah, const std::string& caller) {
+    setReadingBySurah(surah, ayah, caller);
+    engine::log(" == START READ SURAH %d:%d", surah, ayah);
+    GlobalVariables::screenRegistry().pushScreen(ScreenId::Reading);
+}
+
+bool ListScreen::beginSelection(int rowIndex, int surah, int ayah) {
+    if (selectionPending) {
+        return false;
+    }
+    selectionPending = true;
+    selectedSurah = surah;
+    selectedAyah = ayah;
+    engine::log(" %d == CLICKED  %d:%d", rowIndex, surah, ayah);
+    return true;
+}
+
+void ListScreen::finishSelection() {
+    if (!selectionPending) {
+        return;
+    }
+    selectionPending = false;
+    openReading(selectedSurah, selectedAyah, "screen_ayat_sajdah");
+}
+
+void setReadingBySurah(int surah, int ayah, const std::string& caller) {
     GlobalVariables* state = GlobalVariables::getInstance();
     state->readingMode = 0;
     state->currentSurah = surah;
     state->currentAyah = ayah;
     state->currentTask = nullptr;
     state->callerScreen = caller;
-    engine::log(" == START READ SURAH %d:%d", surah, ayah);
-    GlobalVariables::screenRegistry().pushScreen(ScreenId::Reading);
 }

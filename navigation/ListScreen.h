@@ -83,7 +83,13 @@ protected:
     void closeScreen();
     // Writes the reading state (by surah, no task) and pushes the reading screen.
     static void openReading(int surah, int ayah, const std::string& caller);
+    // A tapped row asks to open (surah, ayah) once its fade ends; false while another one waits.
+    bool beginSelection(int rowIndex, int surah, int ayah);
+    // The fade ended: the reader opens at the selection, tagged as opened from these lists.
+    void finishSelection();
 
     Names names;
     float tallExtra = 0;
+    int selectedSurah = 0;
+    int selectedAyah = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/i18n.h"
 #include "navigation/MenuRules.h"
 #include "navigation/NavigationLinks.h"
+#include "navigation/ScreenFactory.h"
 #include "navigation/SurahDisplayKeys.h"
 #include "navigation/SurahSearchDelegate.h"
 #include "qurandata/QuranTables.h"
@@ -348,12 +349,7 @@ void MenuScene::leaveWith(int code) {
 }
 
 void MenuScene::goToReading(int surah, int ayah, const std::string& caller) {
-    GlobalVariables* state = GlobalVariables::getInstance();
-    state->readingMode = 0;
-    state->currentSurah = surah;
-    state->currentAyah = ayah;
-    state->currentTask = nullptr;
-    state->callerScreen = caller;
+    setReadingBySurah(surah, ayah, caller);
     leaveWith(0);
 }
 

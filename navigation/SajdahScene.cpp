@@ -4,6 +4,7 @@
 #include "core/FirebaseUtils.h"
 #include "core/GlobalVariables.h"
 #include "core/i18n.h"
+#include "navigation/ScreenFactory.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/QuranTables.h"
 #include "reading/DialogQuran.h"
@@ -61,27 +62,9 @@ void SajdahList::setEntity(const SajdahEntity* shown) {
 
 void SajdahList::runsAction() { playTimeline("clik"); }
 
-engine::Scene* SajdahScene::scene() {
-    SajdahScene* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* SajdahScene::scene() { return sceneWithScreen<SajdahScene>(); }
 
-SajdahScene* SajdahScene::create() {
-    auto* layer = new (std::nothrow) SajdahScene();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
-}
+SajdahScene* SajdahScene::create() { return createScreen<SajdahScene>(); }
 
 SajdahScene::~SajdahScene() {
     // Going while the dialog shows: it must not keep our records or call back into us.
@@ -134,22 +117,16 @@ ZRK_ListViewItem* SajdahScene::itemForIndex(ZRK_ListView* list, unsigned index) 
 void SajdahScene::listItemClicked(ZRK_ListView* /*list*/, ZRK_ListViewItem* item) {
     auto* row = dynamic_cast<SajdahList*>(item);
     // One selection at a time: a second tap during the delay would open a second reading screen.
-    if (row == nullptr || row->entity == nullptr || selectionPending) {
+    if (row == nullptr || row->entity == nullptr ||
+        !beginSelection(row->index, row->entity->surah, row->entity->ayah)) {
         return;
     }
-    selectionPending = true;
     tappedEntry = row->entity;
-    engine::log(" %d == CLICKED  %d:%d", row->index, tappedEntry->surah, tappedEntry->ayah);
     row->runAction(engine::Sequence::create(engine::FadeIn::create(kFadeSeconds), engine::FadeOut::create(kFadeSeconds),
                                             engine::CallFunc::create([this] { selectedAnimFinish(); })));
 }
 
-void SajdahScene::selectedAnimFinish() {
-    selectionPending = false;
-    if (tappedEntry != nullptr) {
-        openReading(tappedEntry->surah, tappedEntry->ayah, "screen_ayat_sajdah");
-    }
-}
+void SajdahScene::selectedAnimFinish() { finishSelection(); }
 
 void SajdahScene::otherButton(engine::Ref* sender) {
     if (sender == doaButton) {

@@ -44,6 +44,7 @@ public:
     static constexpr float kClipHeight = 850.0f;
     static constexpr float kFadeSeconds = 0.2f;
 
+    SajdahScene() = default;
     static engine::Scene* scene();
     static SajdahScene* create();
     ~SajdahScene() override;
@@ -65,7 +66,6 @@ public:
     bool doaOpen = false;
 
 protected:
-    SajdahScene() = default;
     void otherButton(engine::Ref* sender) override;
     void back() override;
 };

@@ -3,6 +3,7 @@
 #include "core/Functions.h"
 #include "core/GlobalVariables.h"
 #include "navigation/NavigationLinks.h"
+#include "navigation/ScreenFactory.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/director/Director.h"
@@ -14,20 +15,7 @@
 #include <new>
 #include <string>
 
-engine::Scene* SceneAbout::createScene() {
-    auto* about = new (std::nothrow) SceneAbout();
-    if (about == nullptr) {
-        return nullptr;
-    }
-    if (!about->init()) {
-        delete about;
-        return nullptr;
-    }
-    engine::autoreleased(about);
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(about);
-    return scene;
-}
+engine::Scene* SceneAbout::createScene() { return sceneWithScreen<SceneAbout>(); }
 
 bool SceneAbout::init() {
     if (!engine::Layer::init()) {

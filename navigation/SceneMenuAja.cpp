@@ -8,6 +8,7 @@
 #include "navigation/FeatureTiles.h"
 #include "navigation/MenuRules.h"
 #include "navigation/NavigationLinks.h"
+#include "navigation/ScreenFactory.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
@@ -30,27 +31,9 @@ constexpr float kTileScale = 0.75f;
 
 }  // namespace
 
-engine::Scene* SceneMenuAja::createScene() {
-    SceneMenuAja* grid = create();
-    if (grid == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(grid);
-    return scene;
-}
+engine::Scene* SceneMenuAja::createScene() { return sceneWithScreen<SceneMenuAja>(); }
 
-SceneMenuAja* SceneMenuAja::create() {
-    auto* grid = new (std::nothrow) SceneMenuAja();
-    if (grid == nullptr) {
-        return nullptr;
-    }
-    if (!grid->init()) {
-        delete grid;
-        return nullptr;
-    }
-    return engine::autoreleased(grid);
-}
+SceneMenuAja* SceneMenuAja::create() { return createScreen<SceneMenuAja>(); }
 
 SceneMenuAja::~SceneMenuAja() {
     for (MenuItemMy* item : tiles) {

@@ -27,6 +27,7 @@ public:
     static constexpr float kScrollHeight = 937.0f;
 
     // The grid in a new scene (autoreleased), or null when its layout is missing.
+    SceneMenuAja() = default;
     static engine::Scene* createScene();
     static SceneMenuAja* create();
     ~SceneMenuAja() override;
@@ -48,9 +49,6 @@ public:
     std::vector<MenuItemMy*> tiles;
     std::vector<engine::Node*> tileNodes;
     float scrollHeight = kScrollHeight;
-
-protected:
-    SceneMenuAja() = default;
 
 private:
     void placeForTallScreen();

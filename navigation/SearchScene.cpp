@@ -5,6 +5,7 @@
 #include "core/Functions.h"
 #include "core/GlobalVariables.h"
 #include "core/i18n.h"
+#include "navigation/ScreenFactory.h"
 #include "qurandata/LineFiles.h"
 #include "qurandata/QuranTables.h"
 #include "ui/dialogs/DialogUtils.h"
@@ -188,27 +189,9 @@ void ListDetailDelegate::listItemClicked(ZRK_ListView* /*list*/, ZRK_ListViewIte
 
 // The screen.
 
-engine::Scene* SearchScene::createScene() {
-    SearchScene* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* SearchScene::createScene() { return sceneWithScreen<SearchScene>(); }
 
-SearchScene* SearchScene::create() {
-    auto* layer = new (std::nothrow) SearchScene();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
-}
+SearchScene* SearchScene::create() { return createScreen<SearchScene>(); }
 
 SearchScene::~SearchScene() {
     if (detailDelegate != nullptr) {

@@ -73,6 +73,7 @@ public:
     static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
     enum DetailState : int { kDetailShow = 2, kDetailHide = 3 };
 
+    SearchScene() = default;
     static engine::Scene* createScene();
     static SearchScene* create();
     ~SearchScene() override;
@@ -105,7 +106,6 @@ public:
     std::string query;
 
 protected:
-    SearchScene() = default;
     void back() override;
 
 private:
