@@ -7,6 +7,7 @@
 #include "core/i18n.h"
 #include "navigation/ScreenFactory.h"
 #include "qurandata/LineFiles.h"
+#include "qurandata/QuranGenerator.h"
 #include "qurandata/QuranTables.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/lists/ZRK_ListView.h"
@@ -38,42 +39,12 @@ T* find(engine::Node* root, std::string_view path) {
     return engine::seekWidgetByPath<T>(root, path);
 }
 
-// A downloaded translation's file of a surah under the external folder, or empty without one.
-std::string downloadedFile(int translation, int surah) {
-    std::string root = Functions::getWriteablePathExternal();
-    if (root.empty()) {
-        return {};
-    }
-    if (root.back() != '/') {
-        root += '/';
-    }
-    return root + "Sarvoni/trans/" + std::to_string(translation) + "/" + linefiles::surahFileNumber(surah) + ".dat";
-}
-
-// The file of a surah: the app's own for the translations that come with it, else the download.
-std::string translationFile(int translation, int surah) {
-    return QuranTables::isTranslationInAsset(translation) ? linefiles::assetTranslationPath(translation, surah)
-                                                          : downloadedFile(translation, surah);
-}
-
 void showToast(engine::Node* over, const std::string& message) {
     DialogUtils::getInstance()->showToast(over, kToastSeconds, GlobalVariables::getInstance()->toastFont, message,
                                           0.4f);
 }
 
 }  // namespace
-
-SearchSourceChoice chooseSearchSource(int translation, int editionType, const std::function<bool(int surah)>& hasFile) {
-    bool complete =
-        QuranTables::isTranslationInAsset(translation) || QuranTables::shared().getTranslation(translation) != nullptr;
-    for (int surah = 1; complete && surah <= 114; ++surah) {
-        complete = hasFile(surah);
-    }
-    if (complete) {
-        return {translation, false};
-    }
-    return {editionType == 0 ? 27 : 103, true};
-}
 
 // Rows.
 
@@ -336,26 +307,24 @@ void SearchScene::threadGenerateSearchContent(float dt) {
 }
 
 std::vector<std::string> SearchScene::surahLines(int surah) const {
-    const std::string path = translationFile(source_.translation, surah);
+    // The current translation's file, or the edition's own where a downloaded one is missing or
+    // damaged (the generator tells that once and keeps the stored choice).
+    const std::string path = QuranGenerator::getInstance()->getTranslationFile(surah);
     const auto bytes = engine::FileUtils::getInstance().readBytes(path);
-    if (!bytes || bytes->size() > kMaxFileBytes) {
+    if (!bytes || bytes->size() > linefiles::kMaxDownloadedLineFileBytes) {
         return {};
     }
     return linefiles::splitLines(*bytes);
 }
 
 void SearchScene::search() {
-    const GlobalVariables* state = GlobalVariables::getInstance();
-    const engine::FileUtils& files = engine::FileUtils::getInstance();
-    const int chosen = state->translation;
-    source_ = chooseSearchSource(chosen, state->editionType, [&files, chosen](int surah) {
-        const std::string path = translationFile(chosen, surah);
-        return !path.empty() && files.isFileExist(path);
+    std::weak_ptr<bool> alive = alive_;
+    QuranGenerator::getInstance()->setMissingTranslationListener([this, alive](int32_t translation) {
+        if (alive.lock()) {
+            engine::log(" == SEARCH translation %d falls back", translation);
+            showToast(this, text("search_translation_fallback"));
+        }
     });
-    if (source_.fellBack) {
-        engine::log(" == SEARCH translation %d incomplete, searching %d", chosen, source_.translation);
-        showToast(this, text("search_translation_fallback"));
-    }
     const QuranTables& tables = QuranTables::shared();
     results = searchTranslation(
         query, [this](int surah) { return surahLines(surah); },

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -16,14 +17,6 @@ class TextWidget;
 }  // namespace ui
 }  // namespace engine
 class SearchScene;
-
-// Where the search reads: the chosen translation, or the edition's own when the chosen one lacks
-// a file or is unknown (for this search only; the stored choice stays).
-struct SearchSourceChoice {
-    int translation = 0;
-    bool fellBack = false;
-};
-SearchSourceChoice chooseSearchSource(int translation, int editionType, const std::function<bool(int surah)>& hasFile);
 
 // A surah with hits, in the surah list and as the detail panel's header.
 class ResultListHeader : public ListScreenRow {
@@ -69,8 +62,6 @@ public:
     static constexpr float kSurahClip = 800.0f;
     static constexpr float kDetailClip = 860.0f;
     static constexpr float kSearchDelay = 0.5f;
-    // A downloaded file larger than this is not a translation and is read as empty.
-    static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
     enum DetailState : int { kDetailShow = 2, kDetailHide = 3 };
 
     SearchScene() = default;
@@ -113,5 +104,6 @@ private:
     std::vector<std::string> surahLines(int surah) const;
     void clearResults();
 
-    SearchSourceChoice source_;
+    // Lets the generator's notice reach the screen only while it lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

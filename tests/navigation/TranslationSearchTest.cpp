@@ -7,6 +7,7 @@
 #include "ui/dialogs/Toast.h"
 #include "ui/lists/ZRK_ListView.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TextWidgets.h"
 
@@ -212,7 +213,7 @@ TEST_F(SearchSceneTest, BadQueriesAndANewSearchLeaveNothingStale) {
     EXPECT_EQ(search->countLabel->getString(), "0 " + text("resultfound") + " ");
 }
 
-TEST_F(SearchSceneTest, AnIncompleteDownloadedTranslationFallsBackForThisSearchOnly) {
+TEST_F(SearchSceneTest, ADownloadedTranslationMissingFilesFallsBackAndKeepsTheChoice) {
     int downloadable = 0;
     for (const TranslationEntity* entry : QuranTables::shared().translationList) {
         if (!QuranTables::isTranslationInAsset(entry->id)) {
@@ -221,30 +222,23 @@ TEST_F(SearchSceneTest, AnIncompleteDownloadedTranslationFallsBackForThisSearchO
         }
     }
     ASSERT_NE(downloadable, 0);
-    // A downloaded translation with one file only, and one of the app's without its files.
-    for (const int chosen : {downloadable, 41}) {
-        SCOPED_TRACE(chosen);
-        GlobalVariables* state = GlobalVariables::getInstance();
-        state->translation = chosen;
-        state->editionType = 1;
-        const std::filesystem::path folder = external.path() / "Sarvoni" / "trans" / std::to_string(chosen);
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "001.dat") << "pengasih only here\n";
-        SearchScene* search = open();
-        ASSERT_NE(search, nullptr);
-        searchFor(search, "pengasih");
-        EXPECT_TRUE(toastShown(search));
-        ASSERT_FALSE(search->results.headers.empty());
-        EXPECT_GT(search->results.headers.size(), 1u) << "the edition's own translation was searched";
-        EXPECT_EQ(state->translation, chosen);
-        director()->popScene();
-        frames(2);
-    }
-    EXPECT_EQ(chooseSearchSource(downloadable, 0, [](int) { return false; }).translation, 27);
-    EXPECT_FALSE(chooseSearchSource(downloadable, 1, [](int) { return true; }).fellBack);
-    EXPECT_FALSE(chooseSearchSource(103, 0, [](int) { return true; }).fellBack);
-    // An unknown id never reads a folder of its own.
-    EXPECT_TRUE(chooseSearchSource(9999, 1, [](int) { return true; }).fellBack);
+    // One file only, and that one with too few lines for its surah.
+    GlobalVariables* state = GlobalVariables::getInstance();
+    state->translation = downloadable;
+    state->editionType = 1;
+    const std::filesystem::path folder = external.path() / "Sarvoni" / "trans" / std::to_string(downloadable);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "001.dat") << "pengasih only here\n";
+    SearchScene* search = open();
+    ASSERT_NE(search, nullptr);
+    engine::LogCapture log;
+    searchFor(search, "pengasih");
+    EXPECT_TRUE(search->ready);
+    EXPECT_TRUE(toastShown(search));
+    EXPECT_EQ(log.count(" == SEARCH translation"), 1) << "told once for the whole scan";
+    EXPECT_GT(search->results.headers.size(), 1u) << "the edition's own translation was searched";
+    EXPECT_EQ(search->results.headers.at(0)->title, "1. " + QuranTables::shared().surahName(1));
+    EXPECT_EQ(state->translation, downloadable);
 }
 
 TEST_F(SearchSceneTest, BackHidesTheDetailPanelFirstAndAHandedOverTextIsSearchedOnEntry) {
