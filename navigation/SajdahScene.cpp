@@ -84,6 +84,8 @@ bool SajdahScene::init() {
     if (doaButton == nullptr) {
         return false;
     }
+    // On a tall screen the list grows down to the bottom; the button goes down with its end.
+    doaButton->setPositionY(doaButton->getPositionY() - tallExtra);
     doaButton->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { buttonCallback(sender, type); });
     if (auto* heading =
