@@ -1,6 +1,7 @@
 #include "app/CompositionRoot.h"
 
 #include "core/GlobalVariables.h"
+#include "devotional/DevotionalRegistration.h"
 #include "navigation/NavigationRegistration.h"
 #include "plans/PlansScreens.h"
 #include "qurandata/QuranTables.h"
@@ -31,6 +32,9 @@ void registerSubsystems() {
 
     // 4. Reading plans: the memorising screen's factory.
     plans::registerScreens(GlobalVariables::screenRegistry());
+
+    // 8. Devotional content: the dzikir, 99 Names and supplication screens.
+    devotional::registerScreens(GlobalVariables::screenRegistry());
 }
 
 }  // namespace sarvoni

@@ -85,7 +85,14 @@ GlobalVariables::GlobalVariables() {
     loadSetting();
 }
 
-GlobalVariables::~GlobalVariables() = default;
+GlobalVariables::~GlobalVariables() {
+    // Overrides that outlive the state (tests rebuild it) have nothing left to restore.
+    for (DisplayHold& hold : displayHolds_) {
+        for (DisplayOverride* override : hold.overrides) {
+            override->state_ = nullptr;
+        }
+    }
+}
 
 bool GlobalVariables::isIndonesianEdition() const {
     const std::string package = Functions::getPackageNameJava();

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "core/AyahPosition.h"
+#include "core/DisplayOverride.h"
 #include "core/EnumSceneName.h"
 #include "core/QuranMetadata.h"
 #include "core/SceneHooks.h"
 #include "core/ScreenRegistry.h"
+#include "core/SharedEntities.h"
 #include "core/ThemeSelection.h"
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefContainers.h"
 
 #include <array>
 #include <cstdint>
@@ -70,6 +73,11 @@ public:
     bool isBannerShow(EnumSceneName scene) const;
     std::string settingToString() const;
     void stringToSetting(const std::string& text);
+    // The user's own value of a setting field: while a DisplayOverride shows another value of it,
+    // the value the override keeps; otherwise the field. Every saving path writes this one.
+    int userValue(int GlobalVariables::*field) const;
+    float userValue(float GlobalVariables::*field) const;
+    bool isDisplayOverridden(DisplaySetting setting) const;
 
     // Bookmarks, kept by the host. loadBookmark's records belong to the caller.
     void saveBookmark(const std::vector<BookmarkEntity*>& bookmarks);
@@ -80,6 +88,11 @@ public:
 
     // Reading plans
     int getNewId(int kind);
+
+    // The supplication catalogue, built anew at each call: each group's heading (its title in the
+    // current language) followed by its entries. The caller owns the list; only the rows it keeps
+    // elsewhere outlive it.
+    engine::RefVector<DoaEntity> generateDoa() const;
     // Writes the wrapper of the groups under the preference key and flushes (then the cloud copy when
     // signed in); false when the preference file could not be written.
     bool saveAllTaskGroup(const std::string& key, const std::vector<TaskGroupEntity*>& groups);
@@ -241,11 +254,30 @@ public:
     int bookmarkSize = 0;
 
 private:
+    friend class DisplayOverride;
+
+    // One display setting while overrides of it live: the user's value and the overrides, latest last.
+    struct DisplayHold {
+        double userValue = 0;
+        std::vector<DisplayOverride*> overrides;
+    };
+
     GlobalVariables();
+
+    void beginDisplayOverride(DisplayOverride* override);
+    void endDisplayOverride(DisplayOverride* override);
+    // A load runs between these two: the first puts the user's values into the overridden fields,
+    // the second keeps what the load left there as the user's values and shows the display values.
+    void showUserValuesForLoad();
+    void keepLoadedUserValues();
+    double displayField(DisplaySetting setting) const;
+    void setDisplayField(DisplaySetting setting, double value);
 
     void applyEditionDefaults();
     int defaultLanguage() const;
     bool isIndonesianEdition() const;
     void rebuildBannerScenes(const std::string& switches);
     void mirrorSettings() const;
+
+    std::array<DisplayHold, static_cast<size_t>(DisplaySetting::Count)> displayHolds_;
 };

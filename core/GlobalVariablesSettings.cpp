@@ -129,9 +129,9 @@ void saveKey(engine::PreferenceStore& s, const GlobalVariables& state, const Set
             if constexpr (std::is_same_v<T, bool>) {
                 s.setBool(setting.key, value);
             } else if constexpr (std::is_same_v<T, int>) {
-                s.setInt(setting.key, value);
+                s.setInt(setting.key, state.userValue(field));
             } else if constexpr (std::is_same_v<T, float>) {
-                s.setFloat(setting.key, value);
+                s.setFloat(setting.key, state.userValue(field));
             } else {
                 s.setString(setting.key, value);
             }
@@ -149,6 +149,7 @@ int GlobalVariables::defaultLanguage() const {
 
 void GlobalVariables::loadSetting() {
     auto& s = store();
+    showUserValuesForLoad();
     const int storedLanguage = s.getInt("language", defaultLanguage());
     // A negative value loads as English; any other value outside 0..1 would leave every text empty,
     // so it falls back to the edition's default.
@@ -163,6 +164,7 @@ void GlobalVariables::loadSetting() {
         latinzoom = std::max(latinzoom * kLatinZoomFactorScale, kLatinZoomFactorLimit);
     }
     rebuildBannerScenes(s.getString("banner_scene_show", kDefaultBannerSwitches));
+    keepLoadedUserValues();
 }
 
 void GlobalVariables::rebuildBannerScenes(const std::string& switches) {

@@ -99,7 +99,7 @@ std::string GlobalVariables::settingToString() const {
         .addInt("translation", translation)
         .addBool("isTransliterationIna", isTransliterationIna)
         .addInt("currentColorIndex", themes != nullptr ? themes->currentThemeIndex() : 0)
-        .addInt("mushaf_type", mushaf_type)
+        .addInt("mushaf_type", userValue(&GlobalVariables::mushaf_type))
         .addInt("view_mode", view_mode)
         .addInt("lastIndex", s.getInt("lastIndex", 1))
         .addInt("lastsurah", s.getInt("lastsurah", 1))
@@ -126,6 +126,7 @@ void GlobalVariables::stringToSetting(const std::string& text) {
     if (!json_read::parseObject(text, document)) {
         return;
     }
+    showUserValuesForLoad();
     const rapidjson::Value& root = document;
     int value = 0;
     // Values from the cloud are checked before they index anything: another language code would
@@ -177,5 +178,6 @@ void GlobalVariables::stringToSetting(const std::string& text) {
         s.setBool(kLoginCounterKey, counters->isLogin);
     }
     applyCounters(kCountersAfterLogin);
+    keepLoadedUserValues();
     saveSetting(false);
 }

@@ -68,14 +68,6 @@ bool ScreenRegistry::openBookmarkLayer(engine::Layer* parent, std::function<void
     return true;
 }
 
-std::vector<DoaEntity*> ScreenRegistry::generateDoa() {
-    if (!doaCatalogue_) {
-        reportMissing("doa catalogue");
-        return {};
-    }
-    return doaCatalogue_();
-}
-
 bool ScreenRegistry::openShareScene(engine::Layer* parent, std::function<void()> onClose) {
     if (!shareSceneOpener_) {
         reportMissing("SharePreviewScene");

@@ -11,7 +11,6 @@ class Layer;
 class Scene;
 }  // namespace engine
 
-class DoaEntity;
 class NewAyat;
 
 // Every screen one subsystem opens of another. The content feed has one entry per kind.
@@ -55,8 +54,6 @@ public:
     // The bookmark-group dialog for an ayah over `parent`; `onClose` runs when it closes.
     using BookmarkLayerOpener =
         std::function<void(engine::Layer* parent, std::function<void()> onClose, NewAyat* ayah)>;
-    // The supplication catalogue as new retained rows; the caller releases what it does not keep.
-    using DoaCatalogue = std::function<std::vector<DoaEntity*>()>;
     // The share-picture screen for GlobalVariables::shareAyah over `parent`.
     using ShareSceneOpener = std::function<void(engine::Layer* parent, std::function<void()> onClose)>;
 
@@ -73,9 +70,6 @@ public:
 
     void setBookmarkLayerOpener(BookmarkLayerOpener opener) { bookmarkLayerOpener_ = std::move(opener); }
     bool openBookmarkLayer(engine::Layer* parent, std::function<void()> onClose, NewAyat* ayah);
-    void setDoaCatalogue(DoaCatalogue catalogue) { doaCatalogue_ = std::move(catalogue); }
-    // Empty (after logging once) while no catalogue is registered.
-    std::vector<DoaEntity*> generateDoa();
     void setShareSceneOpener(ShareSceneOpener opener) { shareSceneOpener_ = std::move(opener); }
     bool openShareScene(engine::Layer* parent, std::function<void()> onClose);
 
@@ -87,7 +81,6 @@ private:
 
     std::array<SceneFactory, static_cast<size_t>(ScreenId::Count)> factories_;
     BookmarkLayerOpener bookmarkLayerOpener_;
-    DoaCatalogue doaCatalogue_;
     ShareSceneOpener shareSceneOpener_;
     std::vector<std::string> reportedMissing_;
 };

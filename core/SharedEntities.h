@@ -8,7 +8,8 @@
 
 // Records that several screens fill and read; they hold data only.
 
-// One of the 99 Names; a plain record the 99 Names screen keeps by value.
+// One of the 99 Names; a plain record the 99 Names screen keeps by value. `isOpen`: the row shows
+// the picture and the meaning.
 struct AchievementEntity {
     AchievementEntity(std::string image, std::string title, std::string meaning, int32_t index)
         : image(std::move(image)), title(std::move(title)), meaning(std::move(meaning)), index(index) {}
@@ -18,6 +19,7 @@ struct AchievementEntity {
     std::string meaning;
     int32_t counter = 0;
     int32_t index = 0;
+    bool isOpen = false;
 };
 
 // One row of the supplication catalogue: a group heading or an entry of a group.

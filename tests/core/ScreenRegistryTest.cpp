@@ -93,10 +93,8 @@ TEST_F(ScreenRegistryTest, OpenersRunWhenRegisteredAndReportOnceWhenNot) {
     EXPECT_FALSE(registry.openBookmarkLayer(
         parent, [] {}, nullptr));
     EXPECT_FALSE(registry.openShareScene(parent, [] {}));
-    EXPECT_TRUE(registry.generateDoa().empty());
     EXPECT_EQ(log.count("BookmarkSelectLayer"), 1);
     EXPECT_EQ(log.count("SharePreviewScene"), 1);
-    EXPECT_EQ(log.count("doa catalogue"), 1);
 
     engine::Layer* seenParent = nullptr;
     int closed = 0;

@@ -1,0 +1,146 @@
+// The devotional screens on the built content: building the dzikir readings, binding the rows of
+// the largest readings, a tap that opens or closes a Name with its list on screen, and opening and
+// closing the supplication group with the most entries.
+
+#include "core/GlobalVariables.h"
+#include "devotional/AlMatsuratScene.h"
+#include "devotional/AsmaulHusnaScene.h"
+#include "devotional/DoaScene.h"
+#include "devotional/DzikirTable.h"
+#include "qurandata/QuranTables.h"
+#include "ui/theme/SarvoniColors.h"
+
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// The running director over the built content, made once for the whole run.
+struct Stage {
+    static Stage& get() {
+        static Stage stage;
+        return stage;
+    }
+
+    engine::Scene* scene = nullptr;
+
+private:
+    Stage() {
+        const std::filesystem::path data = std::filesystem::temp_directory_path() / "sarvoni-devotional-bench";
+        std::filesystem::create_directories(data);
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setWritablePath(data.string());
+        engine::PreferenceStore::getInstance().reload();
+        files.setResourceRoot(SARVONI_DEFAULT_RES);
+        files.addSearchPath(SARVONI_PROJECT_RES);
+        if (!engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Sarvoni5Image.plist")) {
+            std::fprintf(stderr, "no Sarvoni5Image.plist in the build's resource folder: build the content first\n");
+            std::exit(1);
+        }
+        QuranTables::registerWithGlobalVariables();
+        SarvoniColors::getInstance();
+        engine::Director* director = engine::Director::getInstance();
+        engine::GLView* view = engine::GLView::create("bench", engine::Size(614, 1024));
+        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
+        director->setOpenGLView(view);
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        director->tick(0);
+    }
+};
+
+template <typename Screen>
+Screen* pushScreen(engine::Scene* scene) {
+    engine::Director::getInstance()->pushScene(scene);
+    engine::Director::getInstance()->tick(1.0f / 60.0f);
+    return static_cast<Screen*>(scene->getChildren().front());
+}
+
+void popScreen() {
+    engine::Director::getInstance()->popScene();
+    engine::Director::getInstance()->tick(1.0f / 60.0f);
+    engine::AutoreleasePool::instance().drain();
+}
+
+void BM_GenerateDzikir(benchmark::State& state) {
+    Stage::get();
+    DisplayOverride mushaf(DisplaySetting::MushafType, 1);
+    for (auto _ : state) {
+        engine::RefVector<DzikirEntity> items = generateDzikirItems(1);
+        benchmark::DoNotOptimize(items.size());
+    }
+}
+BENCHMARK(BM_GenerateDzikir)->Unit(benchmark::kMillisecond);
+
+// Binds one row again and again to the reading with the most ayat, as scrolling back to it does.
+void BM_DzikirRowBindLargest(benchmark::State& state) {
+    Stage::get();
+    auto* screen = pushScreen<AlMatsuratScene>(AlMatsuratScene::createScene());
+    size_t largest = 0;
+    for (size_t i = 0; i < screen->items.size(); ++i) {
+        if (screen->items[i]->ayat.size() > screen->items[largest]->ayat.size()) {
+            largest = i;
+        }
+    }
+    DzikirList row(screen);
+    row.build();
+    for (auto _ : state) {
+        row.setEntity(screen->items[largest], static_cast<int>(largest) + 1);
+        benchmark::DoNotOptimize(row.height);
+    }
+    state.SetLabel(screen->items[largest]->title);
+    popScreen();
+}
+BENCHMARK(BM_DzikirRowBindLargest)->Unit(benchmark::kMillisecond);
+
+// A tap on the second row opens it and the next tap closes it; about ten rows are on screen.
+void BM_NamesTapToggle(benchmark::State& state) {
+    Stage::get();
+    auto* screen = pushScreen<AsmaulHusnaScene>(AsmaulHusnaScene::createScene());
+    ZRK_ListView* list = screen->listView;
+    for (auto _ : state) {
+        ZRK_ListViewItem* row = nullptr;
+        for (ZRK_ListViewItem* item : list->getVisibleItems()) {
+            if (item->index == 1) {
+                row = item;
+            }
+        }
+        screen->listItemClicked(list, row);
+    }
+    state.counters["visible_rows"] = static_cast<double>(list->getVisibleItems().size());
+    popScreen();
+}
+BENCHMARK(BM_NamesTapToggle)->Unit(benchmark::kMicrosecond);
+
+// Group 3 (29 entries) opens on one tap and closes on the next.
+void BM_DoaToggleGroupThree(benchmark::State& state) {
+    Stage::get();
+    auto* screen = pushScreen<DoaScene>(DoaScene::createScene());
+    ZRK_ListView* list = screen->listView;
+    for (auto _ : state) {
+        ZRK_ListViewItem* heading = nullptr;
+        for (ZRK_ListViewItem* item : list->getVisibleItems()) {
+            if (item->index == 2) {
+                heading = item;
+            }
+        }
+        screen->listItemClicked(list, heading);
+    }
+    popScreen();
+}
+BENCHMARK(BM_DoaToggleGroupThree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

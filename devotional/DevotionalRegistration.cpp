@@ -1,0 +1,16 @@
+#include "devotional/DevotionalRegistration.h"
+
+#include "core/ScreenRegistry.h"
+#include "devotional/AlMatsuratScene.h"
+#include "devotional/AsmaulHusnaScene.h"
+#include "devotional/DoaScene.h"
+
+namespace devotional {
+
+void registerScreens(ScreenRegistry& registry) {
+    registry.setFactory(ScreenId::Dzikir, &AlMatsuratScene::createScene);
+    registry.setFactory(ScreenId::AsmaulHusna, &AsmaulHusnaScene::createScene);
+    registry.setFactory(ScreenId::Doa, &DoaScene::createScene);
+}
+
+}  // namespace devotional

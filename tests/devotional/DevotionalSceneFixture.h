@@ -1,0 +1,77 @@
+#pragma once
+
+#include "DzikirFixture.h"
+#include "core/i18n.h"
+#include "ui/theme/SarvoniColors.h"
+
+#include "engine/base/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A running 614 x 1024 director over a plain base scene, the layouts and sheets the build made,
+// the project's dictionaries and the dzikir fixture content.
+class DevotionalSceneFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.addSearchPath(SARVONI_RES_DIR);
+        files.addSearchPath(SARVONI_PROJECT_RES);
+        engine::setLayoutMissHandler([this](const std::string& message) { misses.push_back(message); });
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Sarvoni5Image.plist");
+        SarvoniColors::destroyInstance();
+        delete i18n::instance;
+        i18n::instance = nullptr;
+        i18n::getInstance()->applyLanguageSetting(1);
+        state = GlobalVariables::getInstance();
+        state->mushaf_type = 2;
+        director()->reset();
+        view = engine::GLView::create("test", engine::Size(614, 1024));
+        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
+        director()->setOpenGLView(view);
+        base = engine::Scene::create();
+        director()->runWithScene(base);
+        director()->tick(0);
+        engine::Clock::setNowMillis(1'700'000'000'000);
+    }
+    void TearDown() override {
+        director()->reset();
+        engine::AutoreleasePool::instance().drain();
+        engine::setLayoutMissHandler(nullptr);
+        engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("Sarvoni5Image.plist");
+        SarvoniColors::destroyInstance();
+        delete i18n::instance;
+        i18n::instance = nullptr;
+        engine::Clock::reset();
+        EXPECT_TRUE(misses.empty()) << misses.front();
+    }
+
+    // Pushes a new scene and runs its first frame; returns the screen layer (its first child).
+    template <typename Screen>
+    Screen* push(engine::Scene* scene) {
+        director()->pushScene(scene);
+        frames(1);
+        return static_cast<Screen*>(scene->getChildren().front());
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::Clock::advanceMillis(16);
+            director()->tick(1.0f / 60.0f);
+        }
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60) + 2); }
+    static engine::Director* director() { return engine::Director::getInstance(); }
+
+    DzikirFixture content;
+    GlobalVariables* state = nullptr;
+    engine::GLView* view = nullptr;
+    engine::Scene* base = nullptr;
+    std::vector<std::string> misses;
+};
