@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-// One extra tile of the main menu: its title key, icon frame, navigation code and counter keys.
+// One tile of the main menu or the feature grid: its title key, icon frame, navigation code and counter keys.
 struct MenuTileDesc {
     const char* title;
     const char* icon;
@@ -13,6 +13,9 @@ struct MenuTileDesc {
     const char* countKey;   // empty: the tile has no badge counter
     const char* targetKey;  // the count at which the badge shows (default 6)
 };
+// The all-features grid's 23 tiles, in grid order.
+const std::array<MenuTileDesc, 23>& featureTileDescs();
+// The main menu's extra tiles.
 const std::array<MenuTileDesc, 7>& menuTileDescs();
 
 inline constexpr int kContentWebsiteType = 17;

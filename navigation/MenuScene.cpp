@@ -8,6 +8,7 @@
 #include "core/i18n.h"
 #include "navigation/MenuRules.h"
 #include "navigation/NavigationLinks.h"
+#include "navigation/ScreenFactory.h"
 #include "navigation/SurahDisplayKeys.h"
 #include "navigation/SurahSearchDelegate.h"
 #include "qurandata/QuranTables.h"
@@ -320,7 +321,7 @@ void MenuScene::buttonCallback(engine::Ref* sender, Widget::TouchEventType type)
     } else if (name == "Button_Rate") {
         store().setBool("KEY_WAS_RATED", true);
         store().flush();
-        openStorePage();
+        ::openStorePage();
         playAnimation(kRateOut);
     } else if (name == "Button_help") {
         Functions::openURL(kHelpPageAddress);
@@ -337,52 +338,10 @@ void MenuScene::tileTapped(MenuItemMy* item) {
     item->resetCount();
     store().flush();
     nextSceneCode = item->type;
-    if (openPageOrHostScreen(item->type)) {
-        return;
-    }
-    switch (item->type) {
-        case 23: {
-            engine::callStaticVoid(host_classes::kHostActivity, "showToast", host_classes::kTakesString,
-                                   text("map_message"));
-            const GlobalVariables* state = GlobalVariables::getInstance();
-            Functions::openURL(mosqueMapAddress(state->latitude, state->longitude));
-            break;
-        }
-        case 24:
-            callHost("openReportAds");
-            break;
-        case 25:
-            callHost("openZakat");
-            break;
-        case 27:
-            callHost("openTV");
-            break;
-        default:
-            playAnimation(kLeave);
-            break;
+    if (!openPageOrHostFeature(item->type)) {
+        playAnimation(kLeave);
     }
 }
-
-bool MenuScene::openPageOrHostScreen(int code) {
-    switch (code) {
-        case 17:
-            Functions::openURL(contentWebsiteAddress());
-            return true;
-        case 20:
-            Functions::openURL(kPartnerPageAddress);
-            return true;
-        case 21:
-            callHost("openMakkahLive");
-            return true;
-        case 22:
-            callHost("openAsbab");
-            return true;
-        default:
-            return false;
-    }
-}
-
-void MenuScene::openStorePage() { Functions::openURL(kStorePageAddress + Functions::getPackageNameJava()); }
 
 void MenuScene::leaveWith(int code) {
     nextSceneCode = code;
@@ -390,12 +349,7 @@ void MenuScene::leaveWith(int code) {
 }
 
 void MenuScene::goToReading(int surah, int ayah, const std::string& caller) {
-    GlobalVariables* state = GlobalVariables::getInstance();
-    state->readingMode = 0;
-    state->currentSurah = surah;
-    state->currentAyah = ayah;
-    state->currentTask = nullptr;
-    state->callerScreen = caller;
+    setReadingBySurah(surah, ayah, caller);
     leaveWith(0);
 }
 
@@ -495,7 +449,7 @@ void MenuScene::goToNextScene() {
     if (const auto screen = screenForMenuCode(nextSceneCode)) {
         opened = GlobalVariables::screenRegistry().pushScreen(*screen);
     } else {
-        openPageOrHostScreen(nextSceneCode);
+        openPageOrHostFeature(nextSceneCode);
     }
     if (readButton != nullptr) {
         readButton->stopAllActions();
@@ -648,7 +602,7 @@ void MenuScene::dialogClosed(int dialogId, int result) {
     } else if (dialogId == kNotificationDialog) {
         callHost("goToNotification");
     } else if (dialogId == kRateDialog) {
-        openStorePage();
+        ::openStorePage();
     }
 }
 

@@ -173,9 +173,6 @@ private:
     void goToReading(int surah, int ayah, const std::string& caller);
     void leaveWith(int code);
     void tileTapped(MenuItemMy* item);
-    // The codes that open a web page or a screen of the host (17, 20, 21, 22); false for others.
-    bool openPageOrHostScreen(int code);
-    void openStorePage();
     void writeNoMediaFile();
     void showNeighbours();
     void bounceReadButton();

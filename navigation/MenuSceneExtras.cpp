@@ -6,6 +6,7 @@
 #include "core/MenuItemMy.h"
 #include "core/SarvoniApiTools.h"
 #include "core/i18n.h"
+#include "navigation/FeatureTiles.h"
 #include "navigation/MenuRules.h"
 #include "navigation/MenuScene.h"
 #include "qurandata/QuranTables.h"
@@ -28,17 +29,6 @@ namespace {
 engine::PreferenceStore& store() { return engine::PreferenceStore::getInstance(); }
 
 const QuranTables& tables() { return QuranTables::shared(); }
-
-// A tile's badge: the tile node's own timeline, kept alive by the tile record's menu.
-class TileBadge : public BadgeTimeline, public engine::Ref {
-public:
-    explicit TileBadge(engine::ActionTimeline* timeline) : timeline_(timeline) { timeline_->retain(); }
-    ~TileBadge() override { timeline_->release(); }
-    void gotoFrameAndPause(int frame) override { timeline_->gotoFrameAndPause(frame); }
-
-private:
-    engine::ActionTimeline* timeline_;
-};
 
 }  // namespace
 
@@ -69,61 +59,25 @@ void MenuScene::setLastread() {
 
 void MenuScene::createMenuAll() {
     for (const MenuTileDesc& desc : menuTileDescs()) {
-        const bool counted = desc.countKey[0] != '\0';
-        MenuItemMy* item =
-            counted ? new MenuItemMy(desc.title, desc.icon, desc.type, desc.usageKey, desc.countKey, desc.targetKey)
-                    : new MenuItemMy(desc.title, desc.icon, desc.type, desc.usageKey);
-        item->hasBadge = counted;
-        menuItems.push_back(item);
+        menuItems.push_back(makeTileRecord(desc, desc.title));
     }
-    auto& loader = engine::LayoutLoader::getInstance();
     for (size_t i = 0; i < menuItems.size(); ++i) {
         MenuItemMy* item = menuItems[i];
-        bool badge = false;
-        if (item->hasBadge) {
-            const int count = store().getInt(item->seenKey, 0);
-            const int target = store().getInt(item->notifyKey, kDefaultBadgeTarget);
-            const BadgeDecision decision =
-                decideBadge(item->type, true, count, target, store().getBool("pengumuman_show", false));
-            badge = decision.badge;
-            if (decision.newCount) {
-                store().setInt(item->seenKey, *decision.newCount);
-                engine::log("=== FIREBASE %s %d:%d", item->notifyKey.c_str(), target, *decision.newCount);
-            }
-        }
-        engine::Node* tile = panelCurrent != nullptr ? loader.createNode(kTileLayout) : nullptr;
+        const bool badge = countBadgeVisit(*item);
+        engine::Node* tile = panelCurrent != nullptr
+                                 ? createTileNode(item, i18n::getInstance()->getString(item->title), true,
+                                                  [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                                                      buttonCallback(sender, type);
+                                                  })
+                                 : nullptr;
         if (tile == nullptr) {
             continue;
         }
-        tile->setScale(0.75f);
         tile->setPosition(60 + static_cast<float>(i % 4) * 123.5f, i <= 3 ? 220.0f : 90.0f);
         panelCurrent->addChild(tile);
         tileNodes.push_back(tile);
-        if (auto* label = engine::seekWidgetByPath<engine::ui::TextWidget>(tile, "Node_Label")) {
-            label->setString(i18n::getInstance()->getString(item->title));
-        }
-        if (auto* icon = engine::seekWidgetByPath<engine::ui::ImageView>(tile, "Image_Icon")) {
-            icon->loadTexture(item->icon, engine::ui::TextureResType::PLIST);
-        }
-        if (auto* button = engine::seekWidgetByPath<engine::ui::Button>(tile, "Button")) {
-            button->setUserObject(item);
-            listen(button);
-        }
-        if (!item->hasBadge) {
-            continue;
-        }
-        if (engine::ActionTimeline* badgeTimeline = loader.createTimeline(kTileLayout)) {
-            tile->runAction(badgeTimeline);
-            auto* adapter = new TileBadge(badgeTimeline);
-            tileBadges.pushBack(adapter);
-            adapter->release();
-            // The record's own badge timeline; resetCount acts on this one.
-            item->gridBadge = adapter;
-            if (badge) {
-                badgeTimeline->play("anim1", true);
-            } else {
-                badgeTimeline->gotoFrameAndPause(0);
-            }
+        if (item->hasBadge) {
+            attachBadge(tile, item, badge, tileBadges);
         }
     }
     store().flush();

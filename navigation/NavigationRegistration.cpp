@@ -2,7 +2,12 @@
 
 #include "core/FirebaseUserProperties.h"
 #include "core/GlobalVariables.h"
+#include "navigation/JuzScene.h"
 #include "navigation/MenuScene.h"
+#include "navigation/SajdahScene.h"
+#include "navigation/SceneAbout.h"
+#include "navigation/SceneMenuAja.h"
+#include "navigation/SearchScene.h"
 #include "navigation/SplashScene.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -18,7 +23,13 @@ MenuScene* liveMenu() { return dynamic_cast<MenuScene*>(GlobalVariables::getInst
 
 void registerNavigation() {
     GlobalVariables::startupHooks().createLaunchScene = &SplashScene::createScene;
-    GlobalVariables::screenRegistry().setFactory(ScreenId::Menu, &MenuScene::createScene);
+    ScreenRegistry& screens = GlobalVariables::screenRegistry();
+    screens.setFactory(ScreenId::Menu, &MenuScene::createScene);
+    screens.setFactory(ScreenId::AllFeatures, &SceneMenuAja::createScene);
+    screens.setFactory(ScreenId::JuzIndex, &JuzScene::scene);
+    screens.setFactory(ScreenId::Sajdah, &SajdahScene::scene);
+    screens.setFactory(ScreenId::About, &SceneAbout::createScene);
+    screens.setFactory(ScreenId::TranslationSearch, &SearchScene::createScene);
 
     // The bridge runs exports on the main thread, so they may touch the state and the menu.
     auto& bridge = engine::HostBridge::getInstance();

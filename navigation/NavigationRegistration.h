@@ -1,6 +1,6 @@
 #pragma once
 
 // Fills what the navigation subsystem offers the others: the launch scene of the start-up hooks,
-// the main menu's entry of the screen registry, and the host exports "refreshSetting" and
+// the entries of the screen registry of the screens built here, and the host exports "refreshSetting" and
 // "cppRegisterNotifId". Called once at start-up, after the Quran tables and the colour themes.
 void registerNavigation();

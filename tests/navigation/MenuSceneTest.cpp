@@ -84,13 +84,13 @@ TEST_F(MenuSceneTest, AScreenNotBuiltYetLogsOnceAndTheMenuStays) {
     ASSERT_NE(menu, nullptr);
     engine::LogCapture log;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        tap(menu, "Panel_3/Panel_Home/Button_AyatSajdah");
+        tap(menu, "Panel_3/Panel_Home/Button_Bookmark");
         frames(60);
         EXPECT_EQ(director()->getSceneStackSize(), 1u);
         EXPECT_EQ(menu->animationCode, MenuScene::kReturn);
         EXPECT_FALSE(menu->timeline->isPlaying());
     }
-    EXPECT_EQ(log.count("SajdahScene"), 1);
+    EXPECT_EQ(log.count(ScreenRegistry::screenName(ScreenId::Bookmarks)), 1);
 }
 
 TEST_F(MenuSceneTest, ThePickerFollowsTheListTheWheelsAndTheKeypad) {

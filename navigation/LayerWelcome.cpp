@@ -1,0 +1,104 @@
+#include "navigation/LayerWelcome.h"
+
+#include "core/Functions.h"
+#include "navigation/NavigationLinks.h"
+#include "ui/theme/SarvoniColors.h"
+
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextWidgets.h"
+
+#include <new>
+
+LayerWelcome::LayerWelcome(engine::Layer* ownerLayer) : owner(ownerLayer), moreAddress(kWelcomeArticleAddress) {}
+
+LayerWelcome* LayerWelcome::create(engine::Layer* owner) {
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    auto* layer = new (std::nothrow) LayerWelcome(owner);
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    if (!layer->build()) {
+        delete layer;
+        return nullptr;
+    }
+    engine::autoreleased(layer);
+    owner->addChild(layer, kZOrder, kChildName);
+    layer->setKeyboardEnabled(false);
+    return layer;
+}
+
+bool LayerWelcome::build() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    root = engine::LayoutLoader::getInstance().createNode(kLayout);
+    if (root == nullptr) {
+        return false;
+    }
+    addChild(root);
+    moreButton = engine::seekWidgetByPath<engine::ui::Button>(root, "Panel_1/Panel_29/Button_more");
+    closeButton = engine::seekWidgetByPath<engine::ui::Button>(root, "Panel_1/Panel_29/Button_Close_Setting");
+    detailText = engine::seekWidgetByPath<engine::ui::TextWidget>(root, "Panel_1/Panel_29/BitmapFontLabel_detail");
+    for (engine::ui::Button* button : {moreButton, closeButton}) {
+        if (button == nullptr) {
+            return false;
+        }
+        button->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { buttonClicked(sender, type); });
+    }
+    SarvoniColors::getInstance()->setStringAndColor(this);
+    isOpen = false;
+    return true;
+}
+
+void LayerWelcome::playOnce(const std::string& name, std::function<void()> done) {
+    engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kLayout);
+    if (timeline == nullptr) {
+        done();
+        return;
+    }
+    root->stopAllActions();
+    root->runAction(timeline);
+    timeline->setLastFrameCallFunc(std::move(done));
+    timeline->play(name, false);
+}
+
+void LayerWelcome::openTips() {
+    owner->setKeyboardEnabled(false);
+    playOnce("animation_opentips", [this] {
+        setKeyboardEnabled(true);
+        isOpen = true;
+    });
+}
+
+void LayerWelcome::closeTips() {
+    playOnce("animation_closetips", [this] {
+        owner->setKeyboardEnabled(true);
+        isOpen = false;
+        setKeyboardEnabled(false);
+        // Removed a frame later: this callback runs inside the layer's own timeline.
+        engine::Layer* holder = owner;
+        holder->scheduleOnce([holder](float) { holder->removeChildByName(kChildName); }, 0, "removeWelcome");
+    });
+}
+
+void LayerWelcome::buttonClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    if (sender == moreButton) {
+        Functions::openURL(moreAddress);
+    } else if (sender == closeButton) {
+        closeTips();
+    }
+}
+
+void LayerWelcome::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* /*event*/) {
+    if (keyCode == engine::EventKeyboard::KeyCode::KEY_BACK && isOpen) {
+        closeTips();
+    }
+}
