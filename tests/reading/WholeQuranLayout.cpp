@@ -36,6 +36,12 @@ const Style kStyles[] = {{"Indonesian mushaf, classic set", 1, false},
                          {"Indonesian mushaf, new set", 1, true},
                          {"Madinah mushaf", 0, false}};
 const float kZooms[] = {0.3f, 0.7f, 2.0f};
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers make the sweep many times slower: there it takes every fifth surah and page.
+constexpr int kStride = 5;
+#else
+constexpr int kStride = 1;
+#endif
 
 // Ornaments of every ayah node below `node` that start their line (shown but linked to nothing
 // before them on the line) although the ayah's last word and its ornaments fit one line. At the
@@ -106,7 +112,7 @@ TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
             const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
             ArabicReadAyatNode* row = ArabicReadAyatNode::create(false, false);
             scene->addChild(row);
-            for (int s = 1; s <= 114; ++s) {
+            for (int s = 1; s <= 114; s += kStride) {
                 AyatList surah = generator->generateSurah(s);
                 for (NewAyat* ayah : surah) {
                     row->setAyatAndTranslation(ayah, "", "", false);
@@ -118,7 +124,7 @@ TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
             row->removeFromParent();
             ArabicReadPageNode* pageRow = ArabicReadPageNode::create(false);
             scene->addChild(pageRow);
-            for (int page = 0; page < 604; ++page) {
+            for (int page = 0; page < 604; page += kStride) {
                 AyatList ayat = generator->generateSurahByPage(page);
                 pageRow->setAyats(std::vector<NewAyat*>(ayat.begin(), ayat.end()));
                 pageRow->setPage(page);
@@ -129,8 +135,8 @@ TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
             pageRow->removeFromParent();
         }
     }
-    EXPECT_EQ(rows, 3u * 3u * 6236u);
-    EXPECT_EQ(pages, 3u * 3u * 604u);
+    if (kStride == 1) EXPECT_EQ(rows, 3u * 3u * 6236u);
+    EXPECT_EQ(pages, 3u * 3u * ((604u + kStride - 1) / kStride));
     for (size_t i = 0; i < lone.size() && i < 10; ++i)
         ADD_FAILURE() << lone[i] << " starts its line";
     EXPECT_TRUE(lone.empty()) << lone.size() << " ornaments start a line";
