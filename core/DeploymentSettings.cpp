@@ -24,6 +24,16 @@ constexpr Source kSources[] = {
     {"contentBaseUrl", "SARVONI_CONTENT_BASE_URL", &DeploymentSettings::contentBaseUrl},
     {"packageName", "SARVONI_PACKAGE_NAME", &DeploymentSettings::packageName},
     {"pushId", "SARVONI_PUSH_ID", &DeploymentSettings::pushId},
+    {"courseListKey", "SARVONI_COURSE_LIST_KEY", &DeploymentSettings::courseListKey},
+    {"downloadApiBaseUrl", "SARVONI_DOWNLOAD_API_BASE_URL", &DeploymentSettings::downloadApiBaseUrl},
+    {"downloadApiToken", "SARVONI_DOWNLOAD_API_TOKEN", &DeploymentSettings::downloadApiToken},
+    {"downloadApiSalt", "SARVONI_DOWNLOAD_API_SALT", &DeploymentSettings::downloadApiSalt},
+    {"downloadFileBaseUrl", "SARVONI_DOWNLOAD_FILE_BASE_URL", &DeploymentSettings::downloadFileBaseUrl},
+    {"placeholderEmail", "SARVONI_PLACEHOLDER_EMAIL", &DeploymentSettings::placeholderEmail},
+    {"storeUrl", "SARVONI_STORE_URL", &DeploymentSettings::storeUrl},
+    {"webPageUrl", "SARVONI_WEB_PAGE_URL", &DeploymentSettings::webPageUrl},
+    {"partnerShopUrl", "SARVONI_PARTNER_SHOP_URL", &DeploymentSettings::partnerShopUrl},
+    {"helpUrl", "SARVONI_HELP_URL", &DeploymentSettings::helpUrl},
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ void JsonObjectText::beginMember(std::string_view key) {
     }
     first_ = false;
     appendJsonString(text_, key);
-    text_ += ": ";
+    text_ += separator_;
 }
 
 JsonObjectText& JsonObjectText::addInt(std::string_view key, int64_t value) {

@@ -11,6 +11,11 @@
 // a quote, a backslash or a line break reads back unchanged.
 class JsonObjectText {
 public:
+    // Spaced: {"key": value,"key": value} (stored texts). Compact: {"key":value,"key":value}, the
+    // request bodies the web API expects without blanks.
+    enum class Layout { Spaced, Compact };
+    explicit JsonObjectText(Layout layout = Layout::Spaced) : separator_(layout == Layout::Compact ? ":" : ": ") {}
+
     JsonObjectText& addInt(std::string_view key, int64_t value);
     JsonObjectText& addBool(std::string_view key, bool value);
     // A flag written as the digit 1 or 0.
@@ -22,6 +27,7 @@ public:
 
 private:
     void beginMember(std::string_view key);
+    const char* separator_;
     std::string text_ = "{";
     bool first_ = true;
 };

@@ -5,6 +5,7 @@
 #include "core/JsonText.h"
 #include "core/MenuItemMy.h"
 #include "core/SarvoniApiTools.h"
+#include "core/WebServices.h"
 #include "core/i18n.h"
 #include "navigation/FeatureTiles.h"
 #include "navigation/MenuRules.h"
@@ -89,7 +90,7 @@ void MenuScene::registerNotifId() {
     const std::string userKey = store().getString("user_fid", "");
     JsonObjectText body;
     body.addString("email", user).addString("key", userKey).addString("notif_id", notifId);
-    const std::string address = DeploymentSettings::loadFromWritablePath().apiBaseUrl + "/sarvoni/registernotifid";
+    const std::string address = web_services::apiUrl(web_services::kRegisterNotificationId);
     SarvoniApiTools::getInstance()->processPost(
         {user, userKey, notifId}, body.str(), address,
         [](engine::HttpClient*, engine::HttpResponse* response) { registerCallback(response); });

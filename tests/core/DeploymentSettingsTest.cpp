@@ -10,9 +10,10 @@
 
 namespace {
 
-const char* const kVariables[] = {"SARVONI_API_SIGNATURE_SECRET", "SARVONI_API_REQUEST_KEY", "SARVONI_API_BEARER_TOKEN",
-                                  "SARVONI_API_RESPONSE_KEY",     "SARVONI_API_BASE_URL",    "SARVONI_CONTENT_BASE_URL",
-                                  "SARVONI_PACKAGE_NAME"};
+const char* const kVariables[] = {
+    "SARVONI_API_SIGNATURE_SECRET", "SARVONI_API_REQUEST_KEY",   "SARVONI_API_BEARER_TOKEN",
+    "SARVONI_API_RESPONSE_KEY",     "SARVONI_API_BASE_URL",      "SARVONI_CONTENT_BASE_URL",
+    "SARVONI_PACKAGE_NAME",         "SARVONI_DOWNLOAD_API_SALT", "SARVONI_HELP_URL"};
 
 class DeploymentSettingsTest : public ::testing::Test {
 protected:
@@ -44,6 +45,28 @@ TEST_F(DeploymentSettingsTest, ReadsTheFileAndTheEnvironmentWins) {
     EXPECT_EQ(settings.contentBaseUrl, "https://content.example.test/");
     EXPECT_EQ(settings.packageName, "id.example.test");
     EXPECT_TRUE(settings.hasApiSecrets());
+}
+
+TEST_F(DeploymentSettingsTest, ServiceMembersComeFromTheFileOrTheEnvironment) {
+    folder.write(DeploymentSettings::kFileName,
+                 R"({"courseListKey": "courseKey", "downloadApiBaseUrl": "https://dl.example.test",
+                     "downloadApiToken": "dlToken", "downloadApiSalt": "fileSalt",
+                     "downloadFileBaseUrl": "https://files.example.test", "placeholderEmail": "share@example.test",
+                     "storeUrl": "https://store.example.test", "webPageUrl": "https://www.example.test",
+                     "partnerShopUrl": "https://shop.example.test", "helpUrl": "https://help.example.test"})");
+    ::setenv("SARVONI_DOWNLOAD_API_SALT", "envSalt", 1);
+    ::setenv("SARVONI_HELP_URL", "https://help2.example.test", 1);
+    const DeploymentSettings settings = DeploymentSettings::load(folder.path());
+    EXPECT_EQ(settings.courseListKey, "courseKey");
+    EXPECT_EQ(settings.downloadApiBaseUrl, "https://dl.example.test");
+    EXPECT_EQ(settings.downloadApiToken, "dlToken");
+    EXPECT_EQ(settings.downloadApiSalt, "envSalt");
+    EXPECT_EQ(settings.downloadFileBaseUrl, "https://files.example.test");
+    EXPECT_EQ(settings.placeholderEmail, "share@example.test");
+    EXPECT_EQ(settings.storeUrl, "https://store.example.test");
+    EXPECT_EQ(settings.webPageUrl, "https://www.example.test");
+    EXPECT_EQ(settings.partnerShopUrl, "https://shop.example.test");
+    EXPECT_EQ(settings.helpUrl, "https://help2.example.test");
 }
 
 TEST_F(DeploymentSettingsTest, MissingOrBadFileGivesNoValuesAndLogsNoneOfItsContent) {
