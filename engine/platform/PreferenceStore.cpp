@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonZeroNumbers.h"
 #include "engine/platform/StoreFile.h"
 
 #include <rapidjson/document.h>
@@ -60,8 +61,10 @@ void PreferenceStore::loadLocked() {
         return;  // no store (or none that could be read): every read gives its default
     }
 
+    std::string text = read.text;
+    rewriteZeroNumbersWithExponent(text);
     rapidjson::Document document;
-    document.Parse<kParseFlags>(read.text.data(), read.text.size());
+    document.Parse<kParseFlags>(text.data(), text.size());
     if (document.HasParseError() || !document.IsObject()) {
         const char* reason =
             document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "not a JSON object";

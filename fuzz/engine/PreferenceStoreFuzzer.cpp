@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonZeroNumbers.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/StoreFile.h"
 
@@ -77,22 +78,6 @@ void checkStore(engine::PreferenceStore& store, const std::map<std::string, Expe
 
 }  // namespace
 
-namespace {
-
-bool hasZeroMantissaWithExponent(const std::string& text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '0' || (i > 0 && (std::isdigit(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.')))
-            continue;
-        size_t j = i;
-        while (j < text.size() && (text[j] == '0' || text[j] == '.'))
-            ++j;
-        if (j < text.size() && (text[j] == 'e' || text[j] == 'E')) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (engine::setLogEcho(false), true);
     (void)quiet;
@@ -101,9 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)pointed;
 
     const std::string content(reinterpret_cast<const char*>(data), size);
-    // rapidjson's full-precision reader shifts by an unbounded exponent when a number's digits are all
-    // zeros and it has an exponent ("0e307"); a known library fault, kept out of this target.
-    if (hasZeroMantissaWithExponent(content)) return 0;
     const std::string file = folder / engine::PreferenceStore::kFileName;
     const std::string asidePrefix = std::string(engine::PreferenceStore::kFileName) + ".damaged-";
     for (const auto& name : folder.entriesStartingWith(asidePrefix)) {
@@ -115,8 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.reload();
     check(store.filePath() == file);
 
+    // The same reading as the store's, zero numbers with an exponent included.
+    std::string expected = content;
+    engine::rewriteZeroNumbersWithExponent(expected);
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag>(content.data(), content.size());
+    document.Parse<rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag>(expected.data(),
+                                                                                        expected.size());
     bool readable = !document.HasParseError() && document.IsObject();
     if (readable) {
         // A value of a kind no getter reads is kept, unless it nests too deep to write back.

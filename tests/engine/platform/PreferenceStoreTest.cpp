@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JsonZeroNumbers.h"
 #include "engine/platform/StoreFile.h"
 
 #include <fcntl.h>
@@ -325,6 +326,39 @@ TEST_F(PreferenceStoreTest, DoublesReadBackBitForBit) {
     data.write(PreferenceStore::kFileName, "{\"d\": 901071992547254740993}");
     store.reload();
     EXPECT_EQ(store.getDouble("d"), 901071992547254740993.0);
+}
+
+TEST(JsonZeroNumbersTest, OnlyValidAllZeroNumbersWithAnExponentAreRewritten) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {R"({"a": 0e307})", R"({"a": 0.0  })"},
+        {R"({"a":-0.000E-400,"b":1})", R"({"a":-0.0       ,"b":1})"},
+        {R"([0e0,0E+5])", R"([0.0,0.0 ])"},
+        {R"({"0e307": "0e307 \" 0e5"})", R"({"0e307": "0e307 \" 0e5"})"},
+        {R"([10e5, 0.5e3, 0, 0.0, 1e-400])", R"([10e5, 0.5e3, 0, 0.0, 1e-400])"},
+        // Not numbers JSON allows: left for the parser to refuse.
+        {R"([00e5, 0.e5, -e5, 0e])", R"([00e5, 0.e5, -e5, 0e])"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.in;
+        engine::rewriteZeroNumbersWithExponent(text);
+        EXPECT_EQ(text, c.out) << c.in;
+    }
+}
+
+TEST_F(PreferenceStoreTest, ZeroWithAnExponentReadsAsZeroAndTheFileIsKept) {
+    const std::string content = R"({"a": 0e307, "b": -0.0e-999, "c": 2.5e1, "d": "0e307"})";
+    data.write(PreferenceStore::kFileName, content);
+    store.reload();
+    EXPECT_EQ(store.getDouble("a", 7.0), 0.0);
+    EXPECT_EQ(store.getDouble("b", 7.0), 0.0);
+    EXPECT_TRUE(std::signbit(store.getDouble("b", 7.0)));
+    EXPECT_EQ(store.getDouble("c"), 25.0);
+    EXPECT_EQ(store.getString("d"), "0e307");
+    EXPECT_EQ(data.read(PreferenceStore::kFileName), content);
 }
 
 TEST_F(PreferenceStoreTest, AStoreOverTheSizeCapIsSetAsideNotRead) {
