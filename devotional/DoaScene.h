@@ -31,8 +31,8 @@ public:
     static constexpr float kHeadingHeight = 70;
     static constexpr float kLastEntryHeight = 70;
     static constexpr float kEntryHeight = 64;
-    // Titles wrap at this width on screen.
-    static constexpr float kTitleWidth = 462;
+    // Titles wrap at this width on screen, short of the heading picture's arrow (from x 530).
+    static constexpr float kTitleWidth = 440;
 
     DoaList(DoaEntity* row, DoaScene* scene);
 

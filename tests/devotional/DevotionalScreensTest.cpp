@@ -221,6 +221,20 @@ TEST_F(DevotionalScreensTest, DoaGroupsOpenAndCloseInPlace) {
     EXPECT_TRUE(screen->shownRows[11]->isHeader);
 }
 
+TEST_F(DevotionalScreensTest, DoaGroupTitlesStayClearOfTheArrowAndInsideTheHeading) {
+    auto* screen = push<DoaScene>(DoaScene::createScene());
+    DoaList probe(nullptr, screen);
+    ASSERT_TRUE(probe.build());
+    for (DoaEntity* heading : screen->shownRows) {
+        probe.setEntity(heading);
+        // The title's box in the heading button's space, which spans the row from x 0.
+        const engine::Rect box = probe.titleLabel->getBoundingBox();
+        EXPECT_LT(box.getMaxX(), 530.0f) << heading->title;
+        EXPECT_GE(box.getMinY(), 0.0f) << heading->title;
+        EXPECT_LE(box.getMaxY(), 64.0f) << heading->title;
+    }
+}
+
 TEST_F(DevotionalScreensTest, DoaSingleAndLastGroupsMarkTheirLastEntry) {
     auto* screen = push<DoaScene>(DoaScene::createScene());
     ZRK_ListView* list = screen->listView;
