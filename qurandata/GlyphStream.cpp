@@ -31,7 +31,7 @@ public:
                 if (ayahEndsToSkip <= 0) {
                     const uint8_t* operands = data_.data() + position + 1;
                     if (operation == kLetter) {
-                        letter(operands);
+                        letter(operands, position);
                     } else {
                         mark(operands);
                     }
@@ -61,11 +61,43 @@ private:
         letter_.reset();
     }
 
-    void letter(const uint8_t* operands) {
+    void letter(const uint8_t* operands, size_t position) {
         closeLetter();
+        if (word_->letters.empty()) {
+            word_->letters.reserve(lettersAhead(position));
+        }
         letter_ = adoptRef(new NewHuruf());
         letter_->code = operands[0];
         letter_->type = operands[1];
+        letter_->marks.reserve(marksAhead(position + kLetterLength));
+    }
+
+    // Sizes known ahead spare the vectors their growth steps: most of the walk's allocations.
+    size_t marksAhead(size_t position) const {
+        size_t count = 0;
+        while (position + kMarkLength <= data_.size() && data_[position] == kMark) {
+            ++count;
+            position += kMarkLength;
+        }
+        return count;
+    }
+
+    size_t lettersAhead(size_t position) const {
+        size_t count = 0;
+        while (position < data_.size()) {
+            const uint8_t operation = data_[position];
+            if (operation == kLetter) {
+                ++count;
+                position += kLetterLength;
+            } else if (operation == kMark) {
+                position += kMarkLength;
+            } else if (operation == kWordEnd || operation == kAyahEnd) {
+                break;
+            } else {
+                ++position;
+            }
+        }
+        return count;
     }
 
     void mark(const uint8_t* operands) {

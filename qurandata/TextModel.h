@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ObjectPool.h"
 #include "engine/base/RefContainers.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 // One reading mark (vowel sign or other diacritic) placed relative to its letter.
 class NewTandaBaca : public engine::Ref {
 public:
+    ENGINE_POOLED_ALLOCATION(NewTandaBaca)
     int32_t code = 0;  // glyph code 0..255
     int32_t type = 0;  // tajweed class 0..255
     int32_t dx = 0;    // -150..105
@@ -21,9 +23,11 @@ public:
 // One letter: a glyph code, a tajweed class (0 for none) and its marks in stream order.
 class NewHuruf : public engine::Ref {
 public:
+    ENGINE_POOLED_ALLOCATION(NewHuruf)
+    using Marks = engine::RefVector<NewTandaBaca, engine::PooledVectorAllocator<NewTandaBaca*>>;
     int32_t code = 0;
     int32_t type = 0;
-    engine::RefVector<NewTandaBaca> marks;
+    Marks marks;
 
     // True for 73 whatever the marks, otherwise when a mark has this glyph code.
     bool containsTandaBaca(int32_t markCode) const;
@@ -35,8 +39,9 @@ public:
 // One word; the parser never adds a word without letters.
 class NewWords : public engine::Ref {
 public:
+    ENGINE_POOLED_ALLOCATION(NewWords)
     std::string wordTranslation;  // filled by the reading screen from the ayah's line
-    engine::RefVector<NewHuruf> letters;
+    engine::RefVector<NewHuruf, engine::PooledVectorAllocator<NewHuruf*>> letters;
 };
 
 // One ayah, or one numbered line of a doa or dzikir text (surah 0 there).

@@ -63,7 +63,7 @@ AyatView::~AyatView() {
     engine::log("release ayatview ********************** \n");
 }
 
-int AyatView::getTandaBacaTambahanCount(const engine::RefVector<NewTandaBaca>& marks) {
+int AyatView::getTandaBacaTambahanCount(const NewHuruf::Marks& marks) {
     const std::vector<int>& extra = GlobalVariables::getInstance()->glyphMarkCodes;
     int count = 0;
     for (NewTandaBaca* mark : marks) {

@@ -32,7 +32,7 @@ public:
     // the text scale is read afresh from the settings.
     void generateAyatINA2(bool rescale);
     // How many of the marks are additional marks.
-    static int getTandaBacaTambahanCount(const engine::RefVector<NewTandaBaca>& marks);
+    static int getTandaBacaTambahanCount(const NewHuruf::Marks& marks);
 
     void scaleStartChanging();
     void scaleChanging();

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 // A vector that holds one reference to each element it contains.
-template <typename T>
+template <typename T, typename Allocator = std::allocator<T*>>
 class RefVector {
 public:
     RefVector() = default;
@@ -52,12 +53,13 @@ public:
         }
     }
     void clear() {
-        std::vector<T*> old;
+        std::vector<T*, Allocator> old;
         old.swap(items_);
         for (T* item : old) {
             item->release();
         }
     }
+    void reserve(size_t count) { items_.reserve(count); }
     bool contains(const T* item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
     T* at(size_t index) const { return items_.at(index); }
     T* operator[](size_t index) const { return items_[index]; }
@@ -70,7 +72,7 @@ public:
     void swapItems(size_t first, size_t second) { std::swap(items_.at(first), items_.at(second)); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
-    const std::vector<T*>& items() const { return items_; }
+    const std::vector<T*, Allocator>& items() const { return items_; }
 
 private:
     void retainAll() {
@@ -78,7 +80,7 @@ private:
             item->retain();
         }
     }
-    std::vector<T*> items_;
+    std::vector<T*, Allocator> items_;
 };
 
 // An ordered map from key to object that holds one reference to each value.

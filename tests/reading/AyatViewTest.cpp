@@ -174,7 +174,7 @@ TEST_F(AyatViewTest, CountsOnlyTheAdditionalMarks) {
     };
     const Case cases[] = {{{}, 0}, {{251}, 0}, {{250}, 1}, {{250, 251, 244, 250}, 3}};
     for (const Case& c : cases) {
-        engine::RefVector<NewTandaBaca> marks;
+        NewHuruf::Marks marks;
         for (int code : c.marks) {
             auto* mark = new NewTandaBaca();
             mark->code = code;
