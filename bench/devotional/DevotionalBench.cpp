@@ -1,21 +1,27 @@
 // The devotional screens on the built content: building the dzikir readings, binding the rows of
-// the largest readings, a tap that opens or closes a Name with its list on screen, and opening and
-// closing the supplication group with the most entries.
+// the largest readings, a tap that opens or closes a Name with its list on screen, opening and
+// closing the supplication group with the most entries, setting up the makhraj screen with its
+// tajweed panel, and the tasbih counter's taps.
 
 #include "core/GlobalVariables.h"
 #include "devotional/AlMatsuratScene.h"
 #include "devotional/AsmaulHusnaScene.h"
 #include "devotional/DoaScene.h"
 #include "devotional/DzikirTable.h"
+#include "devotional/MakhrojScene.h"
+#include "devotional/TasbihScene.h"
 #include "qurandata/QuranTables.h"
 #include "ui/theme/SarvoniColors.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 #include <benchmark/benchmark.h>
 
@@ -140,6 +146,82 @@ void BM_DoaToggleGroupThree(benchmark::State& state) {
     popScreen();
 }
 BENCHMARK(BM_DoaToggleGroupThree)->Unit(benchmark::kMicrosecond);
+
+// The whole set-up of the lessons screen: 29 letter records, the first rows, the eight tajweed rows
+// with their verses, and the layout's colours.
+void BM_MakhrajSetUp(benchmark::State& state) {
+    Stage::get();
+    for (auto _ : state) {
+        MakhrojScene* screen = MakhrojScene::create();
+        benchmark::DoNotOptimize(screen);
+        engine::AutoreleasePool::instance().drain();
+    }
+}
+BENCHMARK(BM_MakhrajSetUp)->Unit(benchmark::kMillisecond);
+
+// A single phrase counted at ten taps a second: each tap, then the frames of the tenth of a second
+// up to the next one, of which the tap and the frame that draws it are timed.
+void BM_TasbihTapToCounter(benchmark::State& state) {
+    Stage::get();
+    engine::Device::setVibrator([](float) {});
+    engine::AudioPlayer::getInstance().useSilentDevice();
+    engine::Director* director = engine::Director::getInstance();
+    auto* screen = pushScreen<TasbihScene>(TasbihScene::createScene());
+    for (int i = 0; i < 40; ++i) {
+        director->tick(1.0f / 60.0f);
+    }
+    screen->buttonCallback(screen->menuButtons[1], 2);
+    for (int i = 0; i < 40; ++i) {
+        director->tick(1.0f / 60.0f);
+    }
+    for (auto _ : state) {
+        screen->buttonCallback(screen->countButton, 2);
+        director->tick(1.0f / 60.0f);
+        state.PauseTiming();
+        for (int i = 0; i < 5; ++i) {
+            director->tick(1.0f / 60.0f);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["count"] = screen->counter.countValue();
+    popScreen();
+    engine::Device::setVibrator(nullptr);
+}
+BENCHMARK(BM_TasbihTapToCounter)->Unit(benchmark::kMicrosecond);
+
+// The tap that starts the next phrase of the full sequence and the frame that draws it.
+void BM_TasbihPhraseChangeFrame(benchmark::State& state) {
+    Stage::get();
+    engine::Device::setVibrator([](float) {});
+    engine::AudioPlayer::getInstance().useSilentDevice();
+    engine::Director* director = engine::Director::getInstance();
+    auto* screen = pushScreen<TasbihScene>(TasbihScene::createScene());
+    for (int i = 0; i < 40; ++i) {
+        director->tick(1.0f / 60.0f);
+    }
+    screen->buttonCallback(screen->menuButtons[0], 2);
+    for (int i = 0; i < 40; ++i) {
+        director->tick(1.0f / 60.0f);
+    }
+    screen->buttonCallback(screen->startButton, 2);
+    for (int i = 0; i < 40; ++i) {
+        director->tick(1.0f / 60.0f);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen->buttonCallback(screen->resetButton, 2);
+        for (int i = 0; i < 33; ++i) {
+            screen->buttonCallback(screen->countButton, 2);
+        }
+        director->tick(1.0f / 60.0f);
+        state.ResumeTiming();
+        screen->buttonCallback(screen->countButton, 2);
+        director->tick(1.0f / 60.0f);
+    }
+    popScreen();
+    engine::Device::setVibrator(nullptr);
+}
+BENCHMARK(BM_TasbihPhraseChangeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
