@@ -82,6 +82,7 @@ bool MakhrojList::build() {
     }
     largeGlyph = engine::Sprite::createWithSpriteFrameName(glyphFrame(kIsolatedGlyphs[0]));
     largeGlyph->setPositionX(kLargeGlyphX);
+    largeGlyph->setColor(colors->getColor(ColorThemeIndex::ColorTextLabelListItemHeader));
     bar->addChild(largeGlyph);
     bindTouch(playButton, [screen = owner](engine::Ref* sender, int type) { screen->buttonCallback(sender, type); });
     height = kClosedHeight;
