@@ -159,28 +159,39 @@ void BM_MakhrajSetUp(benchmark::State& state) {
 }
 BENCHMARK(BM_MakhrajSetUp)->Unit(benchmark::kMillisecond);
 
+// Frames of the running director, each a sixtieth of a second.
+void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        engine::Director::getInstance()->tick(1.0f / 60.0f);
+    }
+}
+
+// The tasbih screen with its counting panel in, for a single phrase (mode 1 to 5) or the full
+// sequence (mode 0, through the front panel). Vibrations go nowhere and sounds to the silent device.
+TasbihScene* countingTasbih(int mode) {
+    engine::Device::setVibrator([](float) {});
+    engine::AudioPlayer::getInstance().useSilentDevice();
+    auto* screen = pushScreen<TasbihScene>(TasbihScene::createScene());
+    frames(40);
+    screen->buttonCallback(screen->menuButtons[static_cast<size_t>(mode)], 2);
+    frames(40);
+    if (mode == TasbihCounter::kFullSequence) {
+        screen->buttonCallback(screen->startButton, 2);
+        frames(40);
+    }
+    return screen;
+}
+
 // A single phrase counted at ten taps a second: each tap, then the frames of the tenth of a second
 // up to the next one, of which the tap and the frame that draws it are timed.
 void BM_TasbihTapToCounter(benchmark::State& state) {
     Stage::get();
-    engine::Device::setVibrator([](float) {});
-    engine::AudioPlayer::getInstance().useSilentDevice();
-    engine::Director* director = engine::Director::getInstance();
-    auto* screen = pushScreen<TasbihScene>(TasbihScene::createScene());
-    for (int i = 0; i < 40; ++i) {
-        director->tick(1.0f / 60.0f);
-    }
-    screen->buttonCallback(screen->menuButtons[1], 2);
-    for (int i = 0; i < 40; ++i) {
-        director->tick(1.0f / 60.0f);
-    }
+    TasbihScene* screen = countingTasbih(1);
     for (auto _ : state) {
         screen->buttonCallback(screen->countButton, 2);
-        director->tick(1.0f / 60.0f);
+        frames(1);
         state.PauseTiming();
-        for (int i = 0; i < 5; ++i) {
-            director->tick(1.0f / 60.0f);
-        }
+        frames(5);
         state.ResumeTiming();
     }
     state.counters["count"] = screen->counter.countValue();
@@ -192,31 +203,17 @@ BENCHMARK(BM_TasbihTapToCounter)->Unit(benchmark::kMicrosecond);
 // The tap that starts the next phrase of the full sequence and the frame that draws it.
 void BM_TasbihPhraseChangeFrame(benchmark::State& state) {
     Stage::get();
-    engine::Device::setVibrator([](float) {});
-    engine::AudioPlayer::getInstance().useSilentDevice();
-    engine::Director* director = engine::Director::getInstance();
-    auto* screen = pushScreen<TasbihScene>(TasbihScene::createScene());
-    for (int i = 0; i < 40; ++i) {
-        director->tick(1.0f / 60.0f);
-    }
-    screen->buttonCallback(screen->menuButtons[0], 2);
-    for (int i = 0; i < 40; ++i) {
-        director->tick(1.0f / 60.0f);
-    }
-    screen->buttonCallback(screen->startButton, 2);
-    for (int i = 0; i < 40; ++i) {
-        director->tick(1.0f / 60.0f);
-    }
+    TasbihScene* screen = countingTasbih(TasbihCounter::kFullSequence);
     for (auto _ : state) {
         state.PauseTiming();
         screen->buttonCallback(screen->resetButton, 2);
         for (int i = 0; i < 33; ++i) {
             screen->buttonCallback(screen->countButton, 2);
         }
-        director->tick(1.0f / 60.0f);
+        frames(1);
         state.ResumeTiming();
         screen->buttonCallback(screen->countButton, 2);
-        director->tick(1.0f / 60.0f);
+        frames(1);
     }
     popScreen();
     engine::Device::setVibrator(nullptr);

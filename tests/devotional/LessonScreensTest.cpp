@@ -23,16 +23,6 @@ namespace {
 constexpr int kTouchEnded = static_cast<int>(engine::ui::Widget::TouchEventType::ENDED);
 using engine::AudioEvent;
 
-template <typename Row>
-Row* visibleRow(ZRK_ListView* list, int index) {
-    for (ZRK_ListViewItem* item : list->getVisibleItems()) {
-        if (item->index == index) {
-            return static_cast<Row*>(item);
-        }
-    }
-    return nullptr;
-}
-
 // `count` glyph-stream entries; entry k is one word of letter 40 + k.
 std::vector<uint8_t> entries(int count) {
     qurantest::GlyphStreamWriter writer;
