@@ -77,6 +77,29 @@ protected:
 
 // ---- makhraj lessons
 
+TEST_F(LessonScreensTest, EveryLessonTextIsInBothDictionaries) {
+    for (int language : {1, 0}) {
+        delete i18n::instance;
+        i18n::instance = nullptr;
+        i18n::getInstance()->applyLanguageSetting(language);
+        const i18n& dictionary = *i18n::getInstance();
+        for (const MakhrajLetter& letter : kMakhrajLetters) {
+            EXPECT_FALSE(dictionary.getString(letter.nameKey).empty()) << letter.nameKey << " " << language;
+            EXPECT_FALSE(dictionary.getString(letter.descriptionKey).empty())
+                << letter.descriptionKey << " " << language;
+        }
+        for (const TajweedRule& rule : kTajweedRules) {
+            EXPECT_FALSE(dictionary.getString(rule.descriptionKey).empty()) << rule.descriptionKey << " " << language;
+        }
+        const auto records = makeMakhrajRecords(dictionary);
+        ASSERT_EQ(records.size(), 29u);
+        EXPECT_EQ(records[27]->name, dictionary.getString("Hamzah"));
+        EXPECT_EQ(records[27]->glyphRow, 37);
+        EXPECT_EQ(records[27]->description, dictionary.getString("makhraj_HAMZAH_HHAA"));
+    }
+    EXPECT_EQ(i18n::getInstance()->getString("makhraj_BA").rfind("Both lips meeting", 0), 0u);
+}
+
 TEST_F(LessonScreensTest, MakhrajPanelsOpenAndCloseOnlyWhileTheTimelineIsIdle) {
     auto* screen = push<MakhrojScene>(MakhrojScene::createScene());
     EXPECT_EQ(screen->timeline->getCurrentAnimationName(), "menu_in");
@@ -301,7 +324,10 @@ protected:
 TEST_F(TasbihTest, FullSequenceCountsWithVibrationsSoundsAndTheClosingPhrase) {
     auto* screen = enter();
     EXPECT_EQ(counterText(screen), "1");
-    startFullSequence(screen);
+    choose(screen, 0);
+    EXPECT_EQ(counterText(screen), "2") << "the hidden counter moves when the front panel arrives";
+    screen->buttonCallback(screen->startButton, kTouchEnded);
+    seconds(0.5f);
     EXPECT_EQ(vibrations(), (std::vector<float>{0.03f})) << "the front panel's arrival counts once";
     EXPECT_EQ(counterText(screen), "0");
     EXPECT_EQ(started(AudioEvent::Kind::EffectStarted), (std::vector<std::string>{"sfx/tasbih_0.mp3"}));
