@@ -4,6 +4,8 @@
 #include "devotional/AlMatsuratScene.h"
 #include "devotional/AsmaulHusnaScene.h"
 #include "devotional/DoaScene.h"
+#include "devotional/MakhrojScene.h"
+#include "devotional/TasbihScene.h"
 
 namespace devotional {
 
@@ -11,6 +13,8 @@ void registerScreens(ScreenRegistry& registry) {
     registry.setFactory(ScreenId::Dzikir, &AlMatsuratScene::createScene);
     registry.setFactory(ScreenId::AsmaulHusna, &AsmaulHusnaScene::createScene);
     registry.setFactory(ScreenId::Doa, &DoaScene::createScene);
+    registry.setFactory(ScreenId::Makhraj, &MakhrojScene::createScene);
+    registry.setFactory(ScreenId::Tasbih, &TasbihScene::createScene);
 }
 
 }  // namespace devotional

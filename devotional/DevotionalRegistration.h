@@ -4,7 +4,7 @@ class ScreenRegistry;
 
 namespace devotional {
 
-// Registers the dzikir, 99 Names and supplication screens with the screen registry.
+// Registers the dzikir, 99 Names, supplication, makhraj and tasbih screens with the screen registry.
 void registerScreens(ScreenRegistry& registry);
 
 }  // namespace devotional

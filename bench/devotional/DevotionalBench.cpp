@@ -1,21 +1,27 @@
 // The devotional screens on the built content: building the dzikir readings, binding the rows of
-// the largest readings, a tap that opens or closes a Name with its list on screen, and opening and
-// closing the supplication group with the most entries.
+// the largest readings, a tap that opens or closes a Name with its list on screen, opening and
+// closing the supplication group with the most entries, setting up the makhraj screen with its
+// tajweed panel, and the tasbih counter's taps.
 
 #include "core/GlobalVariables.h"
 #include "devotional/AlMatsuratScene.h"
 #include "devotional/AsmaulHusnaScene.h"
 #include "devotional/DoaScene.h"
 #include "devotional/DzikirTable.h"
+#include "devotional/MakhrojScene.h"
+#include "devotional/TasbihScene.h"
 #include "qurandata/QuranTables.h"
 #include "ui/theme/SarvoniColors.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 #include <benchmark/benchmark.h>
 
@@ -140,6 +146,79 @@ void BM_DoaToggleGroupThree(benchmark::State& state) {
     popScreen();
 }
 BENCHMARK(BM_DoaToggleGroupThree)->Unit(benchmark::kMicrosecond);
+
+// The whole set-up of the lessons screen: 29 letter records, the first rows, the eight tajweed rows
+// with their verses, and the layout's colours.
+void BM_MakhrajSetUp(benchmark::State& state) {
+    Stage::get();
+    for (auto _ : state) {
+        MakhrojScene* screen = MakhrojScene::create();
+        benchmark::DoNotOptimize(screen);
+        engine::AutoreleasePool::instance().drain();
+    }
+}
+BENCHMARK(BM_MakhrajSetUp)->Unit(benchmark::kMillisecond);
+
+// Frames of the running director, each a sixtieth of a second.
+void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        engine::Director::getInstance()->tick(1.0f / 60.0f);
+    }
+}
+
+// The tasbih screen with its counting panel in, for a single phrase (mode 1 to 5) or the full
+// sequence (mode 0, through the front panel). Vibrations go nowhere and sounds to the silent device.
+TasbihScene* countingTasbih(int mode) {
+    engine::Device::setVibrator([](float) {});
+    engine::AudioPlayer::getInstance().useSilentDevice();
+    auto* screen = pushScreen<TasbihScene>(TasbihScene::createScene());
+    frames(40);
+    screen->buttonCallback(screen->menuButtons[static_cast<size_t>(mode)], 2);
+    frames(40);
+    if (mode == TasbihCounter::kFullSequence) {
+        screen->buttonCallback(screen->startButton, 2);
+        frames(40);
+    }
+    return screen;
+}
+
+// A single phrase counted at ten taps a second: each tap, then the frames of the tenth of a second
+// up to the next one, of which the tap and the frame that draws it are timed.
+void BM_TasbihTapToCounter(benchmark::State& state) {
+    Stage::get();
+    TasbihScene* screen = countingTasbih(1);
+    for (auto _ : state) {
+        screen->buttonCallback(screen->countButton, 2);
+        frames(1);
+        state.PauseTiming();
+        frames(5);
+        state.ResumeTiming();
+    }
+    state.counters["count"] = screen->counter.countValue();
+    popScreen();
+    engine::Device::setVibrator(nullptr);
+}
+BENCHMARK(BM_TasbihTapToCounter)->Unit(benchmark::kMicrosecond);
+
+// The tap that starts the next phrase of the full sequence and the frame that draws it.
+void BM_TasbihPhraseChangeFrame(benchmark::State& state) {
+    Stage::get();
+    TasbihScene* screen = countingTasbih(TasbihCounter::kFullSequence);
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen->buttonCallback(screen->resetButton, 2);
+        for (int i = 0; i < 33; ++i) {
+            screen->buttonCallback(screen->countButton, 2);
+        }
+        frames(1);
+        state.ResumeTiming();
+        screen->buttonCallback(screen->countButton, 2);
+        frames(1);
+    }
+    popScreen();
+    engine::Device::setVibrator(nullptr);
+}
+BENCHMARK(BM_TasbihPhraseChangeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

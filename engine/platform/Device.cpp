@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include "engine/base/Log.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -19,6 +21,16 @@ std::string languageOfLocale(const char* locale) {
         code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*c))));
     }
     return (code == "c" || code == "posix") ? std::string() : code;
+}
+
+std::function<void(float)>& vibrator() {
+    static std::function<void(float)> installed;
+    return installed;
+}
+
+std::vector<float>& recordedVibrations() {
+    static std::vector<float> recorded;
+    return recorded;
 }
 }  // namespace
 
@@ -41,5 +53,24 @@ std::string Device::languageCode() {
 void Device::setLanguageCode(const std::string& code) { fixedLanguage() = code; }
 
 void Device::resetLanguageCode() { fixedLanguage().reset(); }
+
+void Device::vibrate(float seconds) {
+    std::vector<float>& recorded = recordedVibrations();
+    if (recorded.size() >= kRecordedVibrations) {
+        recorded.erase(recorded.begin());
+    }
+    recorded.push_back(seconds);
+    if (vibrator()) {
+        vibrator()(seconds);
+    } else {
+        log("== vibrate %.2f s", static_cast<double>(seconds));
+    }
+}
+
+void Device::setVibrator(std::function<void(float seconds)> installed) { vibrator() = std::move(installed); }
+
+const std::vector<float>& Device::vibrations() { return recordedVibrations(); }
+
+void Device::clearVibrations() { recordedVibrations().clear(); }
 
 }  // namespace engine

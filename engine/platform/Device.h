@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +16,16 @@ public:
     static void setLanguageCode(const std::string& code);
     // Back to the environment.
     static void resetLanguageCode();
+
+    // Vibrates for `seconds` through the platform's vibrator: a phone's host installs its own, the
+    // desktop default logs the request. Main thread only.
+    static void vibrate(float seconds);
+    // Null puts the logging default back.
+    static void setVibrator(std::function<void(float seconds)> vibrator);
+    // The latest requests, oldest first (at most kRecordedVibrations), so tests see what was felt.
+    static constexpr size_t kRecordedVibrations = 1024;
+    static const std::vector<float>& vibrations();
+    static void clearVibrations();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "DzikirFixture.h"
 #include "core/i18n.h"
+#include "ui/lists/ZRK_ListView.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Clock.h"
@@ -15,6 +16,17 @@
 
 #include <string>
 #include <vector>
+
+// The visible row of a list index, or null.
+template <typename Row>
+Row* visibleRow(ZRK_ListView* list, int index) {
+    for (ZRK_ListViewItem* item : list->getVisibleItems()) {
+        if (item->index == index) {
+            return static_cast<Row*>(item);
+        }
+    }
+    return nullptr;
+}
 
 // A running 614 x 1024 director over a plain base scene, the layouts and sheets the build made,
 // the project's dictionaries and the dzikir fixture content.

@@ -22,17 +22,6 @@ namespace {
 
 constexpr int kTouchEnded = static_cast<int>(engine::ui::Widget::TouchEventType::ENDED);
 
-// The visible row of a list index, or null.
-template <typename Row>
-Row* visibleRow(ZRK_ListView* list, int index) {
-    for (ZRK_ListViewItem* item : list->getVisibleItems()) {
-        if (item->index == index) {
-            return static_cast<Row*>(item);
-        }
-    }
-    return nullptr;
-}
-
 class DevotionalScreensTest : public DevotionalSceneFixture {
 protected:
     void SetUp() override {

@@ -137,4 +137,32 @@ TEST(DeviceTest, LanguageCodeComesFromTheLocaleEnvironment) {
     }
 }
 
+TEST(DeviceTest, VibrationRequestsAreRecordedAndGoToTheInstalledVibratorOrTheLog) {
+    engine::Device::clearVibrations();
+    {
+        engine::LogCapture log;
+        engine::Device::vibrate(0.03f);
+        EXPECT_TRUE(log.contains("vibrate 0.03 s")) << "the desktop default logs the request";
+    }
+    std::vector<float> felt;
+    engine::Device::setVibrator([&felt](float seconds) { felt.push_back(seconds); });
+    {
+        engine::LogCapture log;
+        engine::Device::vibrate(0.8f);
+        EXPECT_FALSE(log.contains("vibrate")) << "an installed vibrator replaces the log line";
+    }
+    engine::Device::setVibrator(nullptr);
+    EXPECT_EQ(felt, (std::vector<float>{0.8f}));
+    EXPECT_EQ(engine::Device::vibrations(), (std::vector<float>{0.03f, 0.8f}));
+
+    // Only the latest requests are kept.
+    for (size_t i = 0; i < engine::Device::kRecordedVibrations + 5; ++i) {
+        engine::Device::vibrate(i == engine::Device::kRecordedVibrations + 4 ? 0.5f : 0.03f);
+    }
+    EXPECT_EQ(engine::Device::vibrations().size(), engine::Device::kRecordedVibrations);
+    EXPECT_FLOAT_EQ(engine::Device::vibrations().back(), 0.5f);
+    engine::Device::clearVibrations();
+    EXPECT_TRUE(engine::Device::vibrations().empty());
+}
+
 }  // namespace
