@@ -16,10 +16,15 @@ public:
     AyatList run() {
         int32_t ayahEndsToSkip = hooks_.skippedAyahs;
         startAyah();
-        size_t position = 0;
+        size_t position = skipAyahs(ayahEndsToSkip);
         while (position < data_.size()) {
-            if (hooks_.stopBefore && hooks_.stopBefore(*ayah_)) {
-                break;
+            // The record only changes when an ayah ends, so it is asked once per record, after the
+            // skipped ayat are passed over.
+            if (askStop_ && ayahEndsToSkip <= 0) {
+                askStop_ = false;
+                if (hooks_.stopBefore && hooks_.stopBefore(*ayah_)) {
+                    break;
+                }
             }
             const uint8_t operation = data_[position];
             const size_t remaining = data_.size() - position;
@@ -54,11 +59,30 @@ public:
     }
 
 private:
+    // Steps over the first `count` ayat without reading them; a page of a long surah starts late in
+    // its stream. An item cut short at the end leaves the position past the data, which ends the walk.
+    size_t skipAyahs(int32_t& count) const {
+        size_t position = 0;
+        while (count > 0 && position < data_.size()) {
+            const uint8_t operation = data_[position];
+            if (operation == kLetter) {
+                position += kLetterLength;
+            } else if (operation == kMark) {
+                position += kMarkLength;
+            } else {
+                count -= operation == kAyahEnd ? 1 : 0;
+                ++position;
+            }
+        }
+        return position;
+    }
+
     void startAyah() {
         const auto appended = static_cast<int32_t>(result_.size());
         ayah_ = adoptRef(hooks_.createAyah ? hooks_.createAyah(appended) : new NewAyat());
         word_ = adoptRef(new NewWords());
         letter_.reset();
+        askStop_ = true;
     }
 
     void letter(const uint8_t* operands, size_t position) {
@@ -145,6 +169,7 @@ private:
     OwnedRef<NewAyat> ayah_;
     OwnedRef<NewWords> word_;
     OwnedRef<NewHuruf> letter_;
+    bool askStop_ = true;
 };
 
 }  // namespace

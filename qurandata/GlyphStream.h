@@ -26,7 +26,9 @@ struct GlyphWalkHooks {
     std::function<NewAyat*(int32_t appended)> createAyah;
     // Runs on a complete ayah just before it joins the result.
     std::function<void(NewAyat& ayah)> finishAyah;
-    // Asked before each operation code; true ends the walk and drops the record under construction.
+    // Asked once for each record, before its first operation code is read (for the first record,
+    // after the skipped ayat); true ends the walk and drops that record. The record's numbers are
+    // set when it is made, so that is the same as asking before every code.
     std::function<bool(const NewAyat& current)> stopBefore;
 };
 

@@ -1,6 +1,7 @@
 #include "qurandata/QuranGenerator.h"
 
 #include "core/GlobalVariables.h"
+#include "qurandata/FileMemo.h"
 #include "qurandata/GlyphStream.h"
 
 #include "engine/platform/FileUtils.h"
@@ -10,7 +11,12 @@
 namespace {
 
 std::vector<uint8_t> readThroughFileUtils(const std::string& name) {
-    return engine::FileUtils::getInstance().readBytes(name).value_or(std::vector<uint8_t>());
+    static FileMemo memo;
+    const std::string path = engine::FileUtils::getInstance().fullPathForFilename(name);
+    if (path.empty()) {
+        return engine::FileUtils::getInstance().readBytes(name).value_or(std::vector<uint8_t>());
+    }
+    return memo.read(path).value_or(std::vector<uint8_t>());
 }
 
 bool folderThroughFileUtils(const std::string& folder) {
