@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/render/TextureTwin.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -31,6 +33,9 @@ Texture2D* Texture2D::createWithSurface(cairo_surface_t* surface) {
 }
 
 Texture2D* Texture2D::createWithPngFile(const std::string& path) {
+    if (cairo_surface_t* twin = readTextureTwin(path)) {
+        return createWithSurface(twin);
+    }
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);

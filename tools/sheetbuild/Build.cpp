@@ -9,6 +9,8 @@
 #include "tools/sheetbuild/Tables.h"
 #include "tools/sheetbuild/ThemePreview.h"
 
+#include "engine/render/TextureTwin.h"
+
 #include <glib.h>
 #include <unistd.h>
 
@@ -442,7 +444,10 @@ bool writeOutputs(const Manifest& manifest, Output& out, const fs::path& dir, Bu
         const Image page = composePage(sheet, manifest.extrude);
         std::error_code ec;
         fs::create_directories(dir, ec);
-        if (!writePng((dir / (manifest.sheet + ".png")).string(), page, error)) return false;
+        const std::string pagePath = (dir / (manifest.sheet + ".png")).string();
+        if (!writePng(pagePath, page, error)) return false;
+        // The ready-to-draw copy the app loads instead of decoding the PNG at start.
+        if (!engine::writeTextureTwin(pagePath, error)) return false;
         if (!writeFileAtomic(dir / (manifest.sheet + ".plist"), plistText(sheet, manifest.sheet + ".png"), error))
             return false;
         result.pageWidth = sheet.width;
@@ -502,6 +507,14 @@ void pruneCache(const fs::path& cacheDir, const std::string& sheet, const std::s
 std::string hashFolder(const std::string& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
+    if (fs::is_regular_file(folder, ec)) {
+        std::string content;
+        readFile(folder, content);
+        Hasher hasher;
+        hasher.add(fs::path(folder).filename().string());
+        hasher.add(content);
+        return hasher.hex();
+    }
     for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::end(it); it.increment(ec)) {
         if (it->is_regular_file()) files.push_back(it->path());
     }

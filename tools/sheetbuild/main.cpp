@@ -1,6 +1,6 @@
 // sheetbuild: draws and packs the app's sprite sheets and writes the attribution file.
 //   sheetbuild build MANIFEST --root DIR --out DIR [--icons DIR] [--cache DIR]
-//                   [--tool-sources DIR] [--var NAME=VALUE]...
+//                   [--tool-sources DIR|FILE] [--var NAME=VALUE]...
 //   sheetbuild attribution --out FILE [--icons DIR] [--fontmap FILE] [--note TEXT]... SOURCES.tsv...
 
 #include "tools/sheetbuild/Attribution.h"
@@ -17,7 +17,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: sheetbuild build MANIFEST --root DIR --out DIR [--icons DIR] [--cache DIR] "
-                 "[--tool-sources DIR] [--var NAME=VALUE]...\n"
+                 "[--tool-sources DIR|FILE] [--var NAME=VALUE]...\n"
                  "       sheetbuild attribution --out FILE [--icons DIR] [--fontmap FILE] [--note TEXT]... "
                  "SOURCES.tsv...\n");
     return 2;
@@ -46,7 +46,7 @@ int build(int argc, char** argv) {
         else if (arg == "--cache" && hasValue)
             options.cacheDir = argv[++i];
         else if (arg == "--tool-sources" && hasValue)
-            options.toolHash = sheetbuild::hashFolder(argv[++i]);
+            options.toolHash += sheetbuild::hashFolder(argv[++i]);  // a folder or a file; repeatable
         else if (arg == "--var" && hasValue) {
             const std::string pair = argv[++i];
             const auto eq = pair.find('=');
