@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EnumSceneName.h"
 #include "ui/lists/ZRK_ListViewItem.h"
 #include "ui/lists/ZRK_ListViewProtocols.h"
 #include "ui/widgets/ZRK_ParentLayer.h"
@@ -7,6 +8,7 @@
 #include "engine/input/Event.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -89,6 +91,9 @@ protected:
     void finishSelection();
 
     Names names;
+    // A screen with a banner switch: on a tall screen the banner shows when the switch says so,
+    // and the list ends above it. Without one the banner is hidden.
+    std::optional<EnumSceneName> bannerScene;
     float tallExtra = 0;
     int selectedSurah = 0;
     int selectedAyah = 0;
