@@ -132,6 +132,8 @@ bool BookmarkSelectLayer::bindLayout() {
     editBox->setPlaceholderFontColor(engine::Color3B::GRAY);
     editBox->setMaxLength(kMaxNoteCharacters);
     editBox->setDelegate(this);
+    // The box stands out from the panel as the other text boxes do.
+    editBox->setColor(SarvoniColors::getInstance()->getColor(ColorBackground));
     textPanel->addChild(editBox);
     return true;
 }
