@@ -107,6 +107,7 @@ bool BookmarkSelectLayer::bindLayout() {
     panelTitle = find<engine::ui::TextWidget>(root, "Image_NewGroup/Image_Header/Dialog_Title");
     auto* message = find<engine::ui::TextWidget>(root, "Image_1/label_message");
     engine::Node* textPanel = find<engine::Node>(root, "Image_NewGroup");
+    textPanelDim_ = find<engine::Node>(root, "Image_NewGroup/Panel_dim");
     if (closeButton == nullptr || saveButton == nullptr || addButton == nullptr || groupList == nullptr ||
         confirmButton == nullptr || panelCloseButton == nullptr || panelTitle == nullptr || message == nullptr ||
         textPanel == nullptr) {
@@ -296,6 +297,9 @@ void BookmarkSelectLayer::playAnimation(int state) {
     }
     static constexpr const char* kAnimations[] = {"anim_in", "anim_out", "add_in", "add_out"};
     if (state >= 0 && state < 4) {
+        if (state == 2 && textPanelDim_ != nullptr) {
+            textPanelDim_->setVisible(true);
+        }
         timeline->play(kAnimations[state], false);
     }
 }
@@ -324,6 +328,9 @@ void BookmarkSelectLayer::animationFinish() {
             break;
         case 3:
             textPanelOpen = false;
+            if (textPanelDim_ != nullptr) {
+                textPanelDim_->setVisible(false);
+            }
             break;
         default:
             break;

@@ -81,6 +81,7 @@ private:
     engine::ui::CheckBox* checkBoxOf(size_t index) const;
 
     engine::Layer* parent_;
+    engine::Node* textPanelDim_ = nullptr;
     AyahPosition ayah_;
     bookmarks::Bookmarks stored_;
     std::vector<bookmark_filing::GroupRow> rows_;

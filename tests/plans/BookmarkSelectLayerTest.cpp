@@ -188,4 +188,18 @@ TEST_F(BookmarkSelectLayerTest, OnATallPortraitScreenTheDialogSitsAtTheTop) {
     picture("bookmark_dialog_tall");
 }
 
+TEST_F(BookmarkSelectLayerTest, InLandscapeTheDialogTakesItsLandscapeLayout) {
+    start(1024, 614);
+    GlobalVariables::getInstance()->isScreenLandScape = true;
+    stores.bookmarks = {bookmarkText(2, 255, "A"), bookmarkText(1, 1, "B")};
+    open();
+    EXPECT_FLOAT_EQ(dialog->getPositionY(), 0.0f);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Default [ ]", "A [x]", "B [ ]"}));
+    engine::Node* panel = engine::seekNodeByPath(dialog->root, "Image_1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 512.0f);
+    pixelScale = 1;
+    picture("bookmark_dialog_land");
+}
+
 }  // namespace
