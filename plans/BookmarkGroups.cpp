@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace bookmarks {
 
@@ -59,16 +61,17 @@ void sortByPosition(Bookmarks& bookmarks) {
 
 Groups buildGroups(const Bookmarks& sorted) {
     Groups groups;
+    std::unordered_map<std::string_view, BookmarkGroupEntity*> byName;
     for (const BookmarkEntity* bookmark : sorted) {
-        auto found = std::find_if(groups.begin(), groups.end(),
-                                  [&](const BookmarkGroupEntity* group) { return group->name == bookmark->group; });
-        if (found != groups.end()) {
-            ++(*found)->count;
+        auto [found, added] = byName.try_emplace(bookmark->group, nullptr);
+        if (!added) {
+            ++found->second->count;
             continue;
         }
         auto* group = new BookmarkGroupEntity(static_cast<int>(groups.size()) + 1, 1, bookmark->group);
         groups.pushBack(group);
         group->release();
+        found->second = group;
     }
     return groups;
 }
