@@ -139,6 +139,11 @@ void ListScreen::playAnimation(int state) {
     } else if (state == kLeave) {
         playOnRows(names.rowOut);
         timeline->play(names.leave, false);
+    } else if (state == kDetailShow) {
+        timeline->play("Detail_Show", false);
+    } else if (state == kDetailHide) {
+        detailHiding();
+        timeline->play("Detail_Hide", false);
     }
 }
 

@@ -106,23 +106,6 @@ void BookmarkScene::reloadBookmarks() {
     listView->recreateListViewData();
 }
 
-void BookmarkScene::playAnimation(int state) {
-    if (state == kEnter || state == kLeave) {
-        ListScreen::playAnimation(state);
-        return;
-    }
-    animationState = state;
-    if (timeline->isPlaying()) {
-        return;
-    }
-    if (state == kDetailShow) {
-        timeline->play("Detail_Show", false);
-    } else if (state == kDetailHide) {
-        reloadBookmarks();
-        timeline->play("Detail_Hide", false);
-    }
-}
-
 void BookmarkScene::animationFinish() {
     if (animationState == kLeave) {
         closeScreen();

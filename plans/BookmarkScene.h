@@ -31,7 +31,6 @@ public:
     static constexpr float kGroupClip = 887.0f;
     static constexpr float kDetailClip = 860.0f;
     static constexpr int kAdsAsked = 3;
-    enum DetailState : int { kDetailShow = 2, kDetailHide = 3 };
     enum DialogId : int { kDeleteDialog = 0, kSyncDialog = 1, kLoadingDialog = 12 };
 
     static engine::Scene* scene();
@@ -44,7 +43,6 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void playAnimation(int state) override;
     void animationFinish() override;
 
     // Reloads every bookmark from the store and rebuilds the groups and the group list.
@@ -83,6 +81,8 @@ public:
 
 protected:
     void back() override;
+    // Closing the panel reloads the groups, so their counts follow the deletes.
+    void detailHiding() override { reloadBookmarks(); }
     void otherButton(engine::Ref* sender) override;
 
 private:
