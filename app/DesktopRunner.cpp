@@ -58,13 +58,22 @@ bool parseKey(const std::string& text, uint64_t& frame) {
            parseNumber(std::string_view(text).substr(at + 1), frame);
 }
 
-// "yasin@40": the text before the last "@", which may hold "@" itself.
+// "yasin@40": the text before the last "@", which may hold "@" itself. A shell passes no line
+// break easily, so "\n" in the text is one (a multi-line field keeps it, a one-line field drops it).
 bool parseText(const std::string& text, ScriptedText& typed) {
     const size_t at = text.rfind('@');
     if (at == std::string::npos) {
         return false;
     }
-    typed.text = text.substr(0, at);
+    typed.text.clear();
+    for (size_t i = 0; i < at; ++i) {
+        if (text[i] == '\\' && i + 1 < at && text[i + 1] == 'n') {
+            typed.text += '\n';
+            ++i;
+        } else {
+            typed.text += text[i];
+        }
+    }
     return parseNumber(std::string_view(text).substr(at + 1), typed.frame);
 }
 

@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -15,6 +16,7 @@ namespace host {
 namespace {
 
 constexpr const char* kBookmarksNotSaved = "The bookmarks could not be saved.";
+constexpr const char* kSyncStatusKey = "bookmarkSyncStatus";
 constexpr const char* kPlansNotSaved = "The plans could not be saved.";
 
 using engine::HostValue;
@@ -85,6 +87,9 @@ DesktopHost::DesktopHost(Options options)
     : options_{withSlash(std::move(options.dataFolder)), std::move(options.packageName)}, store_(options_.dataFolder) {}
 
 DesktopHost::~DesktopHost() {
+    if (syncWorker_.joinable()) {
+        syncWorker_.join();
+    }
     auto& bridge = engine::HostBridge::getInstance();
     for (const auto& [className, methodName, signature] : registered_) {
         bridge.unregisterStaticMethod(className, methodName, signature);
@@ -275,6 +280,26 @@ void DesktopHost::install() {
     });
     registerMethod(kActivity, "getBookmark", "()[Ljava/lang/String;",
                    [this](const Arguments&) { return HostValue{store_.bookmarks()}; });
+    registerMethod(kActivity, "syncBookmark", "()V", [this](const Arguments&) {
+        auto& preferences = engine::PreferenceStore::getInstance();
+        preferences.setInt(kSyncStatusKey, 0);
+        if (preferences.getBool("desktop_sync_fail", false)) {
+            engine::log("DesktopHost: bookmark sync fails, as asked");
+            preferences.setInt(kSyncStatusKey, -1);
+            return HostValue{};
+        }
+        if (syncWorker_.joinable()) {
+            syncWorker_.join();
+        }
+        syncWorker_ = std::thread([this] {
+            const bool synced = store_.syncBookmarksWithCloud();
+            engine::MainThreadQueue::instance().post([synced] {
+                engine::log("DesktopHost: bookmark sync %s", synced ? "done" : "failed");
+                engine::PreferenceStore::getInstance().setInt(kSyncStatusKey, synced ? 1 : -1);
+            });
+        });
+        return HostValue{};
+    });
 
     registerMethod(kActivity, "saveMemorizing", "([Ljava/lang/String;)V", [this](const Arguments& arguments) {
         toastUnlessSaved(store_.saveMemorizing(std::get<std::vector<std::string>>(arguments[0])), kPlansNotSaved);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace host {
 // folder, the package name comes from the deployment, UUIDs are random (version 4), the share sheet
 // and opened links become notices (shown by the program, logged), the translation drawer is a
 // notice with the range's lines (and the preference "drawer_open"), the cloud store, bookmarks and
-// analytics are files in the data folder. Cloud reads answer through the export
+// analytics are files in the data folder; the bookmark sync merges the bookmarks with the cloud copy on
+// a worker thread. Cloud reads answer through the export
 // "getStringFinished". The destructor takes every registration off the bridge.
 class DesktopHost {
 public:
@@ -75,6 +77,8 @@ private:
     bool bannerVisible_ = false;
     std::vector<int> permissions_;
     std::vector<std::tuple<std::string, std::string, std::string>> registered_;
+    // The bookmark sync's merge runs here; the next sync and the destructor wait for it.
+    std::thread syncWorker_;
 };
 
 }  // namespace host

@@ -205,6 +205,94 @@ std::vector<std::string> DesktopHostStore::bookmarks() const {
     return readTextsLocked(kBookmarkFile);
 }
 
+namespace {
+
+// The identity of a bookmark text: surah, ayah and group; none for a text that does not parse.
+std::optional<std::string> bookmarkKey(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        return std::nullopt;
+    }
+    const auto member = [&](const char* name) -> const rapidjson::Value* {
+        return document.HasMember(name) ? &document[name] : nullptr;
+    };
+    const rapidjson::Value* surah = member("surah");
+    const rapidjson::Value* ayat = member("ayat");
+    const rapidjson::Value* group = member("group");
+    if (surah == nullptr || ayat == nullptr || !surah->IsInt() || !ayat->IsInt()) {
+        return std::nullopt;
+    }
+    std::string key = std::to_string(surah->GetInt()) + ":" + std::to_string(ayat->GetInt()) + ":";
+    if (group != nullptr && group->IsString()) {
+        key.append(group->GetString(), group->GetStringLength());
+    }
+    return key;
+}
+
+std::vector<std::string> parseTextArray(const std::string& json) {
+    std::vector<std::string> texts;
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
+    if (document.HasParseError() || !document.IsArray()) {
+        return texts;
+    }
+    for (const auto& item : document.GetArray()) {
+        if (item.IsString()) {
+            texts.emplace_back(item.GetString(), item.GetStringLength());
+        }
+    }
+    return texts;
+}
+
+std::string textArray(const std::vector<std::string>& texts) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartArray();
+    for (const std::string& text : texts) {
+        writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    }
+    writer.EndArray();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace
+
+std::vector<std::string> DesktopHostStore::mergeBookmarks(const std::vector<std::string>& local,
+                                                          const std::vector<std::string>& cloud) {
+    std::vector<std::string> merged;
+    std::set<std::string> keys;
+    std::set<std::string> unparsed;
+    const auto take = [&](const std::string& text, bool always) {
+        if (const auto key = bookmarkKey(text)) {
+            if (keys.insert(*key).second || always) {
+                merged.push_back(text);
+            }
+        } else if (unparsed.insert(text).second) {
+            merged.push_back(text);
+        }
+    };
+    for (const std::string& text : local) {
+        take(text, true);
+    }
+    for (const std::string& text : cloud) {
+        take(text, false);
+    }
+    return merged;
+}
+
+bool DesktopHostStore::syncBookmarksWithCloud() {
+    std::lock_guard lock(mutex_);
+    auto values = readCloudLocked();
+    const auto found = values.find(kCloudBookmarkKey);
+    const std::vector<std::string> cloud =
+        found != values.end() && found->second.isText ? parseTextArray(found->second.text) : std::vector<std::string>{};
+    const std::vector<std::string> merged = mergeBookmarks(readTextsLocked(kBookmarkFile), cloud);
+    values[kCloudBookmarkKey] = {true, textArray(merged)};
+    const bool cloudWritten = writeLocked(kCloudFile, cloudText(values));
+    return saveTextsLocked(kBookmarkFile, merged) && cloudWritten;
+}
+
 bool DesktopHostStore::saveMemorizing(const std::vector<std::string>& tasks) {
     std::lock_guard lock(mutex_);
     return saveTextsLocked(kMemorizingFile, tasks);

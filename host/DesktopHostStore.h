@@ -27,6 +27,7 @@ public:
     static constexpr const char* kAnalyticsFile = "analytics.log";
     static constexpr const char* kMemorizingFile = "memorizing.json";
     static constexpr const char* kKhatamFile = "khatam.json";
+    static constexpr const char* kCloudBookmarkKey = "bookmark";
 
     explicit DesktopHostStore(std::string dataFolder);
 
@@ -36,6 +37,13 @@ public:
 
     bool saveBookmarks(const std::vector<std::string>& bookmarks);
     std::vector<std::string> bookmarks() const;
+    // The cloud sync: the bookmarks and the cloud value "bookmark" (a JSON array of the same
+    // texts) both become their merge. False when either could not be written.
+    bool syncBookmarksWithCloud();
+    // Every local bookmark, then each cloud one of a surah, ayah and group the local ones lack
+    // (texts that do not parse are kept, once each).
+    static std::vector<std::string> mergeBookmarks(const std::vector<std::string>& local,
+                                                   const std::vector<std::string>& cloud);
 
     bool saveMemorizing(const std::vector<std::string>& tasks);
     std::vector<std::string> memorizing() const;

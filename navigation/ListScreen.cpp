@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
 
 ListScreenRow::~ListScreenRow() {
@@ -88,10 +89,16 @@ bool ListScreen::initScreen(const char* layout, const char* backPath, const char
     listPanel->addChild(listView);
     const GlobalVariables* state = GlobalVariables::getInstance();
     if (state->isTallScreen) {
-        Functions::showBanner(false);
+        float banner = 0;
+        if (bannerScene && state->isBannerShow(*bannerScene)) {
+            Functions::showBanner(true);
+            banner = static_cast<float>(engine::PreferenceStore::getInstance().getInt("BANER_HEIGHT", 0));
+        } else {
+            Functions::showBanner(false);
+        }
         root->setAnchorPoint(engine::Vec2(0, 1));
         root->setPosition(0, state->adjustedSize.height);
-        tallExtra = state->adjustedSize.height - 1024;
+        tallExtra = state->adjustedSize.height - 1024 - banner;
         listView->setClippingRegion(engine::Rect(0, -tallExtra, 614, tallExtra + clipHeight));
     }
     return true;
@@ -132,6 +139,11 @@ void ListScreen::playAnimation(int state) {
     } else if (state == kLeave) {
         playOnRows(names.rowOut);
         timeline->play(names.leave, false);
+    } else if (state == kDetailShow) {
+        timeline->play("Detail_Show", false);
+    } else if (state == kDetailHide) {
+        detailHiding();
+        timeline->play("Detail_Hide", false);
     }
 }
 

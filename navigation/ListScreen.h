@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EnumSceneName.h"
 #include "ui/lists/ZRK_ListViewItem.h"
 #include "ui/lists/ZRK_ListViewProtocols.h"
 #include "ui/widgets/ZRK_ParentLayer.h"
@@ -7,6 +8,7 @@
 #include "engine/input/Event.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -43,7 +45,8 @@ protected:
 // screen's timeline plays is stored and decides what the end of that animation does.
 class ListScreen : public ZRK_ParentLayer, protected ZRK_ListViewDelegate, protected ZRK_ListViewDataSource {
 public:
-    enum State : int { kEnter = 0, kLeave = 1 };
+    // 2 and 3 slide a detail panel in and out, on the screens that have one.
+    enum State : int { kEnter = 0, kLeave = 1, kDetailShow = 2, kDetailHide = 3 };
 
     ~ListScreen() override;
 
@@ -77,6 +80,8 @@ protected:
     virtual void otherButton(engine::Ref* /*sender*/) {}
     // The back key or button: the leave state unless something on top closes first.
     virtual void back() { playAnimation(kLeave); }
+    // The detail panel starts to slide out.
+    virtual void detailHiding() {}
     // Plays an animation on every row the list shows.
     void playOnRows(const std::string& name);
     // Pop, or a new main menu when the screen was opened from outside (the flag is cleared).
@@ -89,6 +94,9 @@ protected:
     void finishSelection();
 
     Names names;
+    // A screen with a banner switch: on a tall screen the banner shows when the switch says so,
+    // and the list ends above it. Without one the banner is hidden.
+    std::optional<EnumSceneName> bannerScene;
     float tallExtra = 0;
     int selectedSurah = 0;
     int selectedAyah = 0;

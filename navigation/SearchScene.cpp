@@ -224,18 +224,6 @@ void SearchScene::onEnter() {
     }
 }
 
-void SearchScene::playAnimation(int state) {
-    if (state == kEnter || state == kLeave) {
-        ListScreen::playAnimation(state);
-        return;
-    }
-    animationState = state;
-    if (timeline->isPlaying()) {
-        return;
-    }
-    timeline->play(state == kDetailShow ? "Detail_Show" : "Detail_Hide", false);
-}
-
 void SearchScene::animationFinish() {
     if (animationState == kLeave) {
         closeScreen();

@@ -62,7 +62,6 @@ public:
     static constexpr float kSurahClip = 800.0f;
     static constexpr float kDetailClip = 860.0f;
     static constexpr float kSearchDelay = 0.5f;
-    enum DetailState : int { kDetailShow = 2, kDetailHide = 3 };
 
     SearchScene() = default;
     static engine::Scene* createScene();
@@ -71,7 +70,6 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void playAnimation(int state) override;
     void animationFinish() override;
     void searchClicked();
     void threadGenerateSearchContent(float dt);

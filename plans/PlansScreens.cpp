@@ -1,9 +1,15 @@
 #include "plans/PlansScreens.h"
 
+#include "plans/BookmarkScene.h"
+#include "plans/BookmarkSelectLayer.h"
 #include "plans/MemorizingScene.h"
 
 namespace plans {
 
-void registerScreens(ScreenRegistry& registry) { MemorizingScene::registerScreen(registry); }
+void registerScreens(ScreenRegistry& registry) {
+    MemorizingScene::registerScreen(registry);
+    BookmarkScene::registerScreen(registry);
+    BookmarkSelectLayer::registerOpener(registry);
+}
 
 }  // namespace plans

@@ -14,6 +14,9 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -236,6 +239,53 @@ TEST_F(DesktopHostTest, BookmarksReadBackExactly) {
                                                 ""};
     EXPECT_TRUE(engine::callStaticVoid("HostActivity", "saveBookmark", "([Ljava/lang/String;)V", bookmarks));
     EXPECT_EQ(engine::callStaticStringArray("HostActivity", "getBookmark", "()[Ljava/lang/String;"), bookmarks);
+}
+
+TEST_F(DesktopHostTest, BookmarkSyncMergesWithTheCloudCopyOffTheMainThread) {
+    const std::string local1 = R"({"surah": 2,"ayat": 255,"note": "mine","time": "","group": "A"})";
+    const std::string local2 = R"({"surah": 3,"ayat": 1,"note": "","time": "","group": ""})";
+    const std::string cloudSame = R"({"surah": 2,"ayat": 255,"note": "cloud","time": "","group": "A"})";
+    const std::string cloudOther = R"({"surah": 2,"ayat": 255,"note": "","time": "","group": "B"})";
+    ASSERT_TRUE(engine::callStaticVoid("HostActivity", "saveBookmark", "([Ljava/lang/String;)V",
+                                       std::vector<std::string>{local1, local2, "not json"}));
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartArray();
+    for (const std::string& text : {cloudSame, cloudOther, std::string("not json")})
+        writer.String(text.c_str());
+    writer.EndArray();
+    host->store().setCloudValue("bookmark", buffer.GetString());
+
+    auto& preferences = engine::PreferenceStore::getInstance();
+    preferences.setInt("bookmarkSyncStatus", 5);
+    EXPECT_TRUE(engine::callStaticVoid("HostActivity", "syncBookmark", "()V"));
+    EXPECT_EQ(preferences.getInt("bookmarkSyncStatus", 9), 0);
+    host.reset();                                               // waits for the merge
+    EXPECT_EQ(preferences.getInt("bookmarkSyncStatus", 9), 0);  // set on the main thread only
+    engine::MainThreadQueue::instance().drain();
+    EXPECT_EQ(preferences.getInt("bookmarkSyncStatus", 9), 1);
+
+    host::DesktopHostStore store(folder.path().string());
+    const std::vector<std::string> merged = {local1, local2, "not json", cloudOther};
+    EXPECT_EQ(store.bookmarks(), merged);
+    rapidjson::Document cloud;
+    cloud.Parse(store.cloudValue("bookmark").value_or("").c_str());
+    ASSERT_TRUE(cloud.IsArray());
+    ASSERT_EQ(cloud.Size(), merged.size());
+    for (rapidjson::SizeType i = 0; i < cloud.Size(); ++i)
+        EXPECT_EQ(cloud[i].GetString(), merged[i]);
+}
+
+TEST_F(DesktopHostTest, ABookmarkSyncAskedToFailChangesNothing) {
+    auto& preferences = engine::PreferenceStore::getInstance();
+    preferences.setBool("desktop_sync_fail", true);
+    const std::vector<std::string> local = {R"({"surah": 1,"ayat": 1})"};
+    engine::callStaticVoid("HostActivity", "saveBookmark", "([Ljava/lang/String;)V", local);
+    EXPECT_TRUE(engine::callStaticVoid("HostActivity", "syncBookmark", "()V"));
+    EXPECT_EQ(preferences.getInt("bookmarkSyncStatus", 9), -1);
+    EXPECT_EQ(host->store().bookmarks(), local);
+    EXPECT_FALSE(host->store().cloudValue("bookmark"));
+    preferences.setBool("desktop_sync_fail", false);
 }
 
 TEST_F(DesktopHostTest, ABookmarkSaveThatFailsBecomesAToast) {

@@ -31,8 +31,8 @@ public:
     bool hasTranslation(int) const override { return false; }
 };
 
-// The host's plan stores kept in memory on a fake host: the memorising texts and the khatam
-// records (built through the record class's static methods).
+// The host's plan stores kept in memory on a fake host: the memorising texts, the khatam records
+// (built through the record class's static methods) and the bookmark texts.
 struct ScriptedPlanStores {
     void install(host::FakeHost& host) {
         using namespace host_classes;
@@ -40,6 +40,13 @@ struct ScriptedPlanStores {
         host.answerWith(kHostActivity, "getMemorizing", kReturnsTextArray,
                         [this](const std::vector<HostValue>&) { return HostValue{memorizing}; });
         installMemorizingSave(host);
+        host.answerWith(kHostActivity, "getBookmark", kReturnsTextArray,
+                        [this](const std::vector<HostValue>&) { return HostValue{bookmarks}; });
+        host.answerWith(kHostActivity, "saveBookmark", kTakesTextArray, [this](const std::vector<HostValue>& a) {
+            bookmarks = std::get<std::vector<std::string>>(a[0]);
+            ++bookmarkSaves;
+            return HostValue{};
+        });
         host::addKhatamEntityMethods(
             [&host](const char* className, const char* method, const char* signature, engine::HostMethod script) {
                 host.answerWith(className, method, signature, std::move(script));
@@ -63,6 +70,8 @@ struct ScriptedPlanStores {
 
     std::vector<std::string> memorizing;
     std::vector<engine::HostObject> khatam;
+    std::vector<std::string> bookmarks;
+    int bookmarkSaves = 0;
 };
 
 // A fresh data folder and preference store, and a fake host with the plan stores in memory.

@@ -42,6 +42,28 @@ TEST(DesktopOptions, ReadsEveryOption) {
     EXPECT_EQ(defaults->height, 1024);
 }
 
+TEST(DesktopOptions, TypedTextsTakeBackslashNAsALineBreak) {
+    struct Case {
+        const char* argument;
+        const char* text;
+        uint64_t frame;
+    };
+    const Case cases[] = {
+        {"first\\nsecond@40", "first\nsecond", 40},
+        {"a@b.c@7", "a@b.c", 7},
+        {"ends with \\@3", "ends with \\", 3},
+        {"\\\\n@1", "\\\n", 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.argument);
+        const auto options = parse({"--text", test.argument});
+        ASSERT_TRUE(options);
+        ASSERT_EQ(options->texts.size(), 1u);
+        EXPECT_EQ(options->texts[0].text, test.text);
+        EXPECT_EQ(options->texts[0].frame, test.frame);
+    }
+}
+
 TEST(DesktopOptions, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},       {"--frames", "-3"},       {"--frames", "ten"}, {"--size", "614"},
