@@ -202,6 +202,11 @@ void JadwalShalatScene::showChoiceLabels() {
             label->setString(value);
         }
     };
+    // A country without provinces is chosen from by first letter.
+    if (auto* caption = engine::seekWidgetByPath<engine::ui::TextBMFont>(
+            root, std::string(kSettingList) + "Panel_province/Label_Caption")) {
+        caption->setString(text(location_->hasProvinces() ? "province" : "cityprefix"));
+    }
     setChoice(countryButton, location_->countryLabel());
     setChoice(provinceButton, location_->provinceLabel());
     setChoice(cityButton, location_->cityLabel());
