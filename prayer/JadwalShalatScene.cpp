@@ -9,6 +9,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/WebServices.h"
 #include "core/i18n.h"
+#include "navigation/ScreenFactory.h"
 #include "prayer/FunctionDaily.h"
 #include "prayer/PrayerState.h"
 #include "ui/dialogs/DialogListViewEntity.h"
@@ -54,24 +55,9 @@ void showSwitch(engine::ui::Button* button, bool on) {
 
 }  // namespace
 
-engine::Scene* JadwalShalatScene::createScene() {
-    JadwalShalatScene* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* JadwalShalatScene::createScene() { return sceneWithScreen<JadwalShalatScene>(); }
 
-JadwalShalatScene* JadwalShalatScene::create() {
-    auto* layer = new JadwalShalatScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
-}
+JadwalShalatScene* JadwalShalatScene::create() { return createScreen<JadwalShalatScene>(); }
 
 void JadwalShalatScene::registerScreen(ScreenRegistry& registry) {
     registry.setFactory(ScreenId::PrayerTimes, [] { return createScene(); });

@@ -99,7 +99,7 @@ public:
     std::string selectedCityKey = kDefaultCityKey;
     bool automatic = true;
 
-protected:
+    // Through create(): the set-up may fail.
     JadwalShalatScene() = default;
     bool init() override;
 

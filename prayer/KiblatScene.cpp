@@ -6,6 +6,7 @@
 #include "core/GlobalVariables.h"
 #include "core/HostClasses.h"
 #include "core/ScreenRegistry.h"
+#include "navigation/ScreenFactory.h"
 #include "prayer/FunctionDaily.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -31,24 +32,9 @@ constexpr double kTurnDegreesPerSecond = 800.0;
 
 }  // namespace
 
-engine::Scene* KiblatScene::createScene() {
-    KiblatScene* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* KiblatScene::createScene() { return sceneWithScreen<KiblatScene>(); }
 
-KiblatScene* KiblatScene::create() {
-    auto* layer = new KiblatScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
-}
+KiblatScene* KiblatScene::create() { return createScreen<KiblatScene>(); }
 
 void KiblatScene::registerScreen(ScreenRegistry& registry) {
     registry.setFactory(ScreenId::Qibla, [] { return createScene(); });

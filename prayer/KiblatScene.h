@@ -51,7 +51,7 @@ public:
     engine::ui::TextBMFont* locationLabel = nullptr;
     int state = 0;
 
-protected:
+    // Through create(): the set-up may fail.
     KiblatScene() = default;
     bool init() override;
 
