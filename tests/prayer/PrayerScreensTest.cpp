@@ -289,4 +289,51 @@ TEST_F(PrayerScreensTest, WebTimesFailuresAndTheReplyAfterTheScreenHasGone) {
     EXPECT_FALSE(std::filesystem::exists(core.data.path() / "Sarvoni" / cityKey));
 }
 
+TEST_F(PrayerScreensTest, AlertsTurnedOffAskToOpenTheNotificationSettings) {
+    core.store().setBool("isAutoMode", false);
+    state->countryId = "MY";
+    core.host.answer(kHostActivity, "areNotificationEnabled", "()Z", false);
+    core.host.answer(kHostActivity, "goToNotification", kNoArguments, std::monostate{});
+    auto* screen = open<JadwalShalatScene>(ScreenId::PrayerTimes);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->dialogOpen);
+    // Taps do nothing while the dialog is open.
+    screen->buttonCallback(screen->settingButton, TouchType::ENDED);
+    seconds(0.6f);
+    EXPECT_NE(screen->animationState, 2);
+    screen->dialogClosed(JadwalShalatScene::kNotificationDialogId, DialogDelegate::kResultYes);
+    EXPECT_FALSE(screen->dialogOpen);
+    EXPECT_EQ(core.host.callsTo("goToNotification").size(), 1u);
+}
+
+TEST_F(PrayerScreensTest, TheAutomaticFixShowsTheHostsTimesAndClosesThePanel) {
+    state->prayTimeFirst = true;
+    core.host.answerWith(kHostActivity, "updateLocationAja", kNoArguments, [this](const auto&) {
+        core.store().setFloat("latitude", -7.25f);
+        core.store().setFloat("longitude", 112.75f);
+        core.store().setInt("timeZone", 7);
+        core.store().setString("locationName", "Surabaya");
+        core.store().setString("JADWAL_SHOLAT_NOW", "04:01,05:20,11:35,14:58,17:48,17:50,19:02");
+        core.store().setBool("isKemenag", false);
+        return engine::HostValue{};
+    });
+    auto* screen = open<JadwalShalatScene>(ScreenId::PrayerTimes);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->animationState, 2) << "the first visit opens the panel";
+    screen->buttonCallback(screen->autoButton, TouchType::ENDED);
+    EXPECT_TRUE(screen->dialogOpen);
+    EXPECT_EQ(screen->autoRequested, 1);
+    seconds(1.0f);
+    EXPECT_TRUE(screen->dialogOpen) << "the host has not answered yet";
+    core.store().setInt("retrievelocationstatus", 1);
+    seconds(1.0f);
+    EXPECT_FALSE(screen->dialogOpen);
+    EXPECT_EQ(screen->autoRequested, 0);
+    EXPECT_EQ(screen->animationState, 3);
+    EXPECT_FLOAT_EQ(state->latitude, -7.25f);
+    EXPECT_EQ(label(screen->locationLabel), "Surabaya");
+    EXPECT_EQ(core.host.callsTo("getLocationLast").size(), 0u);
+    EXPECT_FALSE(core.store().getBool("isAutoMode", true));
+}
+
 }  // namespace
