@@ -4,6 +4,7 @@
 #include "devotional/DevotionalRegistration.h"
 #include "navigation/NavigationRegistration.h"
 #include "plans/PlansScreens.h"
+#include "prayer/PrayerScreens.h"
 #include "qurandata/QuranTables.h"
 #include "reading/ReadingRegistration.h"
 #include "settings/SettingsRegistration.h"
@@ -32,6 +33,9 @@ void registerSubsystems() {
 
     // 4. Reading plans: the memorising screen's factory.
     plans::registerScreens(GlobalVariables::screenRegistry());
+
+    // 7. Prayer times and qibla: their screens' factories.
+    prayer::registerScreens(GlobalVariables::screenRegistry());
 
     // 8. Devotional content: the dzikir, 99 Names and supplication screens.
     devotional::registerScreens(GlobalVariables::screenRegistry());

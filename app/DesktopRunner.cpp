@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -168,6 +170,18 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             options.openCode = code;
+        } else if (option == "--heading") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            char* end = nullptr;
+            const double degrees = std::strtod(text->c_str(), &end);
+            if (text->empty() || *end != '\0' || !std::isfinite(degrees)) {
+                error = "--heading needs degrees, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.heading = degrees;
         } else if (option == "--data-dir") {
             const std::string* text = value();
             if (text == nullptr) {
@@ -191,7 +205,7 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
 std::string desktopUsage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--tap X,Y@FRAME]... [--key back@FRAME]...\n"
-           "       [--text TEXT@FRAME]... [--open CODE] [--data-dir DIR]\n"
+           "       [--text TEXT@FRAME]... [--open CODE] [--heading DEG] [--data-dir DIR]\n"
            "  --headless         no window (also when there is no display)\n"
            "  --frames N         stop after N frames (headless default: 120)\n"
            "  --screenshot FILE  write the last frame as PNG\n"
@@ -200,6 +214,7 @@ std::string desktopUsage(const std::string& program) {
            "  --key back@FRAME   the back key at that frame, released the next\n"
            "  --text TEXT@FRAME  types TEXT into the focused text field at that frame\n"
            "  --open CODE        once the main menu has entered, opens the screen of that navigation code\n"
+           "  --heading DEG      the compass heading once the compass is on (the arrow keys turn it by 5)\n"
            "  --data-dir DIR     the writable data folder\n";
 }
 
@@ -315,6 +330,9 @@ int DesktopRunner::run(engine::Application& application) {
             }
         };
         events.backKey = [this](bool pressed) { deliverBackKey(pressed); };
+        events.arrow = [this](int direction) {
+            if (arrowHandler_) arrowHandler_(direction);
+        };
         // The delegate sets the view's new frame itself (and ignores a size it already has).
         events.resized = [this](int width, int height) { application_->changeScreenSize(width, height); };
         events.text = [](const std::string& utf8) { engine::ui::TextInput::getInstance().insertText(utf8); };

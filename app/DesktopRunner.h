@@ -41,6 +41,8 @@ struct DesktopOptions {
     std::vector<ScriptedText> texts;
     // A navigation code the main menu opens once it has entered.
     std::optional<int> openCode;
+    // The compass heading in degrees the desktop host reports once the compass is on.
+    double heading = 0;
     std::string dataDir;
     bool help = false;
 
@@ -65,6 +67,8 @@ public:
         touchHandler_ = std::move(handler);
     }
     void setBackKeyHandler(std::function<void(bool pressed)> handler) { backKeyHandler_ = std::move(handler); }
+    // The window's arrow keys (-1 left, +1 right).
+    void setArrowHandler(std::function<void(int direction)> handler) { arrowHandler_ = std::move(handler); }
     // Runs after every frame with the number of frames run so far.
     void setFrameHook(std::function<void(uint64_t frame)> hook) { frameHook_ = std::move(hook); }
 
@@ -91,6 +95,7 @@ private:
     engine::Application* application_ = nullptr;
     std::function<void(engine::TouchPhase, const engine::Vec2&)> touchHandler_;
     std::function<void(bool pressed)> backKeyHandler_;
+    std::function<void(int direction)> arrowHandler_;
     std::function<void(uint64_t frame)> frameHook_;
     std::unique_ptr<engine::TouchInput> touchInput_;
     uint64_t framesRun_ = 0;

@@ -6,13 +6,17 @@
 #include "core/GlobalVariables.h"
 #include "host/DesktopHost.h"
 #include "navigation/MenuScene.h"
+#include "prayer/FunctionDaily.h"
+#include "prayer/PrayerState.h"
 
+#include "engine/base/Clock.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -62,6 +66,16 @@ private:
     bool done_ = false;
 };
 
+// Today's times at the desktop's place, for the host's position fix.
+host::DesktopHost::PlaceTimes placeTimes(double latitude, double longitude, const std::string& zoneName) {
+    PrayerPlace place{latitude, longitude, 0, zoneName};
+    place.timeZoneMinutes = FunctionDaily::placeOffsetMinutes(place, engine::Clock::nowMillis());
+    return {FunctionDaily::getPrayersTime(prayerSettingsOf(), place), place.timeZoneMinutes};
+}
+
+// The dial's rotation for a heading: the dial turns against the device, so north stays north.
+double dialRotation(double heading) { return std::fmod(360.0 - std::fmod(heading, 360.0), 360.0); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,8 +99,9 @@ int main(int argc, char** argv) {
     }
 
     const DeploymentSettings deployment = DeploymentSettings::loadFromWritablePath();
-    host::DesktopHost desktopHost(
-        {files.writablePath(), deployment.packageName.empty() ? kDefaultPackageName : deployment.packageName});
+    host::DesktopHost desktopHost({files.writablePath(),
+                                   deployment.packageName.empty() ? kDefaultPackageName : deployment.packageName,
+                                   placeTimes});
     desktopHost.install();
     sarvoni::registerSubsystems();
 
@@ -94,6 +109,12 @@ int main(int argc, char** argv) {
     sarvoni::DesktopRunner runner(*options);
     MenuEnteredSteps menuSteps(deployment.pushId, options->openCode);
     desktopHost.setOrientationListener([&runner](bool landscape) { runner.setOrientation(landscape); });
+    // While the compass is on, every frame reports the heading, which the arrow keys turn by 5 degrees.
+    bool compassOn = false;
+    double heading = options->heading;
+    desktopHost.setCompassListener([&compassOn](bool on) { compassOn = on; });
+    runner.setArrowHandler(
+        [&heading](int direction) { heading = std::fmod(heading + 5.0 * direction + 360.0, 360.0); });
     // Every host notice (share sheet, link, host screen, translation drawer) is drawn over the frame.
     NoticeOverlay* overlay = NoticeOverlay::create();
     runner.renderer().setOverlay(overlay);
@@ -117,9 +138,16 @@ int main(int argc, char** argv) {
                 break;
         }
     });
-    runner.setFrameHook([&menuSteps, overlay](uint64_t) {
+    runner.setFrameHook([&menuSteps, overlay, &compassOn, &heading](uint64_t) {
         menuSteps.onFrame();
         const engine::Director* director = engine::Director::getInstance();
+        if (compassOn) {
+            if (engine::GLView* view = director->getOpenGLView()) {
+                engine::Acceleration reading;
+                reading.z = dialRotation(heading);
+                view->handleAcceleration(reading);
+            }
+        }
         overlay->advance(static_cast<float>(director->getAnimationInterval()));
         if (const engine::GLView* view = director->getOpenGLView()) {
             const engine::Size design = view->getDesignResolutionSize();
@@ -129,6 +157,7 @@ int main(int argc, char** argv) {
     const int status = runner.run(delegate);
     desktopHost.finishRun();
     desktopHost.setNoticeListener(nullptr);
+    desktopHost.setCompassListener(nullptr);
     runner.renderer().setOverlay(nullptr);
     return status;
 }

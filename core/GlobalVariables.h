@@ -194,6 +194,8 @@ public:
     int idxCity = 0;
     std::string countryId = "ID";
     std::string locationName;
+    // The chosen city's zone (e.g. "Asia/Kolkata"): its offset keeps the minutes "timeZone" drops.
+    std::string timeZoneName;
 
     // Prayer alerts
     bool shubuhNotif = true;

@@ -66,6 +66,7 @@ const SettingKey kSettingKeys[] = {
     {"latitude", &G::latitude, -6.122312f, SettingKey::Both},
     {"longitude", &G::longitude, 103.1216f, SettingKey::Both},
     {"timeZone", &G::timeZone, 7, SettingKey::Both},
+    {"timeZoneName", &G::timeZoneName, {}, SettingKey::Both},
     {"idxCountry", &G::idxCountry, {}, SettingKey::Both},
     {"idxProv", &G::idxProv, {}, SettingKey::Both},
     {"idxCity", &G::idxCity, {}, SettingKey::Both},

@@ -8,8 +8,10 @@
 #include <rapidjson/document.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 namespace host {
 
@@ -18,6 +20,8 @@ namespace {
 constexpr const char* kBookmarksNotSaved = "The bookmarks could not be saved.";
 constexpr const char* kSyncStatusKey = "bookmarkSyncStatus";
 constexpr const char* kPlansNotSaved = "The plans could not be saved.";
+// Where the desktop is when "desktop_location" names no place.
+constexpr const char* kDefaultDesktopLocation = "-6.2088,106.8456,Asia/Jakarta,Jakarta";
 
 using engine::HostValue;
 using Arguments = std::vector<HostValue>;
@@ -84,7 +88,8 @@ std::string drawerLines(const std::string& externalFolder, int translation, int 
 }  // namespace
 
 DesktopHost::DesktopHost(Options options)
-    : options_{withSlash(std::move(options.dataFolder)), std::move(options.packageName)}, store_(options_.dataFolder) {}
+    : options_{withSlash(std::move(options.dataFolder)), std::move(options.packageName), std::move(options.placeTimes)},
+      store_(options_.dataFolder) {}
 
 DesktopHost::~DesktopHost() {
     if (syncWorker_.joinable()) {
@@ -201,6 +206,8 @@ void DesktopHost::install() {
         addNotice({Notice::Kind::Link, text(arguments, 0), ""});
         return HostValue{};
     });
+
+    installLocation();
 
     registerMethod(kActivity, "setOrientation", "(Z)V", [this](const Arguments& arguments) {
         const bool landscape = std::get<bool>(arguments[0]);
@@ -350,6 +357,85 @@ void DesktopHost::finishRun() {
         preferences.removeKey("FCM_MENU");
         preferences.flush();
     }
+}
+
+void DesktopHost::installLocation() {
+    // The position fix: the place of the preference, reported as a phone reports its own.
+    for (const char* method : {"updateLocationAja", "getLocationLast"}) {
+        registerMethod(kActivity, method, "()V", [this, method](const Arguments&) {
+            engine::log("DesktopHost: %s", method);
+            auto& preferences = engine::PreferenceStore::getInstance();
+            const int status = preferences.getInt("desktop_location_status", 1);
+            if (status == -1) {
+                preferences.setInt("retrievelocationstatus", -1);
+            } else if (status != 0) {
+                reportLocation();
+            }
+            return HostValue{};
+        });
+    }
+    registerMethod(kActivity, "calculateJadwalSholatNow", "()V", [this](const Arguments&) {
+        engine::log("DesktopHost: calculateJadwalSholatNow");
+        reportLocation();
+        return HostValue{};
+    });
+    registerMethod(kActivity, "areNotificationEnabled", "()Z", [](const Arguments&) {
+        return HostValue{engine::PreferenceStore::getInstance().getBool("desktop_notifications_enabled", true)};
+    });
+    for (const char* method : {"enableCompass", "disableCompass"}) {
+        const bool on = std::string_view(method) == "enableCompass";
+        registerMethod(kHelper, method, "()V", [this, method, on](const Arguments&) {
+            engine::log("DesktopHost: %s", method);
+            std::function<void(bool)> listener;
+            {
+                std::lock_guard lock(mutex_);
+                listener = compassListener_;
+            }
+            if (listener) listener(on);
+            return HostValue{};
+        });
+    }
+}
+
+void DesktopHost::reportLocation() {
+    auto& preferences = engine::PreferenceStore::getInstance();
+    std::string place = preferences.getString("desktop_location", "");
+    if (place.empty()) {
+        place = kDefaultDesktopLocation;
+    }
+    // "lat,lon,zone name,place name"; the place name may hold commas of its own.
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (fields.size() < 3) {
+        const size_t comma = place.find(',', start);
+        if (comma == std::string::npos) break;
+        fields.push_back(place.substr(start, comma - start));
+        start = comma + 1;
+    }
+    fields.push_back(place.substr(start));
+    char* latitudeEnd = nullptr;
+    char* longitudeEnd = nullptr;
+    const double latitude = fields.size() == 4 ? std::strtod(fields[0].c_str(), &latitudeEnd) : 0;
+    const double longitude = fields.size() == 4 ? std::strtod(fields[1].c_str(), &longitudeEnd) : 0;
+    if (fields.size() != 4 || *latitudeEnd != '\0' || *longitudeEnd != '\0') {
+        engine::log("DesktopHost: desktop_location is not \"lat,lon,zone,name\"");
+        preferences.setInt("retrievelocationstatus", -1);
+        return;
+    }
+    const PlaceTimes times = options_.placeTimes ? options_.placeTimes(latitude, longitude, fields[2]) : PlaceTimes{};
+    preferences.setFloat("latitude", static_cast<float>(latitude));
+    preferences.setFloat("longitude", static_cast<float>(longitude));
+    preferences.setInt("timeZone", times.offsetMinutes / 60);
+    preferences.setString("locationName", fields[3]);
+    preferences.setString("JADWAL_SHOLAT_NOW", times.times);
+    preferences.setBool("isKemenag", false);
+    preferences.setInt("retrievelocationstatus", 1);
+    preferences.flush();
+}
+
+void DesktopHost::setCompassListener(std::function<void(bool on)> listener) {
+    std::lock_guard lock(mutex_);
+    compassListener_ = std::move(listener);
 }
 
 void DesktopHost::setOrientationListener(OrientationListener listener) {

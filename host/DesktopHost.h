@@ -23,9 +23,18 @@ namespace host {
 // "getStringFinished". The destructor takes every registration off the bridge.
 class DesktopHost {
 public:
+    // Today's times at a place and the zone's offset now, from the app (the host computes none).
+    struct PlaceTimes {
+        std::string times;
+        int offsetMinutes = 0;
+    };
+    using PlaceTimesFunction =
+        std::function<PlaceTimes(double latitude, double longitude, const std::string& zoneName)>;
+
     struct Options {
         std::string dataFolder;  // the app's data folder; "/" is added when missing
         std::string packageName;
+        PlaceTimesFunction placeTimes;
     };
 
     // Something the desktop shows in place of a native sheet or browser.
@@ -52,6 +61,8 @@ public:
     void setNoticeListener(NoticeListener listener);
     // The program turns its frame when the app asks for the other orientation.
     void setOrientationListener(OrientationListener listener);
+    // Hears the compass switched on and off.
+    void setCompassListener(std::function<void(bool on)> listener);
     std::vector<Notice> notices() const;
     bool closeRequested() const;
     bool bannerVisible() const;
@@ -66,6 +77,9 @@ private:
     void addNotice(Notice notice);
     void toastUnlessSaved(bool saved, const char* message);
     void signIn();
+    void installLocation();
+    // The place of "desktop_location" written as a phone's position fix is.
+    void reportLocation();
 
     Options options_;
     DesktopHostStore store_;
@@ -73,6 +87,7 @@ private:
     std::vector<Notice> notices_;
     NoticeListener listener_;
     OrientationListener orientationListener_;
+    std::function<void(bool on)> compassListener_;
     bool closeRequested_ = false;
     bool bannerVisible_ = false;
     std::vector<int> permissions_;

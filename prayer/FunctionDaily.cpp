@@ -27,6 +27,18 @@ int clockMinutes(const std::string& text) {
 
 }  // namespace
 
+bool FunctionDaily::isClockText(const std::string& text) {
+    if (text.size() != 5 || text[2] != ':') {
+        return false;
+    }
+    for (size_t i : {0u, 1u, 3u, 4u}) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return (text[0] - '0') * 10 + (text[1] - '0') < 24 && text[3] < '6';
+}
+
 int FunctionDaily::methodFromSetting(int calculationMethod) {
     return calculationMethod >= 0 && calculationMethod < PrayerTimes::kMethodCount ? calculationMethod : 5;
 }

@@ -76,6 +76,9 @@ public:
     // Minutes east of UTC of a city's zone at an instant: the zone rules first, the file as fall-back.
     static int cityOffsetMinutes(const std::string& zoneName, int64_t epochMillis, const AssetReader& read);
 
+    // Exactly two-digit hours 00-23, a colon and two-digit minutes 00-59.
+    static bool isClockText(const std::string& text);
+
     // Splits a times string into exactly its fields, keeping empty ones (an empty isha included).
     static std::vector<std::string> splitTimes(const std::string& times);
 };

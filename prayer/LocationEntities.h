@@ -65,3 +65,6 @@ using AssetReader = std::function<std::string(const std::string& path)>;
 
 // Reads assets from a folder on disk (the app's "res" folder, or a test's temporary one).
 AssetReader folderAssetReader(std::string rootFolder);
+
+// Reads assets through the engine's search paths, as the app finds every other asset.
+AssetReader searchPathAssetReader();

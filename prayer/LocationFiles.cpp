@@ -37,3 +37,7 @@ AssetReader folderAssetReader(std::string rootFolder) {
         return engine::FileUtils::getInstance().readString(full).value_or("");
     };
 }
+
+AssetReader searchPathAssetReader() {
+    return [](const std::string& path) { return engine::FileUtils::getInstance().readString(path).value_or(""); };
+}

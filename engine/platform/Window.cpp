@@ -150,6 +150,9 @@ void Window::pollEvents() {
                 if ((key == SDLK_ESCAPE || key == SDLK_BACKSPACE) && event.key.repeat == 0 && events_.backKey) {
                     events_.backKey(event.type == SDL_KEYDOWN);
                 }
+                if ((key == SDLK_LEFT || key == SDLK_RIGHT) && event.type == SDL_KEYDOWN && events_.arrow) {
+                    events_.arrow(key == SDLK_LEFT ? -1 : 1);
+                }
                 break;
             }
             case SDL_WINDOWEVENT:

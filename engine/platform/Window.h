@@ -19,6 +19,8 @@ struct WindowEvents {
     std::function<void(TouchPhase, float frameX, float frameY)> touch;
     // Escape and Backspace, pressed (true) and released (false).
     std::function<void(bool pressed)> backKey;
+    // The left (-1) and right (+1) arrow keys, on each press and its repeats.
+    std::function<void(int direction)> arrow;
     // The new frame size after the user resized the window.
     std::function<void(int width, int height)> resized;
     std::function<void()> hidden;

@@ -385,3 +385,59 @@ TEST_F(DesktopHostTest, DestroyedHostLeavesNothingOnTheBridge) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop's position fix over each setting of its two preferences.
+TEST(DesktopHostLocationTest, ReportsThePlaceOfItsPreferenceOrFailsAsTold) {
+    struct Case {
+        const char* what;
+        std::string location;  // "" leaves the preference out
+        int status;            // of "desktop_location_status"; 1 leaves it out
+        int reported;          // "retrievelocationstatus" afterwards
+        float latitude;
+        std::string name;
+        int timeZone;
+    };
+    const std::vector<Case> cases = {
+        {"Jakarta when no place is set", "", 1, 1, -6.2088f, "Jakarta", 7},
+        {"the place set", "-7.25,112.75,Asia/Jakarta,Surabaya, Jawa Timur", 1, 1, -7.25f, "Surabaya, Jawa Timur", 7},
+        {"a half-hour zone in whole hours", "28.61,77.21,Asia/Kolkata,New Delhi", 1, 1, 28.61f, "New Delhi", 5},
+        {"a failing fix", "", -1, -1, 0, "", 0},
+        {"a silent fix", "", 0, 0, 0, "", 0},
+        {"a place that does not read", "south,112.75,Asia/Jakarta,Nowhere", 1, -1, 0, "", 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        TempFolder folder;
+        engine::FileUtils::getInstance().setWritablePath(folder.path().string());
+        auto& preferences = engine::PreferenceStore::getInstance();
+        preferences.reload();
+        std::vector<std::string> asked;
+        DesktopHost host(
+            {folder.path().string(), "id.example.desktop", [&asked](double, double, const std::string& zone) {
+                 asked.push_back(zone);
+                 return DesktopHost::PlaceTimes{"04:30,05:45,11:55,15:15,17:55,17:58,19:05",
+                                                zone == "Asia/Kolkata" ? 330 : 420};
+             }});
+        host.install();
+        if (!each.location.empty()) preferences.setString("desktop_location", each.location);
+        if (each.status != 1) preferences.setInt("desktop_location_status", each.status);
+        preferences.setInt("retrievelocationstatus", 0);
+        EXPECT_TRUE(engine::callStaticVoid("HostActivity", "updateLocationAja", "()V"));
+        EXPECT_EQ(preferences.getInt("retrievelocationstatus", 99), each.reported);
+        if (each.reported == 1) {
+            EXPECT_FLOAT_EQ(preferences.getFloat("latitude", 0), each.latitude);
+            EXPECT_EQ(preferences.getString("locationName", ""), each.name);
+            EXPECT_EQ(preferences.getInt("timeZone", 99), each.timeZone);
+            EXPECT_EQ(preferences.getString("JADWAL_SHOLAT_NOW", ""), "04:30,05:45,11:55,15:15,17:55,17:58,19:05");
+            EXPECT_EQ(asked.size(), 1u);
+        } else {
+            EXPECT_EQ(preferences.getString("locationName", "unset"), "unset");
+        }
+        engine::FileUtils::getInstance().reset();
+        preferences.reload();
+    }
+}
+
+}  // namespace
