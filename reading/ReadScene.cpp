@@ -250,6 +250,15 @@ void ReadScene::bindHeader() {
     if (settingButton) settingButton->addTouchEventListener(onEnd([this] { playAnimation(4); }));
     if (audioButton) audioButton->addTouchEventListener(onEnd([this] { playAnimation(2); }));
     if (rotateButton) rotateButton->addTouchEventListener(onEnd([this] { rotate(!isLandscape); }));
+    // No step while the last one is still being made.
+    const auto step = [this](bool forward) {
+        return [this, forward] {
+            if (isPageChanging) return;
+            forward ? nextPage() : previousPage();
+        };
+    };
+    if (surahNextButton) surahNextButton->addTouchEventListener(onEnd(step(true)));
+    if (surahPrevButton) surahPrevButton->addTouchEventListener(onEnd(step(false)));
     if (nightModeCheckBox) {
         nightModeCheckBox->setSelected(!SarvoniColors::getInstance()->isNightMode());
         nightModeCheckBox->addEventListener([this](engine::Ref* sender, engine::ui::CheckBox::EventType type) {
@@ -360,6 +369,13 @@ void ReadScene::bindAudioPanel() {
     const std::string header = std::string(kAudio) + "Image_header_surah_2/";
     audioSurahNextButton = find<engine::ui::Button>(rootNode, header + "Button_Surah_Next");
     audioSurahPrevButton = find<engine::ui::Button>(rootNode, header + "Button_Surah_Prev");
+    for (auto [button, forward] : {std::pair{audioSurahNextButton, true}, std::pair{audioSurahPrevButton, false}}) {
+        if (button == nullptr) continue;
+        button->addTouchEventListener([this, forward](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+            if (type != engine::ui::Widget::TouchEventType::ENDED || isPageChanging) return;
+            forward ? nextPage() : previousPage();
+        });
+    }
     audioSurahDetailLabel = find<engine::ui::TextWidget>(rootNode, header + "BitmapFontLabel_surah_detail");
     audioSurahNameLabel = find<engine::ui::TextWidget>(rootNode, header + "baca_surah_name");
 

@@ -79,6 +79,27 @@ TEST_F(ReadTapTest, DoubleTapMarksAndSingleTapToggles) {
     EXPECT_EQ(screen->dataSource->selectedIndex, first->index);
 }
 
+TEST_F(ReadTapTest, AFingerOnARowReachesTheListAtTheFirstTouch) {
+    g->currentSurah = 32;
+    g->currentAyah = 15;
+    ReadScene* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ArabicReadAyatNode* first = row(screen, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->ayat->ayah, 15);
+    // Through the view, as a finger: the row under it must not keep the touch from its list.
+    const engine::Vec2 point = inside(first);
+    view->touchInput().began(0, point);
+    frames(1);
+    view->touchInput().ended(0, point);
+    EXPECT_EQ(screen->tappedRow, first);
+    EXPECT_TRUE(screen->isDoubleTapPending);
+    // The footnote marker of 32:15 lies inside its own row, so a finger on it reaches that row.
+    ASSERT_TRUE(first->hasFootnote);
+    const engine::Vec2 marker = first->moreLabel->convertToWorldSpace(engine::Vec2(5, 5));
+    EXPECT_TRUE(first->isClicked(marker));
+}
+
 TEST_F(ReadTapTest, AudioPanelDeadZoneAndReusedRows) {
     g->currentSurah = 2;
     ReadScene* screen = open();
