@@ -53,6 +53,27 @@ bool parseTap(const std::string& text, ScriptedTap& tap) {
            parseNumber(view.substr(at + 1), tap.frame);
 }
 
+// "307,300,307,900@30"
+bool parseDrag(const std::string& text, ScriptedDrag& drag) {
+    const size_t at = text.find('@');
+    if (at == std::string::npos) {
+        return false;
+    }
+    float values[4];
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t end = i < 3 ? text.find(',', start) : at;
+        if (end == std::string::npos || end > at ||
+            !parseNumber(std::string_view(text).substr(start, end - start), values[i])) {
+            return false;
+        }
+        start = end + 1;
+    }
+    drag.from = engine::Vec2(values[0], values[1]);
+    drag.to = engine::Vec2(values[2], values[3]);
+    return parseNumber(std::string_view(text).substr(at + 1), drag.frame);
+}
+
 // "back@12"
 bool parseKey(const std::string& text, uint64_t& frame) {
     const size_t at = text.find('@');
@@ -137,6 +158,17 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             options.taps.push_back(tap);
+        } else if (option == "--drag") {
+            const std::string* text = value();
+            ScriptedDrag drag;
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (!parseDrag(*text, drag)) {
+                error = "--drag needs X1,Y1,X2,Y2@FRAME, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.drags.push_back(drag);
         } else if (option == "--key") {
             const auto text = value();
             if (!text) {
@@ -205,12 +237,14 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
 std::string desktopUsage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--tap X,Y@FRAME]... [--key back@FRAME]...\n"
-           "       [--text TEXT@FRAME]... [--open CODE] [--heading DEG] [--data-dir DIR]\n"
+           "       [--drag X1,Y1,X2,Y2@FRAME]... [--text TEXT@FRAME]... [--open CODE] [--heading DEG]\n"
+           "       [--data-dir DIR]\n"
            "  --headless         no window (also when there is no display)\n"
            "  --frames N         stop after N frames (headless default: 120)\n"
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --size WxH         frame size in pixels (default 614x1024)\n"
            "  --tap X,Y@FRAME    touch at design point X,Y (y up) at that frame, released the next\n"
+           "  --drag X1,Y1,X2,Y2@FRAME  pressed at X1,Y1 at that frame, moved to X2,Y2 over three frames, lifted\n"
            "  --key back@FRAME   the back key at that frame, released the next\n"
            "  --text TEXT@FRAME  types TEXT into the focused text field at that frame\n"
            "  --open CODE        once the main menu has entered, opens the screen of that navigation code\n"
@@ -292,6 +326,16 @@ void DesktopRunner::pollEvents() {
             deliverTouch(engine::TouchPhase::Ended, tap.point);
         }
     }
+    for (const ScriptedDrag& drag : options_.drags) {
+        if (framesRun_ < drag.frame || framesRun_ > drag.frame + ScriptedDrag::kMoveFrames + 1) continue;
+        const uint64_t step = framesRun_ - drag.frame;
+        const float share = static_cast<float>(std::min(step, ScriptedDrag::kMoveFrames)) / ScriptedDrag::kMoveFrames;
+        const engine::Vec2 point = drag.from + (drag.to - drag.from) * share;
+        const engine::TouchPhase phase = step == 0                           ? engine::TouchPhase::Began
+                                         : step <= ScriptedDrag::kMoveFrames ? engine::TouchPhase::Moved
+                                                                             : engine::TouchPhase::Ended;
+        deliverTouch(phase, point);
+    }
     for (const uint64_t frame : options_.backKeys) {
         if (frame == framesRun_) {
             deliverBackKey(true);
@@ -304,6 +348,10 @@ void DesktopRunner::pollEvents() {
             engine::ui::TextInput::getInstance().insertText(typed.text);
         }
     }
+}
+
+void DesktopRunner::setClipboardText(const std::string& utf8) {
+    if (window_ != nullptr) window_->setClipboardText(utf8);
 }
 
 int DesktopRunner::run(engine::Application& application) {

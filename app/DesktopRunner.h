@@ -22,6 +22,14 @@ struct ScriptedTap {
     uint64_t frame = 0;
 };
 
+// A finger pressed at `from` at one frame, moved to `to` over the next frames and lifted: a fling.
+struct ScriptedDrag {
+    engine::Vec2 from;
+    engine::Vec2 to;
+    uint64_t frame = 0;
+    static constexpr uint64_t kMoveFrames = 3;
+};
+
 // Text typed into the focused field at a frame.
 struct ScriptedText {
     std::string text;
@@ -36,6 +44,7 @@ struct DesktopOptions {
     int width = 614;
     int height = 1024;
     std::vector<ScriptedTap> taps;
+    std::vector<ScriptedDrag> drags;
     // Frames at which the back key is pressed (released the next frame).
     std::vector<uint64_t> backKeys;
     std::vector<ScriptedText> texts;
@@ -82,6 +91,8 @@ public:
 
     engine::ScreenRenderer& renderer() { return renderer_; }
     bool hasWindow() const { return window_ != nullptr; }
+    // The desktop's clipboard gets the text when there is a window; headless runs keep none.
+    void setClipboardText(const std::string& utf8);
     uint64_t framesRun() const { return framesRun_; }
 
 private:

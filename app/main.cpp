@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     // Every host notice (share sheet, link, host screen, translation drawer) is drawn over the frame.
     NoticeOverlay* overlay = NoticeOverlay::create();
     runner.renderer().setOverlay(overlay);
-    desktopHost.setNoticeListener([overlay](const host::DesktopHost::Notice& notice) {
+    desktopHost.setNoticeListener([overlay, &runner](const host::DesktopHost::Notice& notice) {
         using Kind = host::DesktopHost::Notice::Kind;
         switch (notice.kind) {
             case Kind::Share:
@@ -135,6 +135,10 @@ int main(int argc, char** argv) {
                 break;
             case Kind::DrawerClosed:
                 overlay->closeDrawer();
+                break;
+            case Kind::Clipboard:
+                runner.setClipboardText(notice.text);
+                overlay->show(notice.title, notice.text, false);
                 break;
         }
     });

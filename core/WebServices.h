@@ -25,6 +25,9 @@ inline constexpr std::string_view kRegisterNotificationId = "/sarvoni/registerno
 // A plain document on the web API's host.
 inline constexpr std::string_view kCharityFeed = "/kantiva/getall";
 
+// The web page of an ayah: followed by the Base64 text of its position.
+inline constexpr std::string_view kAyahShare = "/Sarvoni/?c=";
+
 // Content API.
 inline constexpr std::string_view kThemes = "/api/sarvonitheme";
 // Followed by the sealed identity.

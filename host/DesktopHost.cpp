@@ -208,6 +208,52 @@ void DesktopHost::install() {
     });
 
     installLocation();
+    registerMethod(kActivity, "copyToClipboard", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
+        std::string copied = text(arguments, 0);
+        for (size_t at = copied.find("\\\""); at != std::string::npos; at = copied.find("\\\"", at + 1)) {
+            copied.erase(at, 1);
+        }
+        engine::logText("DesktopHost: copied " + copied);
+        {
+            std::lock_guard lock(mutex_);
+            clipboard_ = copied;
+        }
+        addNotice({Notice::Kind::Clipboard, "Copied", copied});
+        return HostValue{};
+    });
+    registerMethod(kActivity, "showPopUpTranslasiJNI", "(Ljava/lang/String;Ljava/lang/String;IIIIIZ)V",
+                   [this](const Arguments& arguments) {
+                       const std::string place = "Surah " + std::to_string(std::get<int32_t>(arguments[2])) + ":" +
+                                                 std::to_string(std::get<int32_t>(arguments[3])) + ", page " +
+                                                 std::to_string(std::get<int32_t>(arguments[5])) + ", juz " +
+                                                 std::to_string(std::get<int32_t>(arguments[6]));
+                       addNotice({Notice::Kind::Host, place, text(arguments, 0) + "\n" + text(arguments, 1)});
+                       return HostValue{};
+                   });
+    registerMethod(kActivity, "showPopUpTranslasiJNI", "(Ljava/lang/String;Ljava/lang/String;Z)V",
+                   [this](const Arguments& arguments) {
+                       addNotice({Notice::Kind::Host, text(arguments, 0), text(arguments, 1)});
+                       return HostValue{};
+                   });
+    registerMethod(kActivity, "showPopUpFootNote", "(IIZ)V", [this](const Arguments& arguments) {
+        const std::string place =
+            std::to_string(std::get<int32_t>(arguments[0])) + ":" + std::to_string(std::get<int32_t>(arguments[1]));
+        addNotice({Notice::Kind::Host, "Footnotes " + place, "The footnotes of the translation of " + place + "."});
+        return HostValue{};
+    });
+    registerMethod(kActivity, "showReportDialog", "(Ljava/lang/String;Ljava/lang/String;Z)V",
+                   [this](const Arguments& arguments) {
+                       const bool sharePicture = std::get<bool>(arguments[2]);
+                       engine::logText("DesktopHost: report sheet " + text(arguments, 1));
+                       addNotice({Notice::Kind::Share, sharePicture ? "ayah picture" : "report",
+                                  text(arguments, 0) + "\n" + text(arguments, 1)});
+                       return HostValue{};
+                   });
+    registerMethod(kActivity, "shareQuran", "(Ljava/lang/String;Ljava/lang/String;)V",
+                   [this](const Arguments& arguments) {
+                       addNotice({Notice::Kind::Share, text(arguments, 0), text(arguments, 1)});
+                       return HostValue{};
+                   });
 
     registerMethod(kActivity, "setOrientation", "(Z)V", [this](const Arguments& arguments) {
         const bool landscape = std::get<bool>(arguments[0]);
@@ -456,6 +502,11 @@ std::vector<DesktopHost::Notice> DesktopHost::notices() const {
 bool DesktopHost::closeRequested() const {
     std::lock_guard lock(mutex_);
     return closeRequested_;
+}
+
+std::string DesktopHost::clipboardText() const {
+    std::lock_guard lock(mutex_);
+    return clipboard_;
 }
 
 bool DesktopHost::bannerVisible() const {

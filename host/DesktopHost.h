@@ -17,7 +17,8 @@ namespace host {
 // bridge; they answer as a desktop host would: the external folder is "external/" under the data
 // folder, the package name comes from the deployment, UUIDs are random (version 4), the share sheet
 // and opened links become notices (shown by the program, logged), the translation drawer is a
-// notice with the range's lines (and the preference "drawer_open"), the cloud store, bookmarks and
+// notice with the range's lines (and the preference "drawer_open"), copied text a clipboard notice
+// (the app sends each quote as \", which a phone's host takes back), the cloud store, bookmarks and
 // analytics are files in the data folder; the bookmark sync merges the bookmarks with the cloud copy on
 // a worker thread. Cloud reads answer through the export
 // "getStringFinished". The destructor takes every registration off the bridge.
@@ -40,7 +41,7 @@ public:
     // Something the desktop shows in place of a native sheet or browser.
     struct Notice {
         // A drawer stays until DrawerClosed; the others are passing notices.
-        enum class Kind { Share, Link, Host, Drawer, DrawerClosed };
+        enum class Kind { Share, Link, Host, Drawer, DrawerClosed, Clipboard };
         Kind kind;
         std::string title;  // share subject, the link, the host method a phone would run, or the drawer's range
         std::string text;   // share text, the method's argument, or the drawer's translation lines
@@ -66,6 +67,8 @@ public:
     std::vector<Notice> notices() const;
     bool closeRequested() const;
     bool bannerVisible() const;
+    // The last text the app copied (the program also puts it on the desktop's clipboard).
+    std::string clipboardText() const;
     std::vector<int> requestedPermissions() const;
     DesktopHostStore& store() { return store_; }
 
@@ -90,6 +93,7 @@ private:
     std::function<void(bool on)> compassListener_;
     bool closeRequested_ = false;
     bool bannerVisible_ = false;
+    std::string clipboard_;
     std::vector<int> permissions_;
     std::vector<std::tuple<std::string, std::string, std::string>> registered_;
     // The bookmark sync's merge runs here; the next sync and the destructor wait for it.

@@ -7,6 +7,7 @@
 #include "navigation/ScreenFactory.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/QuranTables.h"
+#include "reading/AyahShareText.h"
 #include "reading/DialogQuran.h"
 #include "ui/lists/ZRK_ListView.h"
 #include "ui/theme/SarvoniColors.h"
@@ -21,15 +22,7 @@
 
 #include <new>
 
-std::string sajdahDoaText(int mushafType) {
-    const std::string text =
-        mushafType == 1
-            ? "Wajahku bersujud kepada Rabb yang menciptakannya, yang membelah pendengaran dan penglihatannya "
-              "dengan daya dan kekuatan-Nya. maka Maha Suci Allah sebaik-baik Pencipta. "
-            : "My face prostrates itself to Him Who created it and brought forth its hearing and seeing by His "
-              "might and power.";
-    return text + "\n\n(HR. Abu Dawud no. 1414, At-Tirmidzi no. 580, An-Nasa'i no. 1129)";
-}
+std::string sajdahDoaText(int mushafType) { return ayah_text::prostrationDoaText(mushafType == 1); }
 
 SajdahList* SajdahList::create(const SajdahEntity* entity) {
     auto* row = new (std::nothrow) SajdahList();

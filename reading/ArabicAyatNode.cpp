@@ -219,8 +219,9 @@ void ArabicAyatNode::createHighLightSprite(LinkedListNode* from, LinkedListNode*
     const float scale = GlobalVariables::getInstance()->arabiczoom;
     // A chain start may belong to the ayah before; box only what this node holds.
     if (from->getParent() != this) from = to;
-    engine::Scale9Sprite* box =
-        engine::Scale9Sprite::createWithSpriteFrameName("whitebox.png", engine::Rect(30, 30, 30, 30));
+    // 30-pixel caps on every side, as the sheet's manifest gives them.
+    engine::Scale9Sprite* box = engine::Scale9Sprite::createWithSpriteFrameName("whitebox.png");
+    box->setCapInsets(engine::Scale9Sprite::centerFromEdges(box->getOriginalSize(), 30, 30, 30, 30));
     box->setAnchorPoint(engine::Vec2(0, 1));
     const float left = to->getPositionX() - to->width;
     box->setContentSize(engine::Size(from->getPositionX() + 10 - left, scale * lineHeight));

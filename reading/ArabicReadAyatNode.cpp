@@ -113,7 +113,8 @@ void ArabicReadAyatNode::build(bool isLandscape, bool withoutHeader) {
     }
     touchListener_ = engine::EventListenerTouchOneByOne::create();
     touchListener_->retain();
-    touchListener_->setSwallowTouches(true);
+    // It only notes where a touch began: the list under the row must still get the tap.
+    touchListener_->setSwallowTouches(false);
     touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
         if (isClicked(touch->getLocation())) {
             touching = true;
@@ -121,12 +122,7 @@ void ArabicReadAyatNode::build(bool isLandscape, bool withoutHeader) {
         }
         return true;
     };
-    touchListener_->onTouchEnded = [this](engine::Touch*, engine::Event*) {
-        if (touching) {
-            touching = false;
-            touchListener_->setSwallowTouches(false);
-        }
-    };
+    touchListener_->onTouchEnded = [this](engine::Touch*, engine::Event*) { touching = false; };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
@@ -203,6 +199,9 @@ void ArabicReadAyatNode::refreshPosition() {
     }
     if (translit != nullptr) translit->setVisible(g->showtransliteration);
     if (translationText != nullptr) translationText->setVisible(g->showtranslation);
+    // A marker on a line of its own under the translation: the row grows by it, so a tap on it
+    // lands on this row.
+    float markerDrop = 0;
     if (g->showtranslation && translationText != nullptr) {
         translationText->setFontSize(s);
         if (moreLabel != nullptr) {
@@ -218,6 +217,7 @@ void ArabicReadAyatNode::refreshPosition() {
             } else if (!tafsirCut || hasFootnote) {
                 moreLabel->setPosition(0, -3 - moreLabel->getContentSize().height);
                 moreLabel->setVisible(true);
+                markerDrop = moreLabel->getContentSize().height + 3;
             }
         }
     }
@@ -234,7 +234,8 @@ void ArabicReadAyatNode::refreshPosition() {
     h += u;
     const float a = g->showtransliteration && translit != nullptr ? textHeightOf(translit) - 35 : -80;
     h += a;
-    const float b = g->showtranslation && translationText != nullptr ? textHeightOf(translationText) - 35 : -80;
+    const float b =
+        g->showtranslation && translationText != nullptr ? textHeightOf(translationText) - 35 + markerDrop : -80;
     h += b;
     if (header != nullptr) header->setPositionY(headerY + u + a + b);
     if (translit != nullptr) translit->setPositionY(transliterationY + b + (g->showtransliteration ? a + 35 : 0));

@@ -112,11 +112,14 @@ ReadScene::~ReadScene() {
         timeline->release();
     }
     releaseContent();
+    // The share screen goes with this one; its record must not outlive the hold.
+    if (GlobalVariables::getInstance()->shareAyah == sharedAyah_.get())
+        GlobalVariables::getInstance()->shareAyah = nullptr;
     if (pageAction != nullptr) {
         pageAction->release();
         pageAction = nullptr;
     }
-    for (auto* rows : {&surahChoices, &translationChoices}) {
+    for (auto* rows : {&surahChoices, &translationChoices, &reciterChoices}) {
         for (DialogListViewEntity* row : *rows)
             row->release();
         rows->clear();
@@ -160,6 +163,12 @@ bool ReadScene::init() {
     jumpDialog = DialogJumpAyatJuz::create(isLandscape);
     if (jumpDialog != nullptr) {
         jumpDialog->setVisible(false);
+        // The ayah pad opens in its ranged form (so a number past the surah is refused with the range);
+        // its answer comes back as an ayah jump.
+        jumpDialog->onNumberWithCurrent = [this](int mode, int current, int value) {
+            if (mode == DialogJumpAyatJuz::kModeAyahRange && current == 0) mode = DialogJumpAyatJuz::kModeAyah;
+            callbackJumpAyatJuz(mode, current, value);
+        };
         addChild(jumpDialog, 99);
     }
     pageAction = NodePageAction::create(isLandscape);
@@ -168,6 +177,7 @@ bool ReadScene::init() {
         pageAction->retain();
         pageAction->setAnchorPoint(engine::Vec2(0, 0));
         pageAction->setVisible(false);
+        bindPageActions();
     }
     SarvoniColors::getInstance()->setStringAndColor(rootNode);
     colourRuleCaptions();
@@ -240,6 +250,15 @@ void ReadScene::bindHeader() {
     if (settingButton) settingButton->addTouchEventListener(onEnd([this] { playAnimation(4); }));
     if (audioButton) audioButton->addTouchEventListener(onEnd([this] { playAnimation(2); }));
     if (rotateButton) rotateButton->addTouchEventListener(onEnd([this] { rotate(!isLandscape); }));
+    // No step while the last one is still being made.
+    const auto step = [this](bool forward) {
+        return [this, forward] {
+            if (isPageChanging) return;
+            forward ? nextPage() : previousPage();
+        };
+    };
+    if (surahNextButton) surahNextButton->addTouchEventListener(onEnd(step(true)));
+    if (surahPrevButton) surahPrevButton->addTouchEventListener(onEnd(step(false)));
     if (nightModeCheckBox) {
         nightModeCheckBox->setSelected(!SarvoniColors::getInstance()->isNightMode());
         nightModeCheckBox->addEventListener([this](engine::Ref* sender, engine::ui::CheckBox::EventType type) {
@@ -350,6 +369,13 @@ void ReadScene::bindAudioPanel() {
     const std::string header = std::string(kAudio) + "Image_header_surah_2/";
     audioSurahNextButton = find<engine::ui::Button>(rootNode, header + "Button_Surah_Next");
     audioSurahPrevButton = find<engine::ui::Button>(rootNode, header + "Button_Surah_Prev");
+    for (auto [button, forward] : {std::pair{audioSurahNextButton, true}, std::pair{audioSurahPrevButton, false}}) {
+        if (button == nullptr) continue;
+        button->addTouchEventListener([this, forward](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+            if (type != engine::ui::Widget::TouchEventType::ENDED || isPageChanging) return;
+            forward ? nextPage() : previousPage();
+        });
+    }
     audioSurahDetailLabel = find<engine::ui::TextWidget>(rootNode, header + "BitmapFontLabel_surah_detail");
     audioSurahNameLabel = find<engine::ui::TextWidget>(rootNode, header + "baca_surah_name");
 
@@ -577,10 +603,7 @@ void ReadScene::animationFinish() {
     switch (animState) {
         case 1:
             g->reLoadPermission();
-            contentClock = 0;
-            showSpinner(true);
-            isContentReady = false;
-            schedule([this](float dt) { threadGenerateContent(dt); }, "threadGenerateContent");
+            reloadContent(false);
             break;
         case 6:
             leave();
@@ -700,22 +723,4 @@ void ReadScene::downloadCanceled() {
 
 void ReadScene::downloadFinish(int /*kind*/) {
     if (ZRK_DownloaderService* downloads = ZRK_DownloaderService::shared()) downloads->state = 0;
-}
-
-void ReadScene::onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* /*event*/) {
-    if (keyCode != engine::EventKeyboard::KeyCode::KEY_BACK) return;
-    // Open panels close first; the screen leaves only from the plain reading state.
-    switch (panelState) {
-        case 2:
-            playAnimation(3);
-            return;
-        case 3:
-            playAnimation(5);
-            return;
-        case 6:
-            playAnimation(10);
-            return;
-        default:
-            playAnimation(6);
-    }
 }

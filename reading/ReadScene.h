@@ -6,6 +6,8 @@
 #include "ui/dialogs/DialogDelegate.h"
 #include "ui/dialogs/DialogListView.h"
 
+#include "engine/base/Ref.h"
+#include "engine/base/RefContainers.h"
 #include "engine/scene/Layer.h"
 
 #include <functional>
@@ -16,10 +18,12 @@ class ArabicReadAyatNode;
 class BacaQuranDataClassY;
 class DialogJumpAyatJuz;
 class DialogListViewEntity;
+class DoaEntity;
 class NewAyat;
 class NodePageAction;
 class SurahEntity;
 class ZRK_ListView;
+class ZRK_ListViewItem;
 
 namespace engine {
 class ActionTimeline;
@@ -87,10 +91,46 @@ public:
     // The rows of the translation picker as shown (short list, or every translation after "more").
     const std::vector<DialogListViewEntity*>& shownTranslationRows() const { return shownTranslationRows_; }
 
-    // Content: made one frame after the spinner shows, again after a setting that changes the text.
+    // Content: made 0.1 s after the spinner shows, again after a setting that changes the text.
     void threadGenerateContent(float dt);
+    // Stops the screen's schedules, shows the spinner and generates again on a later frame.
+    void reloadContent(bool pageChanging);
     void mushafChanged();
+    void translationChanged();
     void releaseContent();
+    void nextPage();
+    void previousPage();
+    void callbackJumpAyatJuz(int type, int kind, int value);
+    void resetSurahName();
+
+    // Recitation
+    void doStop();
+
+    // Row and page taps
+    void buttonAyatClicked(engine::Node* sender, NewAyat* ayah);
+    void buttonAyatSelected(engine::Node* sender, NewAyat* ayah);
+    void buttonJuzClicked(engine::Node* sender, int value);
+    void buttonSurahClicked(engine::Node* sender, int value);
+    void scheduleDoubleTap(float dt);
+
+    // Ayah actions
+    void callbackShare(engine::Node* sender, NewAyat* ayah);
+    void callbackReport(engine::Node* sender, NewAyat* ayah);
+    void callbackBookmark(engine::Node* sender, NewAyat* ayah, bool flag);
+    void callbackTranslation(engine::Node* sender, NewAyat* ayah, bool flag);
+    void callbackTransliteration(engine::Node* sender, NewAyat* ayah, bool flag);
+    void callbackLastRead(engine::Node* sender, NewAyat* ayah);
+    void callbackCopy(engine::Node* sender, NewAyat* ayah);
+    void callbackInformation(engine::Node* sender, NewAyat* ayah);
+    void buttonSajdahClicked(engine::Node* sender, NewAyat* ayah);
+    void copyToClipboard(NewAyat* ayah);
+    void captureAyat(int surah, int ayah);
+    void laporkan(const std::string& imagePath);
+    void doBookmark();
+    void setDetailData(NewAyat* ayah);
+    void showFullTafsir(NewAyat* ayah, bool flag);
+    void showFootNotes(int surah, int ayah, bool flag);
+    void shareQuran(int surah, int ayah);
 
     // Widgets (borrowed from the layout) and made nodes (children of the screen).
     engine::Node* rootNode = nullptr;
@@ -105,7 +145,24 @@ public:
     bool isDoubleTapPending = false;
     bool isAudioPaused = false;
     bool isLandscape = false;
-    float contentClock = 0;
+    float generateTimer = 0;
+    bool isPageChanging = false;
+    bool showTaskNavigation = true;
+    bool isShareCapture = false;
+    bool isSajdahDialogShown = false;
+
+    // The ayah the popup, copy, share, report and jump act on (borrowed from the content).
+    NewAyat* selectedAyah = nullptr;
+    // The supplications of the current group, built on the first step in a supplication.
+    engine::RefVector<DoaEntity> doaList;
+    int doaIndex = 0;
+    std::vector<DialogListViewEntity*> reciterChoices;
+
+    // Double tap on ayah rows
+    ZRK_ListViewItem* tappedRow = nullptr;
+    float doubleTapTimer = 0;
+    NewAyat* pendingTapAyah = nullptr;
+    float pendingPopupX = 0;
 
     engine::ui::Button *closeButton = nullptr, *audioButton = nullptr, *settingButton = nullptr, *infoButton = nullptr,
                        *rotateButton = nullptr;
@@ -188,6 +245,20 @@ private:
     void showSpinner(bool shown);
     void resetVisibleLists();
     void leave();
+    // The content step's parts.
+    AyatList generateForMode();
+    void replaceContent(AyatList fresh);
+    void showTitles(const NewAyat* ayah);
+    void fillListsAndSelect();
+    void selectInPageView(int index);
+    void buildReciterChoices();
+    void checkPlayingRecitation();
+    bool stepDoa(bool forward);
+    // The surah or page step that ends next and previous, then the reload.
+    void stepSurahOrPage(bool forward);
+    void showToastText(const std::string& text, float seconds);
+    void bindPageActions();
+    void finishCapture(const std::string& path, bool shareKind);
     engine::ui::Widget* settingWidget(const std::string& path) const;
     void bindSwitch(const std::string& path, reading_settings::Switch tapped);
     void setSwitchCheck(const std::string& path, bool on) const;
@@ -195,5 +266,11 @@ private:
     void onMoreTranslations();
 
     std::vector<DialogListViewEntity*> shownTranslationRows_;
+    // The record handed to the share screen, held until it closes.
+    engine::RetainedPtr<NewAyat> sharedAyah_;
+    // The ayah a capture was made of, named by the report.
+    int captureSurah_ = 0, captureAyah_ = 0;
+    // The prostration supplication, kept while its dialog shows it.
+    AyatList sajdahDoa_;
     int selectedTranslationRow_ = 0;
 };

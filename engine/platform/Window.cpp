@@ -92,6 +92,10 @@ bool Window::windowToFrame(int windowX, int windowY, float& frameX, float& frame
     return frameX >= 0 && frameY >= 0 && frameX <= frameWidth_ && frameY <= frameHeight_;
 }
 
+void Window::setClipboardText(const std::string& utf8) {
+    if (SDL_SetClipboardText(utf8.c_str()) != 0) log("Window: clipboard refused the text: %s", SDL_GetError());
+}
+
 void Window::setTextEntry(bool active) {
     if (active == textEntry_) return;
     textEntry_ = active;

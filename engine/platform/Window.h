@@ -49,6 +49,8 @@ public:
     void pollEvents();
     // On while a text field or edit box has the keyboard.
     void setTextEntry(bool active);
+    // Puts UTF-8 text on the desktop's clipboard.
+    void setClipboardText(const std::string& utf8);
     // Shows a frame of 32-bit premultiplied pixels with the alpha in the top byte.
     void present(const uint8_t* pixels, int width, int height, int stride);
 

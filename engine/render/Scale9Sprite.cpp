@@ -35,6 +35,11 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
     return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name), capInsets);
 }
 
+Rect Scale9Sprite::centerFromEdges(const Size& original, float left, float top, float right, float bottom) {
+    return Rect(left, top, std::max(1.0f, original.width - left - right),
+                std::max(1.0f, original.height - top - bottom));
+}
+
 Scale9Sprite::~Scale9Sprite() { safeRelease(frame_); }
 
 bool Scale9Sprite::init() {

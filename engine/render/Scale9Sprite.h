@@ -20,6 +20,9 @@ public:
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);
     // An unknown frame gives an empty nine-slice sprite (the cache logs the name once).
     static Scale9Sprite* createWithSpriteFrameName(const std::string& name, const Rect& capInsets = Rect::ZERO);
+    // The centre rectangle that caps of these edge widths (the sheet manifests' and layouts' form:
+    // left, top, right, bottom) leave of a picture of `original` size; at least one pixel each way.
+    static Rect centerFromEdges(const Size& original, float left, float top, float right, float bottom);
     ~Scale9Sprite() override;
 
     bool init() override;

@@ -18,8 +18,7 @@ Rect centerRect(const CapInsets& insets, const Size& original) {
     if (insets[0] == 0 && insets[1] == 0 && insets[2] == 0 && insets[3] == 0) {
         return Rect::ZERO;
     }
-    return Rect(insets[0], insets[1], std::max(1.0f, original.width - insets[0] - insets[2]),
-                std::max(1.0f, original.height - insets[1] - insets[3]));
+    return Scale9Sprite::centerFromEdges(original, insets[0], insets[1], insets[2], insets[3]);
 }
 
 }  // namespace

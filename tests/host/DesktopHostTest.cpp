@@ -99,6 +99,42 @@ TEST_F(DesktopHostTest, ShareSheetAndLinksBecomeLoggedNotices) {
     EXPECT_TRUE(log.contains("DesktopHost: open link https://example.org/campaign?id=3"));
 }
 
+TEST_F(DesktopHostTest, AyahActionsShowTheirTextsAndKeepTheCopiedOne) {
+    std::vector<DesktopHost::Notice> shown;
+    host->setNoticeListener([&](const DesktopHost::Notice& notice) { shown.push_back(notice); });
+    using host_classes::kHostActivity;
+    // The app sends each quote as \"; the clipboard gets the plain text back, other backslashes kept.
+    ASSERT_TRUE(engine::callStaticVoid(kHostActivity, "copyToClipboard", host_classes::kTakesString,
+                                       std::string("Say \\\"He\\\" is one \\ two")));
+    EXPECT_EQ(host->clipboardText(), "Say \"He\" is one \\ two");
+    ASSERT_TRUE(
+        engine::callStaticVoid(kHostActivity, "showPopUpTranslasiJNI", "(Ljava/lang/String;Ljava/lang/String;IIIIIZ)V",
+                               std::string("Makkiyah, 83 ayat"), std::string("Ya Sin"), 36, 58, 41, 445, 23, false));
+    ASSERT_TRUE(engine::callStaticVoid(kHostActivity, "showPopUpTranslasiJNI",
+                                       "(Ljava/lang/String;Ljava/lang/String;Z)V", std::string("2. Al-Baqarah:255"),
+                                       std::string("tafsir text"), true));
+    ASSERT_TRUE(engine::callStaticVoid(kHostActivity, "showPopUpFootNote", "(IIZ)V", 2, 255, true));
+    ASSERT_TRUE(engine::callStaticVoid(kHostActivity, "showReportDialog", "(Ljava/lang/String;Ljava/lang/String;Z)V",
+                                       std::string("Al-Baqarah ayat 255"), std::string("/data/Report_2-255.jpg"),
+                                       false));
+    ASSERT_TRUE(engine::callStaticVoid(kHostActivity, "shareQuran", host_classes::kTakesTwoStrings,
+                                       std::string("Share Al-Quran Surah Al-Baqarah :255"),
+                                       std::string("https://example.org/Sarvoni/?c=e30=")));
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[0].kind, DesktopHost::Notice::Kind::Clipboard);
+    EXPECT_EQ(shown[0].text, host->clipboardText());
+    EXPECT_NE(shown[1].text.find("Makkiyah, 83 ayat"), std::string::npos);
+    EXPECT_NE(shown[1].title.find("36:58"), std::string::npos);
+    EXPECT_EQ(shown[2].title, "2. Al-Baqarah:255");
+    EXPECT_EQ(shown[2].text, "tafsir text");
+    EXPECT_NE(shown[3].title.find("2:255"), std::string::npos);
+    EXPECT_EQ(shown[4].kind, DesktopHost::Notice::Kind::Share);
+    EXPECT_EQ(shown[4].title, "report");
+    EXPECT_NE(shown[4].text.find("Report_2-255.jpg"), std::string::npos);
+    EXPECT_EQ(shown[5].kind, DesktopHost::Notice::Kind::Share);
+    EXPECT_EQ(shown[5].text, "https://example.org/Sarvoni/?c=e30=");
+}
+
 TEST_F(DesktopHostTest, PhoneScreensBecomeNoticesAndSignInMakesALocalProfile) {
     auto& files = engine::FileUtils::getInstance();
     files.setWritablePath(dataFolder);

@@ -81,7 +81,8 @@ TEST_F(ReadScenePixelTest, SurahWithTranslationThenSettingsThenNight) {
     draw("settings");
     // The panel covers the text from x 55 on, in the dialog colour with its captions on it.
     EXPECT_GT(inked(70, 20, 600, 900), 300);
-    EXPECT_LT(inked(0, 20, 50, 800), inked(70, 20, 120, 800) + 50);
+    // Measured below the opened ayah's row, whose selection band shows left of the panel.
+    EXPECT_LT(inked(0, 20, 50, 370), inked(70, 20, 120, 370) + 50);
 
     screen->arabicSlider->setPercent(17);
     screen->arabicSliderChanged(static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));

@@ -49,6 +49,8 @@ TEST_F(ReadSceneSettingsTest, PanelShowsAndFollowsTheSettings) {
     EXPECT_TRUE(visible("Panel_Mushaf_Group/Button_Mushaf_Indo/Button_Check/Image_1"));
     EXPECT_FALSE(visible("Panel_Mushaf_Group/Button_Mushaf_Madinah/Button_Check/Image_1"));
 
+    NewAyat* before = screen->contentAyat.front();
+    before->retain();
     screen->settingSwitchTapped(Switch::MushafMadinah);
     EXPECT_EQ(g->mushaf_type, 0);
     EXPECT_FALSE(g->isWordView);
@@ -56,9 +58,12 @@ TEST_F(ReadSceneSettingsTest, PanelShowsAndFollowsTheSettings) {
     EXPECT_TRUE(visible("Panel_Mushaf_Group/Button_Mushaf_Madinah/Button_Check/Image_1"));
     EXPECT_FALSE(visible("Panel_Mushaf_Group/Button_Mushaf_Indo/Button_Check/Image_1"));
     EXPECT_EQ(engine::PreferenceStore::getInstance().getInt("mushaf_type", 1), 0) << "saved at once";
-    EXPECT_TRUE(screen->dimLayer->isVisible()) << "the text is made again";
-    seconds(0.5f);
+    // The text is made again at once, without the loading overlay.
     EXPECT_FALSE(screen->dimLayer->isVisible());
+    ASSERT_FALSE(screen->contentAyat.empty());
+    EXPECT_NE(screen->contentAyat.front(), before);
+    EXPECT_EQ(screen->contentAyat.front()->surah, before->surah);
+    before->release();
 
     screen->settingSwitchTapped(Switch::Qalqalah);
     EXPECT_TRUE(g->tajweed);

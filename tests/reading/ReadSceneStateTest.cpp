@@ -70,6 +70,8 @@ TEST_F(ReadSceneStateTest, BackKeyClosesTheOpenPanelBeforeLeaving) {
     EXPECT_EQ(screen->timeline->getCurrentAnimationName(), "setting_hide");
     seconds(0.6f);
     EXPECT_EQ(runningName(), "");  // the reading scene has no name
+    // With the last-read reminder turned off, the next press leaves.
+    engine::PreferenceStore::getInstance().setBool("LAST_DONT_SHOW", true);
     screen->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     seconds(1.0f);
     EXPECT_EQ(runningName(), "below");
