@@ -4,6 +4,7 @@
 #include "devotional/DevotionalRegistration.h"
 #include "navigation/NavigationRegistration.h"
 #include "plans/PlansScreens.h"
+#include "prayer/PrayerScreens.h"
 #include "qurandata/QuranTables.h"
 #include "reading/ReadingRegistration.h"
 #include "settings/SettingsRegistration.h"
@@ -30,8 +31,11 @@ void registerSubsystems() {
     //    host exports that act on the live menu.
     registerNavigation();
 
-    // 4. Reading plans: the memorising screen's factory.
+    // 6. Reading plans: the memorising and khatam screens' factories.
     plans::registerScreens(GlobalVariables::screenRegistry());
+
+    // 7. Prayer times and calendar: the calendar screen's factory.
+    prayer::registerScreens(GlobalVariables::screenRegistry());
 
     // 8. Devotional content: the dzikir, 99 Names and supplication screens.
     devotional::registerScreens(GlobalVariables::screenRegistry());
