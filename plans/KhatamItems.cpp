@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kRingFrame = "image_bulat_stroke_besar.png";
 constexpr float kRingScale = 0.75f;
+// The day row's title sits above its range; the supplication row has only its title, centred.
+constexpr float kDayLabelY = 84;
+constexpr float kSupplicationLabelY = 54;
 
 std::string text(const char* key) { return i18n::getInstance()->getString(key); }
 
@@ -69,14 +72,15 @@ bool KhatamGroupItem::build(KhatamScene* screen) {
     daysLabel = label("panel_all/labelHariAll");
     todayPercent = label("panel_hari/Percent");
     todayLabel = label("panel_hari/labelSelesaiToday");
+    dayLabel = label("panel_hari/labelHari");
     deleteButton = button("Button_delete");
     detailButton = button("Button_Detail");
     readButton = button("Button_Baca");
     engine::Node* whole = engine::seekNodeByPath(root, "Image_1/panel_all");
     engine::Node* today = engine::seekNodeByPath(root, "Image_1/panel_hari");
     if (titleLabel == nullptr || lastReadLabel == nullptr || wholePercent == nullptr || daysLabel == nullptr ||
-        todayPercent == nullptr || todayLabel == nullptr || deleteButton == nullptr || detailButton == nullptr ||
-        readButton == nullptr || whole == nullptr || today == nullptr) {
+        todayPercent == nullptr || todayLabel == nullptr || dayLabel == nullptr || deleteButton == nullptr ||
+        detailButton == nullptr || readButton == nullptr || whole == nullptr || today == nullptr) {
         return false;
     }
     wholeRing = addRing(whole);
@@ -109,18 +113,19 @@ void KhatamGroupItem::setEntity(TaskGroupEntity* plan) {
         wholePercent->setString("100%");
         todayPercent->setString("100%");
         daysLabel->setString(text("finish"));
-        todayLabel->setString(text("finish"));
+        dayLabel->setString(text("finish"));
+        todayLabel->setString("");
         return;
     }
     const TaskEntity& day = *days[static_cast<size_t>(progress.dayIndex)];
     lastReadLabel->setString(text("last_read") + ": QS. " + std::to_string(day.lastSurah) + "." +
                              screen_->surahName(day.lastSurah) + " : " + std::to_string(day.lastAyah));
-    daysLabel->setString(
-        format("x_day_remain", {std::to_string(progress.daysRemaining)}) + "\n" +
+    daysLabel->setString(format("x_day_remain", {std::to_string(progress.daysRemaining)}));
+    todayLabel->setString(
         format("finish_x_ayat", {std::to_string(progress.todayRead), std::to_string(progress.todayTotal)}));
     todayRing->setPercentage(static_cast<float>(progress.todayPercent));
     todayPercent->setString(percent(progress.todayPercent));
-    todayLabel->setString(format("progres_day_x", {std::to_string(progress.dayIndex + 1)}));
+    dayLabel->setString(format("progres_day_x", {std::to_string(progress.dayIndex + 1)}));
 }
 
 void KhatamGroupItem::invalidate() {
@@ -184,6 +189,7 @@ void KhatamListItem::setEntity(const std::vector<TaskEntity*>& days, size_t inde
         each->setVisible(true);
     }
     dayLabel->setString(text("day") + " " + std::to_string(index + 1) + "  ");
+    dayLabel->setPositionY(kDayLabelY);
     rangeLabel->setString(screen_->surahName(day->fromSurah) + " " + std::to_string(day->fromAyah) + " " + text("to") +
                           " " + screen_->surahName(day->toSurah) + " " + std::to_string(day->toAyah));
     lastReadLabel->setString("Last: " + screen_->surahName(day->lastSurah) + " " + std::to_string(day->lastAyah));
@@ -196,6 +202,7 @@ void KhatamListItem::setSupplication(const std::string& title) {
     checkButton->setUserData(nullptr);
     editButton->setUserData(nullptr);
     dayLabel->setString(title);
+    dayLabel->setPositionY(kSupplicationLabelY);
     for (engine::Node* each :
          {static_cast<engine::Node*>(checkButton), static_cast<engine::Node*>(editButton), markRing, doneMark,
           static_cast<engine::Node*>(rangeLabel), static_cast<engine::Node*>(lastReadLabel)}) {

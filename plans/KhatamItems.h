@@ -39,7 +39,8 @@ public:
     engine::ui::TextBMFont* wholePercent = nullptr;
     engine::ui::TextBMFont* daysLabel = nullptr;
     engine::ui::TextBMFont* todayPercent = nullptr;
-    engine::ui::TextBMFont* todayLabel = nullptr;
+    engine::ui::TextBMFont* todayLabel = nullptr;  // ayahs read of the day
+    engine::ui::TextBMFont* dayLabel = nullptr;
     ProgressRing* wholeRing = nullptr;
     ProgressRing* todayRing = nullptr;
     engine::ui::Button* deleteButton = nullptr;

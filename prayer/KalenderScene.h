@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FreakoutDelegate.h"
 #include "prayer/CalendarGrid.h"
 #include "prayer/HijriCalendarModel.h"
 #include "prayer/KalenderMasehi.h"
@@ -30,7 +31,11 @@ class TextField;
 // The calendar: one Gregorian month as six weeks of day cells, each with its Hijri day; the
 // month's holidays below with their dates; holidays and fasting days coloured, and a tap on one
 // shows its name. The arrows move over the three yearly tables (last year, this year, next year).
-class KalenderScene : public ZRK_ParentLayer, public ZRK_ListViewDelegate, public ZRK_ListViewDataSource {
+// It takes the list and ad interfaces' defaults: it has no toolkit list and asks for no ad.
+class KalenderScene : public ZRK_ParentLayer,
+                      public ZRK_ListViewDelegate,
+                      public ZRK_ListViewDataSource,
+                      public FreakoutDelegate {
 public:
     enum State { kIn = 0, kOut = 1, kSettingIn = 2, kSettingOut = 3 };
     static constexpr float kToastSeconds = 0.5f;

@@ -124,14 +124,15 @@ TEST_F(KhatamSceneTest, TwoPlansShowTheirFiguresNewestFirst) {
     EXPECT_EQ(rows[0]->titleLabel->getString(), "Short");
     EXPECT_EQ(rows[1]->titleLabel->getString(), "Ramadan");
     EXPECT_EQ(rows[1]->wholePercent->getString(), "0%");
-    EXPECT_EQ(rows[1]->todayLabel->getString(), "Day 1");
+    EXPECT_EQ(rows[1]->dayLabel->getString(), "Day 1");
+    EXPECT_EQ(rows[1]->todayLabel->getString(), "0 of 148 ayahs read");
     EXPECT_EQ(rows[1]->lastReadLabel->getString(), "Last read: QS. 1." + screen->surahName(1) + " : 1");
     picture("khatam_two_plans");
 
     // A 300-day plan has the 299 days the schedule made, and says so.
     addPlan("Long", 1, 1, 300);
     EXPECT_EQ(plans()[0]->titleLabel->getString(), "Long");
-    EXPECT_NE(plans()[0]->daysLabel->getString().find("299 days left"), std::string::npos);
+    EXPECT_NE(plans()[0]->daysLabel->getString().find("Days left: 299"), std::string::npos);
 }
 
 TEST_F(KhatamSceneTest, DayListMarksGoByPlaceAndEditReplans) {
@@ -190,9 +191,18 @@ TEST_F(KhatamSceneTest, JumpRowOfAShortPlanStaysAtTheTop) {
     // From 112:1 the schedule makes two days (112:1 to 113:5, then to 114:6).
     addPlan("Short", 112, 1, 3);
     ASSERT_EQ(screen->store().groups()[0]->entityList.size(), 2u);
-    EXPECT_NE(plans()[0]->daysLabel->getString().find("2 days left"), std::string::npos);
-    for (TaskEntity* day : screen->store().groups()[0]->entityList) day->finish = true;
-    screen->store().groups()[0]->entityList[1]->finish = false;
+    EXPECT_NE(plans()[0]->daysLabel->getString().find("Days left: 2"), std::string::npos);
+    for (TaskEntity* day : screen->store().groups()[0]->entityList)
+        day->finish = true;
+    TaskEntity& second = *screen->store().groups()[0]->entityList[1];
+    second.finish = false;
+    second.lastAyah = 4;  // An-Nas 1 to 3 read of 1 to 6
+    screen->planList->invalidate();
+    seconds(0.1f);
+    EXPECT_EQ(plans()[0]->wholePercent->getString(), "50%");
+    EXPECT_EQ(plans()[0]->todayPercent->getString(), "50%");
+    EXPECT_FLOAT_EQ(plans()[0]->todayRing->getPercentage(), 50);
+    picture("khatam_progress");
     tap(&KhatamScene::buttonDetailCallback, plans()[0]->detailButton);
     picture("khatam_short_days");
     EXPECT_EQ(days().front()->getEntity(), screen->currentPlan->entityList[0]);
