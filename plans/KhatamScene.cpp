@@ -248,7 +248,7 @@ void KhatamScene::showStartAyahLabel() { startAyahLabel->setString(text("ayyah")
 void KhatamScene::showDaysLabel() { daysLabel->setString(text("days") + " " + std::to_string(numberOfDays)); }
 
 void KhatamScene::toast(const std::string& message) {
-    DialogUtils::getInstance()->showToast(this, 2.0f, GlobalVariables::getInstance()->toastFont, message, 0.5f);
+    DialogUtils::getInstance()->showToast(this, 2.0f, GlobalVariables::getInstance()->toastFont, message, 1.0f);
 }
 
 void KhatamScene::loadPlans() {

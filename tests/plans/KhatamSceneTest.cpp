@@ -164,6 +164,7 @@ TEST_F(KhatamSceneTest, DayListMarksGoByPlaceAndEditReplans) {
     EXPECT_FALSE(screen->editMode);
     tap(&KhatamScene::buttonEditCallback, days()[1]->editButton);
     ASSERT_TRUE(screen->editMode);
+    picture("khatam_edit");
     const TaskEntity& second = *screen->currentPlan->entityList[1];
     screen->chosenSurah = second.fromSurah;
     screen->chosenAyah = second.fromAyah;
@@ -206,6 +207,29 @@ TEST_F(KhatamSceneTest, JumpRowOfAShortPlanStaysAtTheTop) {
     tap(&KhatamScene::buttonDetailCallback, plans()[0]->detailButton);
     picture("khatam_short_days");
     EXPECT_EQ(days().front()->getEntity(), screen->currentPlan->entityList[0]);
+}
+
+TEST_F(KhatamSceneTest, ClosingSupplicationTakesTheTeamTextForTranslationsWithoutOne) {
+    struct Case {
+        int translation;
+        bool replaced;
+    };
+    for (const Case& c : {Case{40, true}, Case{102, true}, Case{103, false}}) {
+        SCOPED_TRACE(c.translation);
+        open();
+        GlobalVariables::getInstance()->translation = c.translation;
+        press(screen->doaButton);
+        DialogQuran* dialog = DialogQuran::instance;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_FALSE(dialog->ayat.empty());
+        EXPECT_EQ(dialog->titleLabel->getString(), KhatamScene::kDoaTitle);
+        EXPECT_EQ(dialog->ayat[0]->translation == i18n::getInstance()->getString("doa_khatam"), c.replaced);
+        if (c.translation == 40) picture("khatam_doa");
+        dialog->playAnimation(DialogQuran::kOut);
+        seconds(0.5f);
+        director()->popScene();
+        seconds(0.2f);
+    }
 }
 
 TEST_F(KhatamSceneTest, DeleteAsksFirst) {
