@@ -6,9 +6,11 @@
 #include "core/QuranMetadata.h"
 #include "core/ScreenRegistry.h"
 #include "core/i18n.h"
+#include "navigation/ScreenFactory.h"
 #include "plans/KhatamConversion.h"
 #include "plans/KhatamItems.h"
 #include "plans/KhatamRules.h"
+#include "plans/SurahPickerRows.h"
 #include "qurandata/QuranEntities.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/QuranTables.h"
@@ -29,7 +31,6 @@
 #include "engine/ui/TextWidgets.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -57,24 +58,9 @@ T* carried(engine::Ref* sender) {
 
 }  // namespace
 
-engine::Scene* KhatamScene::createScene() {
-    KhatamScene* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* KhatamScene::createScene() { return sceneWithScreen<KhatamScene>(); }
 
-KhatamScene* KhatamScene::create() {
-    auto* layer = new KhatamScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
-}
+KhatamScene* KhatamScene::create() { return createScreen<KhatamScene>(); }
 
 void KhatamScene::registerScreen(ScreenRegistry& registry) {
     registry.setFactory(ScreenId::Khatam, [] { return createScene(); });
@@ -102,28 +88,15 @@ bool KhatamScene::init() {
     store_ = std::make_unique<TaskStore>(TaskStore::Kind::Khatam, *tables_);
     setKeyboardEnabled(true);
 
-    root = engine::LayoutLoader::getInstance().createNode(kLayout);
-    timeline = engine::LayoutLoader::getInstance().createTimeline(kLayout);
-    if (root == nullptr || timeline == nullptr) {
+    if (!addTimedLayout(kLayout, root, timeline, [this] { animationFinish(); })) {
         return false;
     }
-    addChild(root);
-    timeline->retain();
-    root->runAction(timeline);
-    timeline->setLastFrameCallFunc([this] {
-        timeline->pause();
-        animationFinish();
-    });
     SarvoniColors::getInstance()->setStringAndColor(root);
     if (!bindLayout()) {
         return false;
     }
 
-    for (int surah = 1; surah <= kSurahCount; ++surah) {
-        char label[128];
-        std::snprintf(label, sizeof label, "%d. %s", surah, surahName(surah).c_str());
-        surahRows.pushBack(DialogListViewEntity::create(surah, label));
-    }
+    surahRows = surahPickerRows(*tables_);
     startSurahLabel->setString(surahName(startSurah));
     showStartAyahLabel();
     showDaysLabel();

@@ -151,7 +151,6 @@ public:
     engine::RefVector<DialogListViewEntity> editSurahRows;
     engine::RetainedPtr<TaskGroupEntity> pendingPlan;
 
-protected:
     KhatamScene() = default;
     bool init() override;
 

@@ -5,6 +5,7 @@
 #include "core/GlobalVariables.h"
 #include "core/ScreenRegistry.h"
 #include "core/i18n.h"
+#include "navigation/ScreenFactory.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -59,24 +60,9 @@ int decimalOrZero(const std::string& value) {
 
 }  // namespace
 
-engine::Scene* KalenderScene::scene() {
-    KalenderScene* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* KalenderScene::scene() { return sceneWithScreen<KalenderScene>(); }
 
-KalenderScene* KalenderScene::create() {
-    auto* layer = new KalenderScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
-}
+KalenderScene* KalenderScene::create() { return createScreen<KalenderScene>(); }
 
 void KalenderScene::registerScreen(ScreenRegistry& registry) {
     registry.setFactory(ScreenId::Calendar, [] { return scene(); });
@@ -90,18 +76,9 @@ bool KalenderScene::init() {
     }
     correction = engine::PreferenceStore::getInstance().getInt("hijri_correction", 0);
     setKeyboardEnabled(true);
-    root = engine::LayoutLoader::getInstance().createNode(kLayout);
-    timeline = engine::LayoutLoader::getInstance().createTimeline(kLayout);
-    if (root == nullptr || timeline == nullptr) {
+    if (!addTimedLayout(kLayout, root, timeline, [this] { animationFinish(); })) {
         return false;
     }
-    addChild(root);
-    timeline->retain();
-    root->runAction(timeline);
-    timeline->setLastFrameCallFunc([this] {
-        timeline->pause();
-        animationFinish();
-    });
     placeForTallScreen();
     SarvoniColors::getInstance()->setStringAndColor(root);
     if (!bindLayout()) {

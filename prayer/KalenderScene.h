@@ -96,7 +96,6 @@ public:
     engine::ui::ListView* eventList = nullptr;
     std::array<engine::Node*, calendar_grid::kCells> cells{};
 
-protected:
     KalenderScene() = default;
     bool init() override;
 
