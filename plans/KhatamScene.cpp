@@ -461,8 +461,9 @@ bool KhatamScene::validateAddKhatam() {
         toast(text("khatam_name_msg"));
         return false;
     }
+    // A surah chosen after the ayah keeps the ayah, which may lie past the new surah's end.
     if (startAyah > tables_->ayahCount(startSurah)) {
-        toast(format("numberofday_msg", {"1", std::to_string(tables_->ayahCount(startSurah))}));
+        toast(format("khatam_ayah_msg", {"1", std::to_string(tables_->ayahCount(startSurah))}));
         return false;
     }
     return true;

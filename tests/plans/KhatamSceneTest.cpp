@@ -4,10 +4,12 @@
 #include "plans/PlanScreenFixture.h"
 #include "qurandata/TextModel.h"
 #include "reading/DialogQuran.h"
+#include "ui/dialogs/Toast.h"
 #include "ui/widgets/ProgressRing.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TextWidgets.h"
@@ -73,6 +75,16 @@ protected:
         seconds(0.5f);
     }
 
+    // The text of the newest toast over the screen, or "".
+    std::string toastText() {
+        std::string text;
+        for (engine::Node* child : screen->getChildren()) {
+            if (auto* toast = dynamic_cast<Toast*>(child)) text = toast->label->getString();
+        }
+        return text;
+    }
+    static std::string text(const char* key) { return i18n::getInstance()->getString(key); }
+
     KhatamScene* screen = nullptr;
 };
 
@@ -85,9 +97,9 @@ TEST_F(KhatamSceneTest, AddFormRefusesShortNamesAndKeepsItsValues) {
     press(screen->addButton);
     screen->callbackJumpAyatJuz(DialogJumpAyatJuz::kModeDays, KhatamScene::kPadDays, 10);
     screen->nameField->setString("abc");
-    engine::LogCapture log;
     press(screen->saveButton);
     picture("khatam_short_name");
+    EXPECT_EQ(toastText(), text("khatam_name_msg"));
     EXPECT_TRUE(stores.khatam.empty());
     EXPECT_EQ(screen->numberOfDays, 10);
     EXPECT_EQ(screen->daysLabel->getString(), "Days 10");
@@ -96,6 +108,7 @@ TEST_F(KhatamSceneTest, AddFormRefusesShortNamesAndKeepsItsValues) {
     for (int refused : {2, 545}) {
         screen->callbackJumpAyatJuz(DialogJumpAyatJuz::kModeDays, KhatamScene::kPadDays, refused);
         EXPECT_EQ(screen->numberOfDays, 10);
+        EXPECT_EQ(toastText(), "Number of days between 3 and 544");
     }
     for (int bound : {3, 544}) {
         screen->callbackJumpAyatJuz(DialogJumpAyatJuz::kModeDays, KhatamScene::kPadDays, bound);
@@ -104,6 +117,21 @@ TEST_F(KhatamSceneTest, AddFormRefusesShortNamesAndKeepsItsValues) {
     // An ayah past the surah's end is refused (Al-Fatihah has 7).
     screen->callbackJumpAyatJuz(DialogJumpAyatJuz::kModeAyahRange, KhatamScene::kPadStartAyah, 8);
     EXPECT_EQ(screen->startAyah, 1);
+    // A surah chosen after the ayah keeps it: 2:200, then Al-Ikhlas (4 ayahs), cannot be saved.
+    press(screen->startSurahButton);
+    screen->dialogListViewItemChoosed(DialogUtils::getInstance()->dialogListView, 1);
+    screen->callbackJumpAyatJuz(DialogJumpAyatJuz::kModeAyahRange, KhatamScene::kPadStartAyah, 200);
+    screen->dialogListViewItemChoosed(DialogUtils::getInstance()->dialogListView, 111);
+    EXPECT_EQ(screen->startSurah, 112);
+    EXPECT_EQ(screen->startAyah, 200);
+    screen->nameField->setString("abcd");
+    EXPECT_FALSE(screen->validateAddKhatam());
+    EXPECT_EQ(toastText(), "Ayah between 1 and 4");
+    EXPECT_EQ(screen->numberOfDays, 544);
+    EXPECT_EQ(screen->planName, "abcd");
+    DialogUtils::getInstance()->dialogListView->playAnimation(DialogListView::kStateLeaving);
+    seconds(0.5f);
+    screen->callbackJumpAyatJuz(DialogJumpAyatJuz::kModeAyahRange, KhatamScene::kPadStartAyah, 1);
 
     // An empty name becomes "Khatam-N" when the keyboard closes.
     screen->nameField->setString("");
