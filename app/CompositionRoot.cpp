@@ -31,10 +31,10 @@ void registerSubsystems() {
     //    host exports that act on the live menu.
     registerNavigation();
 
-    // 4. Reading plans: the memorising screen's factory.
+    // 6. Reading plans: the memorising and khatam screens' factories.
     plans::registerScreens(GlobalVariables::screenRegistry());
 
-    // 7. Prayer times and qibla: their screens' factories.
+    // 7. Prayer times, qibla and calendar: their screens' factories.
     prayer::registerScreens(GlobalVariables::screenRegistry());
 
     // 8. Devotional content: the dzikir, 99 Names and supplication screens.

@@ -6,6 +6,7 @@
 #include "core/QuranMetadata.h"
 #include "core/ScreenRegistry.h"
 #include "core/i18n.h"
+#include "plans/SurahPickerRows.h"
 #include "plans/TaskListItem.h"
 #include "ui/dialogs/DialogJumpAyatJuz.h"
 #include "ui/dialogs/DialogListViewEntity.h"
@@ -21,12 +22,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidgets.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr const char* kLayout = "5Hafalan.csb";
-constexpr int kSurahCount = 114;
 
 std::string text(const char* key) { return i18n::getInstance()->getString(key); }
 
@@ -73,28 +71,15 @@ bool MemorizingScene::init() {
     store_ = std::make_unique<TaskStore>(TaskStore::Kind::Memorizing, *tables_);
     setKeyboardEnabled(true);
 
-    root = engine::LayoutLoader::getInstance().createNode(kLayout);
-    timeline = engine::LayoutLoader::getInstance().createTimeline(kLayout);
-    if (root == nullptr || timeline == nullptr) {
+    if (!addTimedLayout(kLayout, root, timeline, [this] { animationFinish(); })) {
         return false;
     }
-    addChild(root);
-    timeline->retain();
-    root->runAction(timeline);
-    timeline->setLastFrameCallFunc([this] {
-        timeline->pause();
-        animationFinish();
-    });
     SarvoniColors::getInstance()->setStringAndColor(root);
     if (!bindLayout()) {
         return false;
     }
 
-    for (int surah = 1; surah <= kSurahCount; ++surah) {
-        char label[128];
-        std::snprintf(label, sizeof label, "%d. %s", surah, surahName(surah).c_str());
-        surahRows.pushBack(DialogListViewEntity::create(surah, label));
-    }
+    surahRows = surahPickerRows(*tables_);
     resetAddPanel();
 
     taskList = ZRK_ListView::create();

@@ -2,6 +2,7 @@
 
 #include "plans/BookmarkScene.h"
 #include "plans/BookmarkSelectLayer.h"
+#include "plans/KhatamScene.h"
 #include "plans/MemorizingScene.h"
 
 namespace plans {
@@ -10,6 +11,7 @@ void registerScreens(ScreenRegistry& registry) {
     MemorizingScene::registerScreen(registry);
     BookmarkScene::registerScreen(registry);
     BookmarkSelectLayer::registerOpener(registry);
+    KhatamScene::registerScreen(registry);
 }
 
 }  // namespace plans

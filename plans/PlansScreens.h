@@ -4,7 +4,7 @@ class ScreenRegistry;
 
 namespace plans {
 
-// Registers the plan screens (memorising, bookmarks) and the bookmark dialog with the registry.
+// Registers the plan screens (memorising, bookmarks, khatam) and the bookmark dialog with the registry.
 void registerScreens(ScreenRegistry& registry);
 
 }  // namespace plans

@@ -4,7 +4,7 @@ class ScreenRegistry;
 
 namespace prayer {
 
-// Registers the prayer-times and qibla screens' factories with the registry.
+// Registers the prayer-times, qibla and calendar screens' factories with the registry.
 void registerScreens(ScreenRegistry& registry);
 
 }  // namespace prayer

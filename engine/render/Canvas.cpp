@@ -349,6 +349,20 @@ void Canvas::pushClip(const AffineTransform& nodeToWorld, const Rect& rect) {
     ++openClips_;
 }
 
+void Canvas::pushSectorClip(const AffineTransform& nodeToWorld, const Vec2& center, float radius, float sweepDegrees) {
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    cairo_save(cr_);
+    setTransform(nodeToWorld);
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, center.x, center.y);
+    // Node space has y up, so clockwise on the screen is the negative direction.
+    cairo_arc_negative(cr_, center.x, center.y, radius, 90 * kDegree, (90 - sweepDegrees) * kDegree);
+    cairo_close_path(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_clip(cr_);
+    ++openClips_;
+}
+
 void Canvas::popClip() {
     if (openClips_ > 0) {
         --openClips_;

@@ -69,6 +69,8 @@ public:
         return nodeToWorld.concat(worldToDevice_);
     }
     void pushClip(const AffineTransform& nodeToWorld, const Rect& rect) override;
+    void pushSectorClip(const AffineTransform& nodeToWorld, const Vec2& center, float radius,
+                        float sweepDegrees) override;
     void popClip() override;
 
 private:

@@ -35,6 +35,13 @@ public:
     virtual AffineTransform nodeToDevice(const AffineTransform& nodeToWorld) const { return nodeToWorld; }
     // Cuts what follows to a rectangle of node space until the matching popClip.
     virtual void pushClip(const AffineTransform& nodeToWorld, const Rect& rect) = 0;
+    // Cuts what follows to a pie slice of node space: from the top of the circle, clockwise through
+    // `sweepDegrees`, until the matching popClip. A painter without curves keeps the circle's box.
+    virtual void pushSectorClip(const AffineTransform& nodeToWorld, const Vec2& center, float radius,
+                                float sweepDegrees) {
+        (void)sweepDegrees;
+        pushClip(nodeToWorld, Rect(center.x - radius, center.y - radius, 2 * radius, 2 * radius));
+    }
     virtual void popClip() = 0;
 };
 

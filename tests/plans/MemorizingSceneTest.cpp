@@ -1,37 +1,20 @@
 #include "plans/MemorizingScene.h"
 
-#include "core/GlobalVariables.h"
-#include "core/ScreenMetrics.h"
-#include "core/i18n.h"
 #include "plans/PlanScreenFixture.h"
-#include "plans/PlansScreens.h"
 #include "plans/TaskListItem.h"
-#include "qurandata/QuranTables.h"
-#include "ui/ThemeTestEnvironment.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogJumpAyatJuz.h"
 #include "ui/dialogs/DialogListView.h"
 #include "ui/dialogs/DialogUtils.h"
-#include "ui/theme/SarvoniColors.h"
 
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/layout/ActionTimeline.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidgets.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 
 namespace {
 

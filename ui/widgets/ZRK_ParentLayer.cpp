@@ -2,6 +2,8 @@
 
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
 
 #include <limits>
 
@@ -73,4 +75,24 @@ void ZRK_ParentLayer::onTouchEnded(engine::Touch* touch, engine::Event* /*event*
         }
     }
     if (nearest != nullptr && nearest->isClicked(touchStartPoint)) nearest->onTouchEnded(point);
+}
+
+bool ZRK_ParentLayer::addTimedLayout(const std::string& layout, engine::Node*& root, engine::ActionTimeline*& timeline,
+                                     std::function<void()> lastFrame) {
+    auto& loader = engine::LayoutLoader::getInstance();
+    root = loader.createNode(layout);
+    timeline = loader.createTimeline(layout);
+    if (root == nullptr || timeline == nullptr) {
+        timeline = nullptr;
+        return false;
+    }
+    addChild(root);
+    timeline->retain();
+    root->runAction(timeline);
+    engine::ActionTimeline* running = timeline;
+    timeline->setLastFrameCallFunc([running, lastFrame = std::move(lastFrame)] {
+        running->pause();
+        lastFrame();
+    });
+    return true;
 }

@@ -6,6 +6,13 @@
 #include "engine/base/RefContainers.h"
 #include "engine/scene/Layer.h"
 
+#include <functional>
+#include <string>
+
+namespace engine {
+class ActionTimeline;
+}
+
 // A base layer for screens that routes its touches to registered click sprites: hover on move, and
 // on release the one sprite hit by both the press and the release (the nearest of several).
 class ZRK_ParentLayer : public engine::Layer {
@@ -27,6 +34,11 @@ public:
 
 protected:
     ZRK_ParentLayer() = default;
+
+    // Adds a layout and runs its timeline on it; at the timeline's last frame it pauses and calls
+    // `lastFrame`. The timeline is retained, for the screen to release. False when either is missing.
+    bool addTimedLayout(const std::string& layout, engine::Node*& root, engine::ActionTimeline*& timeline,
+                        std::function<void()> lastFrame);
 
     engine::RefVector<ZRK_ClickSprite> clickSprites;
     engine::Vec2 touchStartPoint;
