@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -85,6 +86,7 @@ DesktopHost::DesktopHost(Options options)
     : options_{withSlash(std::move(options.dataFolder)), std::move(options.packageName)}, store_(options_.dataFolder) {}
 
 DesktopHost::~DesktopHost() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     auto& bridge = engine::HostBridge::getInstance();
     for (const auto& [className, methodName, signature] : registered_) {
         bridge.unregisterStaticMethod(className, methodName, signature);
@@ -308,13 +310,28 @@ void DesktopHost::install() {
 }
 
 void DesktopHost::signIn() {
-    // A local profile stands in for the account sign-in; the app rereads its settings.
+    // As a phone's account sheet, the outcome lands a moment later, on a frame.
+    engine::Director::getInstance()->getScheduler()->scheduleOnce([this](float) { finishSignIn(); }, this,
+                                                                  kSignInSeconds, false, "desktop_sign_in");
+}
+
+void DesktopHost::finishSignIn() {
+    // A local profile stands in for the account; "desktop_signin_fail" plays a refused sign-in.
     auto& preferences = engine::PreferenceStore::getInstance();
+    if (preferences.getBool("desktop_signin_fail", false)) {
+        preferences.setInt("LOGIN_PROCESS", -1);
+        preferences.flush();
+        return;
+    }
     if (preferences.getString("user_fid", "").empty()) {
         preferences.setString("user_fid", makeUuid());
     }
     preferences.setString("user", "reader@localhost");
+    if (preferences.getString("user_name", "").empty()) {
+        preferences.setString("user_name", "Pembaca");
+    }
     preferences.setBool("firebase_login", true);
+    preferences.setInt("LOGIN_PROCESS", 1);
     preferences.flush();
     engine::HostBridge::getInstance().invokeExport("refreshSetting", {});
 }

@@ -57,6 +57,8 @@ public:
     DesktopHostStore& store() { return store_; }
 
     static std::string makeUuid();
+    // How long the desktop's sign-in takes before its outcome is in the preferences.
+    static constexpr float kSignInSeconds = 0.5f;
 
 private:
     void registerMethod(const char* className, const char* methodName, const char* signature,
@@ -64,6 +66,7 @@ private:
     void addNotice(Notice notice);
     void toastUnlessSaved(bool saved, const char* message);
     void signIn();
+    void finishSignIn();
 
     Options options_;
     DesktopHostStore store_;
