@@ -382,6 +382,11 @@ void PeloraScene::showRandom(bool found) {
     }
 }
 
+void PeloraScene::showNotice() {
+    // In a label of the prayer's box: the first label is far wider than the screen.
+    randomLabel_ = replacePrayerLabel(randomLabel_, panelUtama_, 450, 418, wall_.notice);
+}
+
 void PeloraScene::showMineData() {
     const PeloraEntity* prayer = wall_.shownMine();
     if (prayer == nullptr) {

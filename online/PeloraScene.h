@@ -95,6 +95,7 @@ private:
     void refreshBusyButtons();
     void applyPending();
     void showMineEmpty();
+    void showNotice();
     void onSliderEvent(int type);
     void shareSaved(const std::string& path);
     const engine::Label* shareSourceLabel() const;

@@ -142,9 +142,7 @@ void PeloraScene::applyPending() {
             doMine();
             break;
         case PeloraView::ShowNotice:
-            if (randomLabel_ != nullptr) {
-                randomLabel_->setString(wall_.notice);
-            }
+            showNotice();
             break;
         case PeloraView::ShowRandom:
             showRandom(wall_.found);
