@@ -145,14 +145,7 @@ void PeloraScene::bindWidgets() {
     panelLoading_ = find<engine::ui::Layout>(root_, "Panel_Loading");
 }
 
-engine::Label* PeloraScene::replacePrayerLabel(engine::Label* old, engine::Node* parent, float width, float height,
-                                               const std::string& value) {
-    if (old != nullptr) {
-        old->removeFromParent();
-    }
-    if (parent == nullptr) {
-        return nullptr;
-    }
+engine::Label* PeloraScene::createPrayerLabel(const std::string& value, float width, float height) {
     engine::Label* label = engine::Label::createWithTTF(value, GlobalVariables::getInstance()->arabicTtfFont, 30,
                                                         engine::Size(width, height), engine::TextHAlignment::CENTER,
                                                         engine::TextVAlignment::CENTER);
@@ -161,6 +154,18 @@ engine::Label* PeloraScene::replacePrayerLabel(engine::Label* old, engine::Node*
     label->setLineSpacing(5);
     label->setOverflow(engine::Overflow::SHRINK);
     label->setTextColor(engine::Color4B(SarvoniColors::getInstance()->getColor(ColorTextLabel3), 255));
+    return label;
+}
+
+engine::Label* PeloraScene::replacePrayerLabel(engine::Label* old, engine::Node* parent, float width, float height,
+                                               const std::string& value) {
+    if (old != nullptr) {
+        old->removeFromParent();
+    }
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    engine::Label* label = createPrayerLabel(value, width, height);
     parent->addChild(label);
     return label;
 }

@@ -37,6 +37,8 @@ public:
 
     // A new scene holding a new wall.
     static engine::Scene* scene();
+    // A prayer's text label as the wall shows it (anchored at its top centre), not yet added.
+    static engine::Label* createPrayerLabel(const std::string& text, float width, float height);
 
     PeloraScene();
     ~PeloraScene() override;
