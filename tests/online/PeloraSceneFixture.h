@@ -6,6 +6,7 @@
 #include "core/i18n.h"
 #include "online/PeloraScene.h"
 #include "support/MainThreadPump.h"
+#include "support/ScreenResources.h"
 #include "support/StandInPrayerWall.h"
 #include "support/StandInServer.h"
 #include "ui/dialogs/Toast.h"
@@ -25,6 +26,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,15 +39,7 @@ protected:
     static constexpr int kAnimationFrames = 20;
 
     void SetUp() override {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.addSearchPath(SARVONI_RES_DIR);
-        files.addSearchPath(SARVONI_PROJECT_RES);
-        engine::setLayoutMissHandler([this](const std::string& message) { misses.push_back(message); });
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Sarvoni5Image.plist");
-        SarvoniColors::destroyInstance();
-        delete i18n::instance;
-        i18n::instance = nullptr;
-        i18n::getInstance()->applyLanguageSetting(1);
+        resources.emplace(SARVONI_RES_DIR, SARVONI_PROJECT_RES, misses);
         std::ofstream(environment.data.path() / DeploymentSettings::kFileName)
             << "{\"signatureSecret\": \"" << kSecrets.signatureSecret << "\", \"requestKey\": \"" << kSecrets.requestKey
             << "\", \"bearerToken\": \"" << kSecrets.bearerToken << "\", \"responseKey\": \"" << kSecrets.responseKey
@@ -72,11 +66,7 @@ protected:
         engine::HttpClient::destroyInstance();
         delete SarvoniApiTools::instance;
         SarvoniApiTools::instance = nullptr;
-        engine::setLayoutMissHandler(nullptr);
-        engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("Sarvoni5Image.plist");
-        SarvoniColors::destroyInstance();
-        delete i18n::instance;
-        i18n::instance = nullptr;
+        resources.reset();
         engine::Clock::reset();
         EXPECT_TRUE(misses.empty()) << misses.front();
     }
@@ -158,4 +148,5 @@ protected:
     testsupport::StandInPrayerWall wall{server, "/api", kSecrets};
     engine::GLView* view = nullptr;
     std::vector<std::string> misses;
+    std::optional<testsupport::ScreenResources> resources;
 };

@@ -1,5 +1,6 @@
 #include "PeloraSceneFixture.h"
 #include "core/GlobalVariables.h"
+#include "support/ScenePicture.h"
 
 #include "engine/input/TouchInput.h"
 #include "engine/render/Canvas.h"
@@ -16,25 +17,9 @@ using engine::Color4B;
 class PeloraScenePixelTest : public PeloraSceneFixture {
 protected:
     void draw(const std::string& name) {
-        canvas.resize(width, height);
-        canvas.clear(Color4B(0, 0, 0, 255));
-        canvas.drawTree(director()->getRunningScene());
-        if (const char* folder = std::getenv("SARVONI_TEST_PICTURES")) {
-            canvas.savePng((std::filesystem::path(folder) / ("pelora_" + name + ".png")).string());
-        }
+        testsupport::drawPicture(canvas, director()->getRunningScene(), width, height, "pelora_" + name);
     }
-    // Pixels of the box (lower left, design points) that differ clearly from its corner's colour.
-    int inked(int x0, int y0, int x1, int y1) const {
-        const Color4B base = canvas.pixel(x0, y0);
-        int count = 0;
-        for (int y = y0; y < y1; y += 2) {
-            for (int x = x0; x < x1; x += 2) {
-                const Color4B p = canvas.pixel(x, y);
-                count += std::abs(p.r - base.r) + std::abs(p.g - base.g) + std::abs(p.b - base.b) > 40 ? 1 : 0;
-            }
-        }
-        return count;
-    }
+    int inked(int x0, int y0, int x1, int y1) const { return testsupport::inkedPixels(canvas, x0, y0, x1, y1); }
 
     engine::Canvas canvas{614, 1024};
     int width = 614;
