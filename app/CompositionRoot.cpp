@@ -3,6 +3,7 @@
 #include "core/GlobalVariables.h"
 #include "devotional/DevotionalRegistration.h"
 #include "navigation/NavigationRegistration.h"
+#include "online/OnlineRegistration.h"
 #include "plans/PlansScreens.h"
 #include "prayer/PrayerScreens.h"
 #include "qurandata/QuranTables.h"
@@ -39,6 +40,9 @@ void registerSubsystems() {
 
     // 8. Devotional content: the dzikir, 99 Names and supplication screens.
     devotional::registerScreens(GlobalVariables::screenRegistry());
+
+    // 10. Online community: the prayer wall.
+    online::registerScreens(GlobalVariables::screenRegistry());
 }
 
 }  // namespace sarvoni

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -95,6 +96,7 @@ DesktopHost::~DesktopHost() {
     if (syncWorker_.joinable()) {
         syncWorker_.join();
     }
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     auto& bridge = engine::HostBridge::getInstance();
     for (const auto& [className, methodName, signature] : registered_) {
         bridge.unregisterStaticMethod(className, methodName, signature);
@@ -386,13 +388,28 @@ void DesktopHost::install() {
 }
 
 void DesktopHost::signIn() {
-    // A local profile stands in for the account sign-in; the app rereads its settings.
+    // As a phone's account sheet, the outcome lands a moment later, on a frame.
+    engine::Director::getInstance()->getScheduler()->scheduleOnce([this](float) { finishSignIn(); }, this,
+                                                                  kSignInSeconds, false, "desktop_sign_in");
+}
+
+void DesktopHost::finishSignIn() {
+    // A local profile stands in for the account; "desktop_signin_fail" plays a refused sign-in.
     auto& preferences = engine::PreferenceStore::getInstance();
+    if (preferences.getBool("desktop_signin_fail", false)) {
+        preferences.setInt("LOGIN_PROCESS", -1);
+        preferences.flush();
+        return;
+    }
     if (preferences.getString("user_fid", "").empty()) {
         preferences.setString("user_fid", makeUuid());
     }
     preferences.setString("user", "reader@localhost");
+    if (preferences.getString("user_name", "").empty()) {
+        preferences.setString("user_name", "Pembaca");
+    }
     preferences.setBool("firebase_login", true);
+    preferences.setInt("LOGIN_PROCESS", 1);
     preferences.flush();
     engine::HostBridge::getInstance().invokeExport("refreshSetting", {});
 }

@@ -73,6 +73,8 @@ public:
     DesktopHostStore& store() { return store_; }
 
     static std::string makeUuid();
+    // How long the desktop's sign-in takes before its outcome is in the preferences.
+    static constexpr float kSignInSeconds = 0.5f;
 
 private:
     void registerMethod(const char* className, const char* methodName, const char* signature,
@@ -83,6 +85,7 @@ private:
     void installLocation();
     // The place of "desktop_location" written as a phone's position fix is.
     void reportLocation();
+    void finishSignIn();
 
     Options options_;
     DesktopHostStore store_;

@@ -2,6 +2,7 @@
 
 #include "DzikirFixture.h"
 #include "core/i18n.h"
+#include "support/ScreenResources.h"
 #include "ui/lists/ZRK_ListView.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,15 +35,7 @@ Row* visibleRow(ZRK_ListView* list, int index) {
 class DevotionalSceneFixture : public testing::Test {
 protected:
     void SetUp() override {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.addSearchPath(SARVONI_RES_DIR);
-        files.addSearchPath(SARVONI_PROJECT_RES);
-        engine::setLayoutMissHandler([this](const std::string& message) { misses.push_back(message); });
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Sarvoni5Image.plist");
-        SarvoniColors::destroyInstance();
-        delete i18n::instance;
-        i18n::instance = nullptr;
-        i18n::getInstance()->applyLanguageSetting(1);
+        resources.emplace(SARVONI_RES_DIR, SARVONI_PROJECT_RES, misses);
         state = GlobalVariables::getInstance();
         state->mushaf_type = 2;
         director()->reset();
@@ -56,11 +50,7 @@ protected:
     void TearDown() override {
         director()->reset();
         engine::AutoreleasePool::instance().drain();
-        engine::setLayoutMissHandler(nullptr);
-        engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("Sarvoni5Image.plist");
-        SarvoniColors::destroyInstance();
-        delete i18n::instance;
-        i18n::instance = nullptr;
+        resources.reset();
         engine::Clock::reset();
         EXPECT_TRUE(misses.empty()) << misses.front();
     }
@@ -86,4 +76,5 @@ protected:
     engine::GLView* view = nullptr;
     engine::Scene* base = nullptr;
     std::vector<std::string> misses;
+    std::optional<testsupport::ScreenResources> resources;
 };

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/bridge/HostBridge.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -156,16 +157,34 @@ TEST_F(DesktopHostTest, PhoneScreensBecomeNoticesAndSignInMakesALocalProfile) {
     EXPECT_EQ(notices[9].title, "showToast");
     EXPECT_EQ(notices[9].text, "Membuka peta");
 
+    // The profile lands a moment after the call, as a phone's account sheet answers later.
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    store.setInt("LOGIN_PROCESS", 0);
     EXPECT_TRUE(engine::callStaticVoid(host_classes::kHostActivity, "signIn", host_classes::kNoArguments));
+    scheduler->update(DesktopHost::kSignInSeconds / 2);
+    EXPECT_FALSE(store.getBool("firebase_login", false));
+    EXPECT_EQ(store.getInt("LOGIN_PROCESS", 9), 0);
+    scheduler->update(DesktopHost::kSignInSeconds);
     engine::MainThreadQueue::instance().drain();
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(store.getBool("firebase_login", false));
+    EXPECT_EQ(store.getInt("LOGIN_PROCESS", 0), 1);
     const std::string key = store.getString("user_fid", "");
     EXPECT_FALSE(key.empty());
     EXPECT_FALSE(store.getString("user", "").empty());
+    EXPECT_FALSE(store.getString("user_name", "").empty());
     // A second sign-in keeps the profile's key.
     EXPECT_TRUE(engine::callStaticVoid(host_classes::kHostActivity, "signIn", host_classes::kNoArguments));
+    scheduler->update(DesktopHost::kSignInSeconds * 2);
     EXPECT_EQ(store.getString("user_fid", ""), key);
+    // A refused sign-in reports -1 and leaves the account as it was.
+    store.setBool("desktop_signin_fail", true);
+    store.setBool("firebase_login", false);
+    EXPECT_TRUE(engine::callStaticVoid(host_classes::kHostActivity, "signIn", host_classes::kNoArguments));
+    scheduler->update(DesktopHost::kSignInSeconds * 2);
+    EXPECT_EQ(store.getInt("LOGIN_PROCESS", 0), -1);
+    EXPECT_FALSE(store.getBool("firebase_login", false));
+    store.removeKey("desktop_signin_fail");
 
     // The push message's menu id is read once: the end of the run clears it from the stored file.
     store.setInt("FCM_MENU", 8);

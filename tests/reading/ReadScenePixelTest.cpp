@@ -1,5 +1,6 @@
 #include "ReadSceneFixture.h"
 #include "reading/ArabicReadAyatNode.h"
+#include "support/ScenePicture.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/lists/ZRK_ListView.h"
 
@@ -34,25 +35,9 @@ protected:
         openView(designWidth, designHeight);
     }
     void draw(const std::string& name) {
-        canvas.resize(designWidth, designHeight);
-        canvas.clear(Color4B(0, 0, 0, 255));
-        canvas.drawTree(director()->getRunningScene());
-        if (const char* folder = std::getenv("SARVONI_TEST_PICTURES")) {
-            canvas.savePng((std::filesystem::path(folder) / ("read_" + name + ".png")).string());
-        }
+        testsupport::drawPicture(canvas, director()->getRunningScene(), designWidth, designHeight, "read_" + name);
     }
-    // Pixels of the box (lower left, design points) that differ from its most common colour.
-    int inked(int x0, int y0, int x1, int y1) const {
-        const Color4B base = canvas.pixel(x0, y0);
-        int count = 0;
-        for (int y = y0; y < y1; y += 2) {
-            for (int x = x0; x < x1; x += 2) {
-                const Color4B p = canvas.pixel(x, y);
-                count += std::abs(p.r - base.r) + std::abs(p.g - base.g) + std::abs(p.b - base.b) > 40 ? 1 : 0;
-            }
-        }
-        return count;
-    }
+    int inked(int x0, int y0, int x1, int y1) const { return testsupport::inkedPixels(canvas, x0, y0, x1, y1); }
     static int brightness(const Color4B& c) { return (c.r + c.g + c.b) / 3; }
 
     engine::Canvas canvas{614, 1024};

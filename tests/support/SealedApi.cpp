@@ -163,7 +163,7 @@ std::string formDecode(const std::string& field) {
 
 struct SealedApiEndpoint::State {
     SealedApiSecrets secrets;
-    Answer answer;
+    ReplyAnswer answer;
     mutable std::mutex mutex;
     std::vector<OpenedRequest> opened;
     std::vector<std::string> rejections;
@@ -222,6 +222,13 @@ std::optional<std::string> SealedApiEndpoint::expectedSignature(const std::strin
 
 SealedApiEndpoint::SealedApiEndpoint(StandInServer& server, const std::string& path, SealedApiSecrets secrets,
                                      Answer answer)
+    : SealedApiEndpoint(server, path, std::move(secrets),
+                        ReplyAnswer([answer = std::move(answer)](const std::string& json) {
+                            return Reply{CannedReply::with(200, answer(json)), false};
+                        })) {}
+
+SealedApiEndpoint::SealedApiEndpoint(StandInServer& server, const std::string& path, SealedApiSecrets secrets,
+                                     ReplyAnswer answer)
     : state_(std::make_shared<State>()) {
     state_->secrets = std::move(secrets);
     state_->answer = std::move(answer);
@@ -257,7 +264,11 @@ SealedApiEndpoint::SealedApiEndpoint(StandInServer& server, const std::string& p
         if (expectedSignature(*json, secrets.signatureSecret) != *signature) {
             return state->reject(401, "signature does not match");
         }
-        return CannedReply::with(200, sealed::sealToBase64(state->answer(*json), secrets.responseKey));
+        Reply reply = state->answer(*json);
+        if (!reply.plain) {
+            reply.reply.body = sealed::sealToBase64(reply.reply.body, secrets.responseKey);
+        }
+        return reply.reply;
     });
 }
 

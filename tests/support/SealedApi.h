@@ -46,8 +46,16 @@ struct OpenedRequest {
 class SealedApiEndpoint {
 public:
     using Answer = std::function<std::string(const std::string& json)>;
+    // A whole reply for a request that passed the checks: its body is sealed with the response key
+    // unless `plain` is set (an HTTP error page, garbage), and its delay and status are kept.
+    struct Reply {
+        CannedReply reply;
+        bool plain = false;
+    };
+    using ReplyAnswer = std::function<Reply(const std::string& json)>;
 
     SealedApiEndpoint(StandInServer& server, const std::string& path, SealedApiSecrets secrets, Answer answer);
+    SealedApiEndpoint(StandInServer& server, const std::string& path, SealedApiSecrets secrets, ReplyAnswer answer);
 
     std::vector<OpenedRequest> opened() const;
     std::vector<std::string> rejections() const;
