@@ -1,5 +1,6 @@
 #include "core/BookmarkEntity.h"
 
+#include "core/FreakoutItem.h"
 #include "core/JsonText.h"
 
 BookmarkEntity::BookmarkEntity(int surah, int ayat, const std::string& note) : surah(surah), ayat(ayat), note(note) {}
@@ -8,7 +9,7 @@ BookmarkEntity::BookmarkEntity(int surah, int ayat, const std::string& note, con
                                const std::string& time)
     : surah(surah), ayat(ayat), note(note), group(group), time(time) {}
 
-BookmarkEntity::BookmarkEntity(FreakoutItem* adItem) : surah(-1), ayat(-1), adItem(adItem) {}
+BookmarkEntity::BookmarkEntity(FreakoutItem* ad) : surah(-1), ayat(-1) { adItem = ad; }
 
 bool BookmarkEntity::isEqual(const BookmarkEntity* other) const {
     return other != nullptr && surah == other->surah && ayat == other->ayat;

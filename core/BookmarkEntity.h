@@ -13,7 +13,7 @@ class BookmarkEntity : public engine::Ref {
 public:
     BookmarkEntity(int surah, int ayat, const std::string& note);
     BookmarkEntity(int surah, int ayat, const std::string& note, const std::string& group, const std::string& time);
-    // An ad row; the bookmarks screen owns the ad record, this row only points at it.
+    // An ad row; it holds its own reference to the ad.
     explicit BookmarkEntity(FreakoutItem* adItem);
 
     // Same surah and ayah; note, group, time and label do not count.
@@ -28,5 +28,5 @@ public:
     std::string group;
     std::string surahLabel;
     std::string time;
-    FreakoutItem* adItem = nullptr;
+    engine::RetainedPtr<FreakoutItem> adItem;
 };
