@@ -3,6 +3,7 @@
 #include "core/GlobalVariables.h"
 #include "devotional/DevotionalRegistration.h"
 #include "navigation/NavigationRegistration.h"
+#include "online/Freakout.h"
 #include "plans/PlansScreens.h"
 #include "qurandata/QuranTables.h"
 #include "reading/ReadingRegistration.h"
@@ -35,6 +36,9 @@ void registerSubsystems() {
 
     // 8. Devotional content: the dzikir, 99 Names and supplication screens.
     devotional::registerScreens(GlobalVariables::screenRegistry());
+
+    // 10. Online services: the native-ad client answers the list screens' ad requests.
+    Freakout::registerHooks();
 }
 
 }  // namespace sarvoni
