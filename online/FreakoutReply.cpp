@@ -41,19 +41,14 @@ constexpr Member kHostCacheMembers[] = {
     {"url_scheme", &FreakoutItem::urlScheme},
 };
 
+// True when at least one member was read.
 template <size_t N>
 bool readMembers(const rapidjson::Value& object, const Member (&members)[N], FreakoutItem& item) {
+    bool readAny = false;
     for (const auto& [name, field] : members) {
-        const rapidjson::Value* value = json_read::findMember(object, name);
-        if (value == nullptr || value->IsNull()) {
-            continue;
-        }
-        if (!value->IsString()) {
-            return false;
-        }
-        item.*field = std::string(value->GetString(), value->GetStringLength());
+        readAny = json_read::stringMember(object, name, item.*field) || readAny;
     }
-    return true;
+    return readAny;
 }
 
 }  // namespace

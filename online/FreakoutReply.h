@@ -22,8 +22,8 @@ enum class Source {
 inline constexpr size_t kMaxItemsPerText = 100;
 
 // The ads of `text`, new items each held once by the vector. Nothing when the text does not parse,
-// is not an object or has no "items" array; an element that is not an object or has a member of
-// another type than string (null counts as absent) is left out.
+// is not an object or has no "items" array. A member that is not a string counts as absent; an
+// element that is not an object, or gives no member at all, is no ad.
 engine::RefVector<FreakoutItem> readItems(std::string_view text, Source source);
 
 }  // namespace freakout_reply

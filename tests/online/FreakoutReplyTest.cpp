@@ -18,7 +18,7 @@ std::vector<std::string> titlesOf(const engine::RefVector<FreakoutItem>& items) 
     return titles;
 }
 
-TEST(FreakoutReplyTest, KeepsOnlyAdObjectsWithStringMembers) {
+TEST(FreakoutReplyTest, KeepsOnlyAdObjectsWithSomeStringMember) {
     struct Case {
         const char* name;
         std::string text;
@@ -34,9 +34,10 @@ TEST(FreakoutReplyTest, KeepsOnlyAdObjectsWithStringMembers) {
         {"cut short", R"({"items":[{"title":"A"},{"tit)", {}},
         {"empty text", "", {}},
         {"elements not objects", R"({"items":["A",7,null,[],{"title":"B"}]})", {"B"}},
-        {"a number title", R"({"items":[{"title":5},{"title":"B"}]})", {"B"}},
-        {"an object description", R"({"items":[{"title":"A","description":{}}]})", {}},
-        {"null counts as absent", R"({"items":[{"title":"A","description":null}]})", {"A"}},
+        {"only mistyped members", R"({"items":[{"title":5},{"title":["A"],"description":{}},{"title":"B"}]})", {"B"}},
+        {"an empty object", R"({"items":[{},{"title":"B"}]})", {"B"}},
+        {"a mistyped member beside a good one", R"({"items":[{"title":"A","description":{}}]})", {"A"}},
+        {"null counts as absent", R"({"items":[{"title":null,"description":"d"}]})", {""}},
         {"unread members of any type", R"({"items":[{"title":"A","price":12,"tags":[1]}]})", {"A"}},
     };
     for (const Case& c : cases) {
@@ -82,7 +83,8 @@ TEST(FreakoutReplyTest, CachedAdsFillTheFifteenMembersOfTheItemText) {
     original->sessionId = "s-9";
     original->title = "Judul";
     original->urlScheme = "app://open";
-    const std::string text = "{\"items\":[" + original->getJsonString() + ",{\"imp_url\":\"https://i/imp\"}]}";
+    const std::string text =
+        "{\"items\":[" + original->getJsonString() + ",{\"title\":\"second\",\"imp_url\":\"https://i/imp\"}]}";
 
     const auto items = readItems(text, Source::HostCache);
     ASSERT_EQ(items.size(), 2u);

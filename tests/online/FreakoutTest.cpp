@@ -72,7 +72,7 @@ TEST_F(FreakoutTest, BadRepliesKeepTheAdsHeldAndCallNobody) {
         {"not json", 200, "<html>oops</html>", false},
         {"no items", 200, R"({"ads":[{"title":"C"}]})", false},
         {"empty items", 200, R"({"items":[]})", false},
-        {"mistyped members", 200, R"({"items":[{"title":7},{"title":"C","click_url":["x"]},"D"]})", false},
+        {"mistyped members", 200, R"({"items":[{"title":7,"click_url":["x"]},{"description":{}},"D",{}]})", false},
     };
     RecordingReceiver receiver;
     client->loadAds(3, &receiver);
