@@ -3,6 +3,7 @@
 #include "core/GlobalVariables.h"
 #include "devotional/DevotionalRegistration.h"
 #include "navigation/NavigationRegistration.h"
+#include "online/Freakout.h"
 #include "online/OnlineRegistration.h"
 #include "plans/PlansScreens.h"
 #include "prayer/PrayerScreens.h"
@@ -41,8 +42,10 @@ void registerSubsystems() {
     // 8. Devotional content: the dzikir, 99 Names and supplication screens.
     devotional::registerScreens(GlobalVariables::screenRegistry());
 
-    // 10. Online community: the prayer wall.
+    // 10. Online community and services: the prayer wall, and the native-ad client that answers the list
+    //     screens' ad requests.
     online::registerScreens(GlobalVariables::screenRegistry());
+    Freakout::registerHooks();
 }
 
 }  // namespace sarvoni

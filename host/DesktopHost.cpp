@@ -385,6 +385,14 @@ void DesktopHost::install() {
         }
         return HostValue{std::move(objects)};
     });
+    // A desktop has no ad network: the ad layer's calls are logged and answer 0, and the cached ads
+    // stay as the app left them.
+    for (const char* method : {"initFreakoutJNI", "loadFreakoutJNI", "sendImpressionJNI", "sendClickJNI"}) {
+        registerMethod(kActivity, method, "(Ljava/lang/String;)I", [method](const Arguments& arguments) {
+            engine::logText(std::string("DesktopHost: ") + method + " " + text(arguments, 0));
+            return HostValue{int32_t{0}};
+        });
+    }
 }
 
 void DesktopHost::signIn() {

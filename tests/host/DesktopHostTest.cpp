@@ -197,6 +197,25 @@ TEST_F(DesktopHostTest, PhoneScreensBecomeNoticesAndSignInMakesALocalProfile) {
     store.reload();
 }
 
+TEST_F(DesktopHostTest, AdLayerCallsAreLoggedAndAnswerZero) {
+    auto& files = engine::FileUtils::getInstance();
+    files.setWritablePath(dataFolder);
+    auto& store = engine::PreferenceStore::getInstance();
+    store.reload();
+    store.setString("FreakoutAdsJson", "{}");
+    engine::LogCapture log;
+    for (const char* method : {"initFreakoutJNI", "loadFreakoutJNI", "sendImpressionJNI", "sendClickJNI"}) {
+        SCOPED_TRACE(method);
+        const std::string argument = std::string("{\"title\": \"") + method + "\"}";
+        EXPECT_EQ(Functions::getIntegerWithParamJava(host_classes::kHostActivity, method, argument), 0);
+        EXPECT_TRUE(log.contains(std::string("DesktopHost: ") + method + " " + argument));
+    }
+    EXPECT_EQ(store.getString("FreakoutAdsJson", ""), "{}");
+    EXPECT_TRUE(host->notices().empty());
+    files.reset();
+    store.reload();
+}
+
 TEST_F(DesktopHostTest, TranslationDrawerShowsTheRangeAndFollowsTheScreen) {
     engine::FileUtils::getInstance().setWritablePath(dataFolder);
     engine::PreferenceStore::getInstance().reload();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/FreakoutDelegate.h"
+#include "core/FreakoutItem.h"
+#include "online/Freakout.h"
+
+#include "engine/network/HttpRequest.h"
+
+#include <string>
+#include <vector>
+
+namespace onlinetest {
+
+// A receiver that keeps the titles of every delivery and counts the picture notices.
+class RecordingReceiver : public FreakoutDelegate {
+public:
+    void adsRequestSuccess(std::vector<FreakoutItem*> items) override {
+        std::vector<std::string> titles;
+        for (const FreakoutItem* item : items) {
+            titles.push_back(item->title);
+        }
+        deliveries.push_back(titles);
+    }
+    void adsOnImageLoaded(engine::Texture2D* texture) override {
+        ++pictureNotices;
+        lastPictureWasNull = texture == nullptr;
+    }
+
+    std::vector<std::vector<std::string>> deliveries;
+    int pictureNotices = 0;
+    bool lastPictureWasNull = false;
+};
+
+// Hands the client a response with this status and body, as the HTTP client would.
+inline void completeWith(Freakout* client, long status, const std::string& body) {
+    auto* request = new engine::HttpRequest();
+    auto* response = new engine::HttpResponse(request);
+    response->setResponseCode(status);
+    response->setSucceed(status >= 200 && status < 300);
+    response->setResponseData(std::vector<char>(body.begin(), body.end()));
+    client->onHttpRequestCompleted(nullptr, response);
+    response->release();
+    request->release();
+}
+
+}  // namespace onlinetest
