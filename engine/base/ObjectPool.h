@@ -26,10 +26,10 @@ public:
 
     static void deallocate(void* block, size_t size) {
 #if defined(__SANITIZE_ADDRESS__)
-        ::operator delete(block, size);
+        ::operator delete(block);
 #else
         if (size != sizeof(T)) {
-            ::operator delete(block, size);
+            ::operator delete(block);
             return;
         }
         local().give(block);
@@ -137,7 +137,7 @@ public:
         } else if (bytes <= sizeof(Medium)) {
             ObjectPool<Medium>::deallocate(block, sizeof(Medium));
         } else {
-            ::operator delete(block, bytes);
+            ::operator delete(block);
         }
     }
 
