@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/TextureTwin.h"
 
 #include <cairo.h>
@@ -53,6 +55,20 @@ Texture2D* Texture2D::createWithPngFile(const std::string& path) {
         png = argb;
     }
     return createWithSurface(png);
+}
+
+Texture2D* Texture2D::createWithImageFile(const std::string& path, std::string* problem) {
+    std::string why;
+    Texture2D* texture = nullptr;
+    if (const auto bytes = FileUtils::getInstance().readBytes(path)) {
+        texture = createWithSurface(picture_decoder::decode(*bytes, kMaxPictureSide, kMaxPicturePixels, why));
+    } else {
+        why = "missing, unreadable or over the file size cap";
+    }
+    if (problem != nullptr) {
+        *problem = texture == nullptr ? why : "";
+    }
+    return texture;
 }
 
 Texture2D::Texture2D(cairo_surface_t* surface)
