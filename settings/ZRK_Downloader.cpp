@@ -47,6 +47,21 @@ std::string namedReciterFolder(const char* folder) {
     return root.empty() ? root : root + "reciter/" + folder;
 }
 
+// 1..114 for a surah file name "SSS.dat", else 0.
+int surahOfFileName(const std::string& name) {
+    if (name.size() != 7 || name.compare(3, 4, ".dat") != 0) {
+        return 0;
+    }
+    int surah = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        if (name[i] < '0' || name[i] > '9') {
+            return 0;
+        }
+        surah = surah * 10 + (name[i] - '0');
+    }
+    return surah <= kSurahCount ? surah : 0;
+}
+
 int ayahCount(int surah) { return surah >= 1 && surah <= kSurahCount ? QuranTables::shared().ayahCount(surah) : 0; }
 
 // The reciter's folder under the external root, or empty when there is none to look in.
@@ -113,12 +128,21 @@ bool ZRK_Downloader::checkTranslationFileAvailable(int id) {
         files.createDirectory(folder);  // where the download will put its files
         return false;
     }
-    for (int surah = 1; surah <= kSurahCount; ++surah) {
-        if (!files.isFileExist(folder + "/" + linefiles::surahFileNumber(surah) + ".dat")) {
-            return false;
+    // One listing rather than 114 file tests: the reading screen checks every translation of its
+    // chooser at once. Most translations are not downloaded at all, which one test tells.
+    if (!files.isFileExist(folder + "/" + linefiles::surahFileNumber(1) + ".dat")) {
+        return false;
+    }
+    std::vector<bool> present(kSurahCount + 1, false);
+    int found = 0;
+    for (const std::string& name : files.regularFileNames(folder)) {
+        const int surah = surahOfFileName(name);
+        if (surah > 0 && !present[static_cast<size_t>(surah)]) {
+            present[static_cast<size_t>(surah)] = true;
+            ++found;
         }
     }
-    return true;
+    return found == kSurahCount;
 }
 
 bool ZRK_Downloader::checkReciterFileAvailable(engine::Node*, int reciter, const std::vector<NewAyat*>& ayat) {
