@@ -22,7 +22,7 @@ class Texture2D : public Ref {
 public:
     // Takes over the caller's reference to the surface; null for a surface that is not an image.
     static Texture2D* createWithSurface(cairo_surface_t* surface);
-    // Decodes a PNG file (a full path); null when it cannot be read.
+    // Decodes a PNG file (a full path); null when it cannot be read. The same as createWithImageFile.
     static Texture2D* createWithPngFile(const std::string& path);
     // Pictures from servers are mostly JPEG, so files are told apart by their first bytes.
     static constexpr int kMaxPictureSide = 8192;
