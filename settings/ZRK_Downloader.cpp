@@ -84,12 +84,17 @@ ZRK_Downloader* ZRK_Downloader::getInstance() {
     return instance;
 }
 
+namespace {
+
+std::string recitationFile(const std::string& folder, int surah, int ayah) {
+    return folder + "/" + Functions::zeroPad(surah, 3) + Functions::zeroPad(ayah, 3) + ".mp3";
+}
+
+}  // namespace
+
 std::string ZRK_Downloader::getReciterFileName(int reciter, int surah, int ayah) const {
     const std::string folder = reciterFolder(reciter);
-    if (folder.empty()) {
-        return {};
-    }
-    return folder + "/" + Functions::zeroPad(surah, 3) + Functions::zeroPad(ayah, 3) + ".mp3";
+    return folder.empty() ? folder : recitationFile(folder, surah, ayah);
 }
 
 bool ZRK_Downloader::checkBismillahAlreadyDownloaded(int reciter) const {
@@ -98,17 +103,18 @@ bool ZRK_Downloader::checkBismillahAlreadyDownloaded(int reciter) const {
 }
 
 bool ZRK_Downloader::checkReciterFileAvailable(int reciter, const std::vector<NewAyat*>& ayat) {
+    // The folder once: the reading screen checks every reciter against every shown ayah.
+    const std::string folder = reciterFolder(reciter);
+    if (folder.empty()) {
+        return false;
+    }
     const engine::FileUtils& files = engine::FileUtils::getInstance();
     for (const NewAyat* ayah : ayat) {
-        if (ayah == nullptr) {
-            continue;
-        }
-        const std::string file = getReciterFileName(reciter, ayah->surah, ayah->ayah);
-        if (file.empty() || !files.isFileExist(file)) {
+        if (ayah != nullptr && !files.isFileExist(recitationFile(folder, ayah->surah, ayah->ayah))) {
             return false;
         }
     }
-    return checkBismillahAlreadyDownloaded(reciter);
+    return files.isFileExist(recitationFile(folder, 1, 1));
 }
 
 bool ZRK_Downloader::checkTranslationFileAvailable(int id) {
@@ -158,7 +164,8 @@ bool ZRK_Downloader::checkReciterFileAvailable(int reciter, int surah) {
 }
 
 bool ZRK_Downloader::checkReciterFileAvailable(int reciter, int fromSurah, int fromAyah, int toSurah, int toAyah) {
-    if (reciterFolder(reciter).empty()) {
+    const std::string folder = reciterFolder(reciter);
+    if (folder.empty()) {
         return false;
     }
     const engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -166,7 +173,7 @@ bool ZRK_Downloader::checkReciterFileAvailable(int reciter, int fromSurah, int f
         const int first = surah == fromSurah ? fromAyah : 1;
         const int last = surah == toSurah ? toAyah : ayahCount(surah);
         for (int ayah = first; ayah <= last; ++ayah) {
-            if (!files.isFileExist(getReciterFileName(reciter, surah, ayah))) {
+            if (!files.isFileExist(recitationFile(folder, surah, ayah))) {
                 return false;
             }
         }
