@@ -283,3 +283,17 @@ std::string Functions::getFileName(const std::string& pathOrUrl) {
     const size_t slash = pathOrUrl.rfind('/');
     return slash == std::string::npos ? pathOrUrl : pathOrUrl.substr(slash + 1);
 }
+
+std::string Functions::safeFileName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxSafeFileName || name == "." || name == "..") {
+        return "";
+    }
+    for (const char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                           c == '_' || c == '-';
+        if (!plain) {
+            return "";
+        }
+    }
+    return name;
+}

@@ -43,6 +43,11 @@ public:
 
     // Paths
     static std::string getFileName(const std::string& pathOrUrl);
+    // A file name from outside (a server reply, a URL) as it may be used inside a folder: letters,
+    // digits, ".", "_" and "-" only, at most kMaxSafeFileName bytes, never "." or "..". Anything else
+    // gives "".
+    static constexpr size_t kMaxSafeFileName = 100;
+    static std::string safeFileName(const std::string& name);
 
     // The writable path followed directly by the argument, through the engine's file utilities;
     // reports nothing. A path that is absolute or climbs out with ".." is not created.
@@ -54,6 +59,9 @@ public:
     // "Sarvoni/" under the external root, where downloaded content lives; empty when the host gives
     // no absolute root (a relative one would be looked up among the app's own assets).
     static std::string getSarvoniPathExternal();
+    // Files in that folder as the host counts them; 0 when the folder is missing or the host has no
+    // count.
+    static int32_t getFileCountInFolder(const std::string& folder);
     static std::string getPackageNameJava();
     static void closeActivity();
     static void showBanner(bool show);

@@ -79,6 +79,10 @@ std::string Functions::getSarvoniPathExternal() {
     return root + "Sarvoni/";
 }
 
+int32_t Functions::getFileCountInFolder(const std::string& folder) {
+    return engine::callStaticInt(kEngineHelper, "getFileCountInFolderJNI", kStringToInt, folder);
+}
+
 std::string Functions::getPackageNameJava() {
     return engine::callStaticString(kHostActivity, "getPackageNameJava", kReturnsString);
 }

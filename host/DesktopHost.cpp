@@ -202,6 +202,18 @@ void DesktopHost::install() {
         signIn();
         return HostValue{};
     });
+    // Regular files only: sub-folders are not counted, and a missing folder has none.
+    registerMethod(kHelper, "getFileCountInFolderJNI", "(Ljava/lang/String;)I", [](const Arguments& arguments) {
+        std::error_code error;
+        int32_t count = 0;
+        for (std::filesystem::directory_iterator entry(text(arguments, 0), error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->is_regular_file(error)) {
+                ++count;
+            }
+        }
+        return HostValue{count};
+    });
     registerMethod(kHelper, "getUUID", "()Ljava/lang/String;", [](const Arguments&) { return HostValue{makeUuid()}; });
     registerMethod(kHelper, "openUrl", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
         engine::logText("DesktopHost: open link " + text(arguments, 0));

@@ -169,6 +169,21 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return !resolveLocked(path, true).empty();
 }
 
+std::vector<std::string> FileUtils::regularFileNames(const std::string& path) const {
+    std::vector<std::string> names;
+    if (path.empty()) {
+        return names;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->is_regular_file(typeError)) {
+            names.push_back(entry->path().filename().string());
+        }
+    }
+    return names;
+}
+
 bool FileUtils::createDirectory(const std::string& path) const {
     if (path.empty()) {
         return false;

@@ -41,6 +41,9 @@ public:
 
     bool isFileExist(const std::string& name) const;
     bool isDirectoryExist(const std::string& path) const;
+    // Names of the regular files directly in a folder (a full path), in no order; empty when it is
+    // missing. One listing is far cheaper than a test per file when many names are looked for.
+    std::vector<std::string> regularFileNames(const std::string& path) const;
 
     // Creates the folder and any missing parents; an existing folder counts as success.
     bool createDirectory(const std::string& path) const;

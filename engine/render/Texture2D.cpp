@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/TextureTwin.h"
 
 #include <cairo.h>
@@ -32,27 +34,27 @@ Texture2D* Texture2D::createWithSurface(cairo_surface_t* surface) {
     return autoreleased(new Texture2D(surface));
 }
 
-Texture2D* Texture2D::createWithPngFile(const std::string& path) {
+Texture2D* Texture2D::createWithPngFile(const std::string& path) { return createWithImageFile(path); }
+
+Texture2D* Texture2D::createWithImageFile(const std::string& path, std::string* problem) {
+    // A large sheet's ready-to-draw copy, when it matches its PNG.
     if (cairo_surface_t* twin = readTextureTwin(path)) {
+        if (problem != nullptr) {
+            problem->clear();
+        }
         return createWithSurface(twin);
     }
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(png);
-        return nullptr;
+    std::string why;
+    Texture2D* texture = nullptr;
+    if (const auto bytes = FileUtils::getInstance().readBytes(path)) {
+        texture = createWithSurface(picture_decoder::decode(*bytes, kMaxPictureSide, kMaxPicturePixels, why));
+    } else {
+        why = "missing, unreadable or over the file size cap";
     }
-    // Pictures without alpha load as RGB24; one format keeps the drawing paths simple.
-    if (cairo_image_surface_get_format(png) != CAIRO_FORMAT_ARGB32) {
-        cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(png),
-                                                           cairo_image_surface_get_height(png));
-        cairo_t* cr = cairo_create(argb);
-        cairo_set_source_surface(cr, png, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_destroy(png);
-        png = argb;
+    if (problem != nullptr) {
+        *problem = texture == nullptr ? why : "";
     }
-    return createWithSurface(png);
+    return texture;
 }
 
 Texture2D::Texture2D(cairo_surface_t* surface)

@@ -22,8 +22,15 @@ class Texture2D : public Ref {
 public:
     // Takes over the caller's reference to the surface; null for a surface that is not an image.
     static Texture2D* createWithSurface(cairo_surface_t* surface);
-    // Decodes a PNG file (a full path); null when it cannot be read.
+    // Decodes a PNG file (a full path); null when it cannot be read. The same as createWithImageFile.
     static Texture2D* createWithPngFile(const std::string& path);
+    // Pictures from servers are mostly JPEG, so files are told apart by their first bytes.
+    static constexpr int kMaxPictureSide = 8192;
+    static constexpr int64_t kMaxPicturePixels = int64_t{4096} * 4096;
+    // Decodes a PNG or a baseline or progressive JPEG file (a full path). Null when it is missing,
+    // neither, damaged or cut short, or larger than the caps above; `problem` (when given) then says
+    // why, in a few words.
+    static Texture2D* createWithImageFile(const std::string& path, std::string* problem = nullptr);
     ~Texture2D() override;
 
     int getPixelsWide() const { return width_; }

@@ -21,9 +21,10 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (auto found = textures_.find(key); !key.empty() && found != textures_.end()) {
         return found->second;
     }
-    Texture2D* texture = key.empty() ? nullptr : Texture2D::createWithPngFile(key);
+    std::string problem = "not found";
+    Texture2D* texture = key.empty() ? nullptr : Texture2D::createWithImageFile(key, &problem);
     if (texture == nullptr) {
-        log("TextureCache: cannot load picture \"%s\"", name.c_str());
+        log("TextureCache: cannot load picture \"%s\" (%s)", name.c_str(), problem.c_str());
         return nullptr;
     }
     texture->retain();

@@ -14,7 +14,7 @@ public:
     static TextureCache& getInstance();
 
     // The picture for a file found through the search paths; null (and one log line) when the file is
-    // missing or not a PNG.
+    // missing, not a PNG or JPEG, damaged or too large.
     Texture2D* addImage(const std::string& name);
     // Keeps a picture made in code under a key of the caller's choosing.
     void addTexture(const std::string& key, Texture2D* texture);

@@ -81,6 +81,20 @@ TEST_F(DesktopHostTest, AnswersTheAppsQueriesAsADesktop) {
     EXPECT_TRUE(host->closeRequested());
 }
 
+TEST_F(DesktopHostTest, FileCountsAreTheFolderRegularFiles) {
+    folder.write("external/Sarvoni/trans/40/001.dat", "1");
+    folder.write("external/Sarvoni/trans/40/002.dat", "2");
+    folder.write("external/Sarvoni/trans/40/.hidden", "3");
+    folder.write("external/Sarvoni/trans/40/sub/003.dat", "in a sub-folder");
+    const std::string trans = dataFolder + "external/Sarvoni/trans/";
+    EXPECT_EQ(Functions::getFileCountInFolder(trans + "40"), 3);
+    EXPECT_EQ(Functions::getFileCountInFolder(trans + "40/"), 3);
+    EXPECT_EQ(Functions::getFileCountInFolder(trans), 0);
+    EXPECT_EQ(Functions::getFileCountInFolder(trans + "41"), 0);
+    EXPECT_EQ(Functions::getFileCountInFolder(trans + "40/001.dat"), 0);
+    EXPECT_EQ(Functions::getFileCountInFolder(""), 0);
+}
+
 TEST_F(DesktopHostTest, ShareSheetAndLinksBecomeLoggedNotices) {
     std::vector<DesktopHost::Notice> shown;
     host->setNoticeListener([&](const DesktopHost::Notice& notice) { shown.push_back(notice); });

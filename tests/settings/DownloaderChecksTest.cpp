@@ -4,10 +4,12 @@
 #include "qurandata/TextModel.h"
 #include "settings/ZRK_Downloader.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,8 +27,18 @@ class DownloaderChecksTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::FileUtils::getInstance().setResourceRoot(resources.path().string());
-        environment.host.answer(host_classes::kHostActivity, "getWriteablePathExternal", host_classes::kReturnsString,
-                                external.path().string() + "/");
+        setRoot(external.path().string() + "/");
+        // Counts the way the desktop host does: the folder's regular files.
+        environment.host.answerWith(host_classes::kEngineHelper, "getFileCountInFolderJNI", host_classes::kStringToInt,
+                                    [](const std::vector<engine::HostValue>& arguments) {
+                                        int32_t count = 0;
+                                        std::error_code error;
+                                        const auto& folder = std::get<std::string>(arguments.at(0));
+                                        for (std::filesystem::directory_iterator entry(folder, error), end;
+                                             !error && entry != end; entry.increment(error))
+                                            count += entry->is_regular_file() ? 1 : 0;
+                                        return engine::HostValue{count};
+                                    });
         downloader()->state = ZRK_DownloaderService::kIdle;
         downloader()->delegate = nullptr;
     }
@@ -38,6 +50,23 @@ protected:
 
     static ZRK_Downloader* downloader() { return ZRK_Downloader::getInstance(); }
 
+    void setRoot(const std::string& root) {
+        environment.host.answer(host_classes::kHostActivity, "getWriteablePathExternal", host_classes::kReturnsString,
+                                root);
+    }
+    std::string reciterFolder(int reciter) const {
+        return QuranTables::shared().reciterList.at(static_cast<size_t>(reciter))->folder;
+    }
+    // Every file below the external folder, relative to it.
+    std::vector<std::string> externalFiles() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(external.path()))
+            if (entry.is_regular_file())
+                files.push_back(std::filesystem::relative(entry.path(), external.path()).string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
     void writeTranslationSurahs(int id, int firstSurah, int lastSurah) const {
         for (int surah = firstSurah; surah <= lastSurah; ++surah) {
             external.write("Sarvoni/trans/" + std::to_string(id) + "/" + linefiles::surahFileNumber(surah) + ".dat",
@@ -45,7 +74,7 @@ protected:
         }
     }
     void writeRecitation(int reciter, int surah, int ayah) const {
-        const std::string folder = QuranTables::shared().reciterList.at(static_cast<size_t>(reciter))->folder;
+        const std::string folder = reciterFolder(reciter);
         char name[16];
         std::snprintf(name, sizeof name, "%03d%03d.mp3", surah, ayah);
         external.write("Sarvoni/reciter/" + folder + "/" + name, "mp3");
@@ -123,8 +152,10 @@ TEST_F(DownloaderChecksTest, RecitationNeedsEveryAyahAndTheBasmala) {
         EXPECT_FALSE(downloader()->checkReciterFileAvailable(4, ayat)) << c.name;
     }
     // An empty list asks only for the basmala; an index outside the list has no files.
+    std::filesystem::remove_all(external.path() / "Sarvoni");
+    EXPECT_FALSE(downloader()->checkReciterFileAvailable(3, std::vector<NewAyat*>{}));
     writeRecitation(3, 1, 1);
-    EXPECT_TRUE(downloader()->checkReciterFileAvailable(3, {}));
+    EXPECT_TRUE(downloader()->checkReciterFileAvailable(3, std::vector<NewAyat*>{}));
     EXPECT_FALSE(downloader()->checkReciterFileAvailable(-1, ayat));
     EXPECT_FALSE(downloader()->checkReciterFileAvailable(99, ayat));
 }
@@ -146,7 +177,135 @@ TEST_F(DownloaderChecksTest, CancelGoesIdleAndTellsTheDelegate) {
     downloader()->cancelDownload();
     EXPECT_EQ(downloader()->state, ZRK_DownloaderService::kIdle);
     EXPECT_EQ(delegate.cancels, 1);
+    // Idle already: the delegate still hears it.
+    downloader()->cancelDownload();
+    EXPECT_EQ(downloader()->state, ZRK_DownloaderService::kIdle);
+    EXPECT_EQ(delegate.cancels, 2);
     EXPECT_EQ(ZRK_DownloaderService::shared(), downloader());
+}
+
+TEST_F(DownloaderChecksTest, WhatIsBeingDownloadedFollowsTheState) {
+    downloader()->translationId = 40;
+    downloader()->reciterIndex = 2;
+    struct Case {
+        int state;
+        bool translation40;
+        bool reciter2;
+    };
+    const Case cases[] = {
+        {ZRK_DownloaderService::kIdle, false, false},
+        {ZRK_DownloaderService::kRecitationRange, false, true},
+        {ZRK_DownloaderService::kTranslation, true, false},
+        {ZRK_DownloaderService::kRecitationFileList, false, false},
+    };
+    for (const Case& c : cases) {
+        downloader()->state = c.state;
+        EXPECT_EQ(downloader()->isDownloadingThisTranslation(40), c.translation40) << c.state;
+        EXPECT_FALSE(downloader()->isDownloadingThisTranslation(41)) << c.state;
+        EXPECT_EQ(downloader()->isDownloadingThisReciter(2), c.reciter2) << c.state;
+        EXPECT_FALSE(downloader()->isDownloadingThisReciter(3)) << c.state;
+    }
+}
+
+TEST_F(DownloaderChecksTest, CountsAreTheFilesInTheFolder) {
+    resources.write("translations/103/001.dat", "line\n");
+    writeTranslationSurahs(40, 1, 113);
+    writeRecitation(3, 1, 1);
+    writeRecitation(3, 36, 1);
+    writeRecitation(3, 36, 2);
+    external.write("Sarvoni/reciter/" + reciterFolder(3) + "/notes/readme.txt", "a sub-folder is not counted");
+    EXPECT_EQ(downloader()->translationTotalSurahDownloaded(103), 114);
+    EXPECT_EQ(downloader()->translationTotalSurahDownloaded(40), 113);
+    EXPECT_FALSE(downloader()->checkTranslationFileAvailable(40));
+    EXPECT_EQ(downloader()->translationTotalSurahDownloaded(9999), 0);
+    EXPECT_EQ(downloader()->reciterTotalAyyahDownloaded(reciterFolder(3).c_str()), 3);
+    EXPECT_EQ(downloader()->reciterTotalAyyahDownloaded(reciterFolder(4).c_str()), 0);
+    // A translation with no folder yet counts 0 and gets the folder of all translations.
+    std::filesystem::remove_all(external.path() / "Sarvoni/trans");
+    EXPECT_EQ(downloader()->translationTotalSurahDownloaded(41), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(external.path() / "Sarvoni/trans"));
+    // Without the host's count nothing counts.
+    environment.host.markAbsent(host_classes::kEngineHelper, "getFileCountInFolderJNI", host_classes::kStringToInt);
+    EXPECT_EQ(downloader()->reciterTotalAyyahDownloaded(reciterFolder(3).c_str()), 0);
+}
+
+TEST_F(DownloaderChecksTest, RemovalTakesOneFolderAndKeepsShippedTranslations) {
+    resources.write("translations/103/001.dat", "line\n");
+    writeTranslationSurahs(40, 1, 2);
+    writeTranslationSurahs(41, 1, 2);
+    external.write("Sarvoni/trans/103/001.dat", "not ours to delete");
+    writeRecitation(3, 1, 1);
+    writeRecitation(4, 1, 1);
+    downloader()->removeTranslation(40);
+    downloader()->removeTranslation(103);
+    downloader()->removeReciter(reciterFolder(3).c_str());
+    downloader()->removeReciter("no-such-reciter");
+    EXPECT_EQ(externalFiles(), (std::vector<std::string>{"Sarvoni/reciter/" + reciterFolder(4) + "/001001.mp3",
+                                                         "Sarvoni/trans/103/001.dat", "Sarvoni/trans/41/001.dat",
+                                                         "Sarvoni/trans/41/002.dat"}));
+}
+
+TEST_F(DownloaderChecksTest, RefusedRootsAndFolderNamesDeleteNothing) {
+    writeTranslationSurahs(40, 1, 114);
+    writeRecitation(3, 1, 1);
+    external.write("Sarvoni/reciter/keep.txt", "beside the reciters");
+    external.write("outside.txt", "above the store");
+    const std::vector<std::string> before = externalFiles();
+    engine::LogCapture log;
+    for (const char* name : {"", "..", ".", "../..", "a/b", "/", "x/../..", "..hidden"}) {
+        downloader()->removeReciter(name);
+        EXPECT_EQ(downloader()->reciterTotalAyyahDownloaded(name), 0) << '"' << name << '"';
+    }
+    downloader()->removeReciter(nullptr);
+    EXPECT_EQ(externalFiles(), before);
+    EXPECT_TRUE(log.contains("not available"));
+
+    // A root that is empty or relative would name the program's working folder: the external folder
+    // stands in for it here.
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(external.path());
+    for (const std::string& root : {std::string(), std::string("relative/"), std::string("Sarvoni/..")}) {
+        setRoot(root);
+        downloader()->removeTranslation(40);
+        downloader()->removeReciter(reciterFolder(3).c_str());
+        EXPECT_FALSE(downloader()->checkTranslationFileAvailable(40)) << '"' << root << '"';
+        EXPECT_EQ(downloader()->translationTotalSurahDownloaded(40), 0) << '"' << root << '"';
+        EXPECT_EQ(downloader()->reciterTotalAyyahDownloaded(reciterFolder(3).c_str()), 0) << '"' << root << '"';
+        EXPECT_FALSE(downloader()->checkReciterFileAvailable(3, ayat)) << '"' << root << '"';
+        EXPECT_EQ(downloader()->getReciterFileName(3, 1, 1), "") << '"' << root << '"';
+    }
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(externalFiles(), before);
+}
+
+TEST_F(DownloaderChecksTest, RangeChecksLookAtEveryAyahButNotTheBasmala) {
+    for (int ayah = 1; ayah <= 4; ++ayah)
+        writeRecitation(3, 112, ayah);
+    writeRecitation(3, 113, 1);
+    struct Case {
+        int fromSurah, fromAyah, toSurah, toAyah;
+        bool present;
+    };
+    const Case cases[] = {
+        {112, 1, 112, 4, true},  {112, 2, 113, 1, true}, {112, 1, 113, 2, false},
+        {111, 5, 112, 4, false}, {113, 1, 112, 4, true},  // ends before it starts
+        {112, 3, 112, 2, true},                           // a surah whose last ayah lies before its first
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(downloader()->checkReciterFileAvailable(3, c.fromSurah, c.fromAyah, c.toSurah, c.toAyah), c.present)
+            << c.fromSurah << ":" << c.fromAyah << "-" << c.toSurah << ":" << c.toAyah;
+    }
+    EXPECT_TRUE(downloader()->checkReciterFileAvailable(3, 112));
+    EXPECT_FALSE(downloader()->checkReciterFileAvailable(3, 113));
+    EXPECT_FALSE(downloader()->checkReciterFileAvailable(3, -1));
+    EXPECT_FALSE(downloader()->checkReciterFileAvailable(4, 112));
+    EXPECT_FALSE(downloader()->checkReciterFileAvailable(3, 0));
+    EXPECT_FALSE(downloader()->checkReciterFileAvailable(3, 115));
+    // The screens' form with the layer argument answers like the list form.
+    addAyah(112, 1);
+    EXPECT_FALSE(downloader()->checkReciterFileAvailable(nullptr, 3, ayat));
+    writeRecitation(3, 1, 1);
+    EXPECT_TRUE(downloader()->checkReciterFileAvailable(nullptr, 3, ayat));
 }
 
 }  // namespace

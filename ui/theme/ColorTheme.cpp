@@ -1,5 +1,6 @@
 #include "ui/theme/ColorTheme.h"
 
+#include "core/Functions.h"
 #include "core/JsonText.h"
 
 #include <array>
@@ -82,16 +83,6 @@ std::string checkedPageAddress(const std::string& text) {
     return startsWithNoCase(text, "https://") || startsWithNoCase(text, "http://") ? text : "";
 }
 
-// A downloaded preview is a file in the download folder: a bare, plain file name only.
-std::string checkedPictureName(const std::string& text) {
-    if (text.empty() || text == "." || text == "..") return "";
-    for (const char c : text) {
-        const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
-        if (!plain) return "";
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string_view colorSlotName(int slot) {
@@ -140,7 +131,8 @@ ColorTheme* ColorTheme::create(const rapidjson::Value& object, bool downloaded) 
     json_read::stringMember(object, "name", theme->name);
     theme->downloaded = downloaded;
     if (downloaded) {
-        theme->image = checkedPictureName(theme->image);
+        // A downloaded preview is a file in the download folder: a bare, plain file name only.
+        theme->image = Functions::safeFileName(theme->image);
         theme->url = checkedPageAddress(theme->url);
     }
     theme->colors.assign(kColorSlotCount, engine::Color3B::BLACK);

@@ -6,7 +6,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,20 @@ TEST_F(FileUtilsTest, FoldersAreCreatedWithParentsAndRemoved) {
     // A file in the way of a folder.
     root.write("blocker", "file");
     EXPECT_FALSE(files.createDirectory(root / "blocker/child"));
+}
+
+TEST_F(FileUtilsTest, FolderListingsNameOnlyTheRegularFiles) {
+    root.write("list/001.dat", "a");
+    root.write("list/.hidden", "b");
+    root.write("list/sub/002.dat", "in a sub-folder");
+    std::filesystem::create_symlink(root / "list/001.dat", root / "list/link.dat");
+    std::filesystem::create_symlink(root / "list/sub", root / "list/folder-link");
+    std::vector<std::string> names = FileUtils::getInstance().regularFileNames(root / "list");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "001.dat", "link.dat"}));
+    EXPECT_TRUE(FileUtils::getInstance().regularFileNames(root / "missing").empty());
+    EXPECT_TRUE(FileUtils::getInstance().regularFileNames(root / "list/001.dat").empty());
+    EXPECT_TRUE(FileUtils::getInstance().regularFileNames("").empty());
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreatedOnDemand) {

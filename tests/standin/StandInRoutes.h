@@ -1,0 +1,25 @@
+#pragma once
+
+#include "standin/StandInSite.h"
+
+namespace standin {
+
+// Every route of the stand-in: one call per feature, each defined in its own source file here.
+void addAllRoutes(Site& site);
+
+// GET "/api/sarvonitheme" (three themes, previews in PNG and JPEG) and the content documents the
+// content downloader meets: a picture list, an object, a truncated text, a 404, an empty 200 and a
+// slow reply (ContentRoutes.cpp).
+void addContentRoutes(Site& site);
+
+// Paths of the content routes beside the theme list.
+namespace content_paths {
+inline constexpr const char* kPictureList = "/api/standin/pictures";
+inline constexpr const char* kObject = "/api/standin/object";
+inline constexpr const char* kTruncated = "/api/standin/truncated";
+inline constexpr const char* kMissing = "/api/standin/missing";
+inline constexpr const char* kEmpty = "/api/standin/empty";
+inline constexpr const char* kSlow = "/api/standin/slow";
+}  // namespace content_paths
+
+}  // namespace standin
