@@ -65,12 +65,21 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
         {"/api/sarvonitheme", 200, false}, {paths::kPictureList, 200, false},     {paths::kObject, 200, false},
         {paths::kTruncated, 200, false},   {paths::kMissing, 404, false},         {paths::kEmpty, 200, true},
         {paths::kSlow, 200, false},        {"/pictures/theme_5.png", 200, false}, {"/pictures/theme_6.jpg", 200, false},
+        {"/ads/impression", 204, true},    {"/ads/reply/two", 200, false},        {"/ads/icon-1.png", 200, false},
     };
     for (const Route& route : routes) {
         const auto reply = client.Get(route.path);
         ASSERT_TRUE(reply) << route.path;
         EXPECT_EQ(reply->status, route.status) << route.path;
         EXPECT_EQ(reply->body.empty(), route.empty) << route.path;
+    }
+
+    // The prayer wall's sealed paths are there: an unsealed form is refused, not unknown.
+    for (const char* path :
+         {"/pelora/mine", "/pelora/getrandom", "/pelora/amin", "/pelora/report", "/pelora/delete", "/pelora/submit"}) {
+        const auto reply = client.Post(path, "x=1", "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply) << path;
+        EXPECT_EQ(reply->status, 400) << path;
     }
 
     kill(child, SIGINT);

@@ -2,6 +2,10 @@
 
 namespace standin {
 
-void addAllRoutes(Site& site) { addContentRoutes(site); }
+void addAllRoutes(Site& site) {
+    addContentRoutes(site);
+    addAdRoutes(site);
+    addPrayerWallRoutes(site);
+}
 
 }  // namespace standin

@@ -12,6 +12,14 @@ void addAllRoutes(Site& site);
 // slow reply (ContentRoutes.cpp).
 void addContentRoutes(Site& site);
 
+// The native-ad network: impression and click addresses, one ad-server reply of each kind and the
+// first ad's icon (AdRoutes.cpp).
+void addAdRoutes(Site& site);
+
+// The prayer wall's six sealed paths under the web API, over a store seeded with a dozen prayers
+// (PrayerWallRoutes.cpp).
+void addPrayerWallRoutes(Site& site);
+
 // Paths of the content routes beside the theme list.
 namespace content_paths {
 inline constexpr const char* kPictureList = "/api/standin/pictures";

@@ -38,6 +38,14 @@ public:
     testsupport::SealedApiEndpoint& sealedEndpoint(const std::string& path,
                                                    testsupport::SealedApiEndpoint::Answer answer);
 
+    // Keeps a route group's own state (a stand-in store) as long as the site.
+    template <typename T>
+    T& keep(std::unique_ptr<T> group) {
+        T& kept = *group;
+        kept_.push_back(std::shared_ptr<T>(std::move(group)));
+        return kept;
+    }
+
     // How long the slow routes wait before answering; tests shorten it.
     std::chrono::milliseconds slowReplyDelay{3000};
 
@@ -45,6 +53,7 @@ private:
     testsupport::StandInServer& server_;
     testsupport::SealedApiSecrets secrets_;
     std::vector<std::unique_ptr<testsupport::SealedApiEndpoint>> endpoints_;
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 // Made-up secrets for the desktop program and the tests; no real deployment uses them.
