@@ -24,7 +24,7 @@ public:
 #endif
     }
 
-    static void deallocate(void* block, size_t size) {
+    static void deallocate(void* block, [[maybe_unused]] size_t size) {
 #if defined(__SANITIZE_ADDRESS__)
         ::operator delete(block);
 #else
