@@ -1,5 +1,6 @@
 #include "core/ScreenLayout.h"
 
+#include "core/Functions.h"
 #include "core/GlobalVariables.h"
 #include "core/ScreenRegistry.h"
 
@@ -37,6 +38,21 @@ void leaveScreen() {
         return;
     }
     engine::Director::getInstance()->popScene();
+}
+
+void fitTallScreen(engine::Node* root, engine::Node* list, float listHeight) {
+    GlobalVariables* state = GlobalVariables::getInstance();
+    if (!state->isTallScreen || root == nullptr) {
+        return;
+    }
+    root->setAnchorPoint(engine::Vec2(0, 1));
+    root->setPosition(0, state->adjustedSize.height);
+    Functions::showBanner(false);
+    if (list != nullptr) {
+        const float extra = state->adjustedSize.height - state->designSize.height;
+        list->setContentSize(engine::Size(list->getContentSize().width, listHeight + extra));
+        list->setPositionY(-extra);
+    }
 }
 
 }  // namespace screen_layout

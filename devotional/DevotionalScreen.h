@@ -35,15 +35,7 @@ engine::Rect tallListClip(float height, float bannerHeight);
 // "BANER_HEIGHT"); without one the banner is hidden.
 void fitTallScreen(engine::Node* root, ZRK_ListView* list, std::optional<EnumSceneName> bannerScene);
 
-// A new scene holding a new screen of the given kind (nothing in it when the screen's set-up fails).
-template <typename Screen>
-engine::Scene* sceneWith() {
-    engine::Scene* scene = engine::Scene::create();
-    if (Screen* layer = Screen::create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+using screen_layout::sceneWith;
 
 using screen_layout::leaveScreen;
 

@@ -3,6 +3,7 @@
 #include "core/FirebaseUserProperties.h"
 #include "core/Functions.h"
 #include "core/GlobalVariables.h"
+#include "core/ScreenLayout.h"
 #include "core/WebServices.h"
 #include "settings/ThemePicture.h"
 #include "ui/theme/ColorTheme.h"
@@ -44,13 +45,7 @@ void SceneColorThemeSelection::setThemeListFetcher(ThemeListFetcher fetcher) {
     themeListFetcher() = std::move(fetcher);
 }
 
-engine::Scene* SceneColorThemeSelection::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (SceneColorThemeSelection* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* SceneColorThemeSelection::createScene() { return screen_layout::sceneWith<SceneColorThemeSelection>(); }
 
 SceneColorThemeSelection* SceneColorThemeSelection::create() {
     auto* layer = new SceneColorThemeSelection();
@@ -79,26 +74,11 @@ bool SceneColorThemeSelection::init() {
     }
     listView = engine::seekWidgetByPath<engine::ui::ListView>(rootNode, "ListView_Color");
     createListView();
-    fitTallScreen();
+    screen_layout::fitTallScreen(rootNode, listView, kListHeight);
     setKeyboardEnabled(true);
     SarvoniColors::getInstance()->setStringAndColor(this);
     downloadNewContent();
     return true;
-}
-
-void SceneColorThemeSelection::fitTallScreen() {
-    GlobalVariables* state = GlobalVariables::getInstance();
-    if (!state->isTallScreen) {
-        return;
-    }
-    rootNode->setAnchorPoint(engine::Vec2(0, 1));
-    rootNode->setPosition(0, state->adjustedSize.height);
-    Functions::showBanner(false);
-    const float extra = state->adjustedSize.height - state->designSize.height;
-    if (listView != nullptr) {
-        listView->setContentSize(engine::Size(614, kListHeight + extra));
-        listView->setPositionY(-extra);
-    }
 }
 
 void SceneColorThemeSelection::createListView() {

@@ -46,5 +46,4 @@ public:
 private:
     SceneColorThemeSelection() = default;
     void addRow(int index);
-    void fitTallScreen();
 };

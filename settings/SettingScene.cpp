@@ -80,13 +80,7 @@ bool saveSettings() { return GlobalVariables::getInstance()->saveSetting(true); 
 
 }  // namespace
 
-engine::Scene* SettingScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (SettingScene* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
-}
+engine::Scene* SettingScene::createScene() { return screen_layout::sceneWith<SettingScene>(); }
 
 SettingScene* SettingScene::create() {
     auto* layer = new SettingScene();
@@ -162,7 +156,8 @@ bool SettingScene::init() {
     const bool external = store().getBool("isUsingExternal", false);
     setOn(Button_External, external);
     setOn(Button_Internal, !external);
-    fitTallScreen();
+    screen_layout::fitTallScreen(
+        rootNode, find<engine::ui::ListView>(rootNode, "Panel_50/FileNode_Setting_Item/ListView_1"), kListHeight);
     if (Button_Status != nullptr) {
         Button_Status->setVisible(false);
     }
@@ -358,21 +353,6 @@ void SettingScene::showMushaf() {
         setting_choices::mushafMarks(GlobalVariables::getInstance()->mushaf_type);
     setOn(Button_Mushaf_Indonesia, marks.indonesia);
     setOn(Button_Mushaf_Madinah, marks.madinah);
-}
-
-void SettingScene::fitTallScreen() {
-    GlobalVariables* state = GlobalVariables::getInstance();
-    if (!state->isTallScreen) {
-        return;
-    }
-    rootNode->setAnchorPoint(engine::Vec2(0, 1));
-    rootNode->setPosition(0, state->adjustedSize.height);
-    Functions::showBanner(false);
-    const float extra = state->adjustedSize.height - state->designSize.height;
-    if (auto* list = find<engine::ui::ListView>(rootNode, "Panel_50/FileNode_Setting_Item/ListView_1")) {
-        list->setContentSize(engine::Size(614, kListHeight + extra));
-        list->setPositionY(-extra);
-    }
 }
 
 void SettingScene::onEnter() {

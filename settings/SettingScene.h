@@ -129,7 +129,6 @@ private:
     void tapScreenMode(setting_choices::ScreenModeButton button);
     void setNotificationSound(int status);
     void openLanguageList();
-    void fitTallScreen();
 
     NewWords* sampleLetters_ = nullptr;
 };
