@@ -42,6 +42,9 @@ void registerSubsystems() {
     // 8. Devotional content: the dzikir, 99 Names and supplication screens.
     devotional::registerScreens(GlobalVariables::screenRegistry());
 
+    // 9. Settings: the settings screen and the colour-theme chooser.
+    settings::registerScreens(GlobalVariables::screenRegistry());
+
     // 10. Online community and services: the prayer wall, and the native-ad client that answers the list
     //     screens' ad requests.
     online::registerScreens(GlobalVariables::screenRegistry());

@@ -81,8 +81,9 @@ GlobalVariables::GlobalVariables() {
         monthKeys.push_back("month" + std::to_string(month));
     }
     localisation = i18n::getInstance();
-    refreshLanguage();
+    // The texts follow the stored language, so they come after the settings.
     loadSetting();
+    refreshLanguage();
 }
 
 GlobalVariables::~GlobalVariables() {

@@ -12,25 +12,6 @@
 
 namespace devotional {
 
-engine::Node* loadScreenLayout(engine::Layer* layer, const std::string& layout, engine::ActionTimeline*& timeline,
-                               std::function<void()> onLastFrame) {
-    engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-    engine::Node* root = loader.createNode(layout);
-    engine::ActionTimeline* loaded = loader.createTimeline(layout);
-    if (root == nullptr || loaded == nullptr) {
-        return nullptr;
-    }
-    layer->addChild(root);
-    timeline = loaded;
-    timeline->retain();
-    root->runAction(timeline);
-    timeline->setLastFrameCallFunc([loaded, onLastFrame = std::move(onLastFrame)] {
-        loaded->pause();
-        onLastFrame();
-    });
-    return root;
-}
-
 engine::Rect tallListClip(float height, float bannerHeight) {
     const float extra = height - 1024 - bannerHeight;
     return engine::Rect(0, -extra, kListClip.size.width, kListClip.size.height + extra);
@@ -52,16 +33,6 @@ void fitTallScreen(engine::Node* root, ZRK_ListView* list, std::optional<EnumSce
     root->setAnchorPoint(engine::Vec2(0, 1));
     root->setPosition(0, height);
     list->setClippingRegion(tallListClip(height, bannerHeight));
-}
-
-void leaveScreen() {
-    GlobalVariables* state = GlobalVariables::getInstance();
-    if (state->openedFromOutside) {
-        state->openedFromOutside = false;
-        GlobalVariables::screenRegistry().replaceScreen(ScreenId::Menu);
-        return;
-    }
-    engine::Director::getInstance()->popScene();
 }
 
 }  // namespace devotional

@@ -214,6 +214,19 @@ void DesktopHost::install() {
         }
         return HostValue{count};
     });
+    registerMethod(kActivity, "signOut", "()V", [this](const Arguments&) {
+        engine::log("DesktopHost: signOut");
+        signOut();
+        return HostValue{};
+    });
+    registerMethod(kActivity, "changeLocation", "(Z)V", [](const Arguments& arguments) {
+        const bool external = std::get<bool>(arguments[0]);
+        engine::log("DesktopHost: audio stored %s", external ? "externally" : "internally");
+        auto& preferences = engine::PreferenceStore::getInstance();
+        preferences.setBool("isUsingExternal", external);
+        preferences.flush();
+        return HostValue{};
+    });
     registerMethod(kHelper, "getUUID", "()Ljava/lang/String;", [](const Arguments&) { return HostValue{makeUuid()}; });
     registerMethod(kHelper, "openUrl", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
         engine::logText("DesktopHost: open link " + text(arguments, 0));
@@ -430,6 +443,15 @@ void DesktopHost::finishSignIn() {
     }
     preferences.setBool("firebase_login", true);
     preferences.setInt("LOGIN_PROCESS", 1);
+    preferences.flush();
+    engine::HostBridge::getInstance().invokeExport("refreshSetting", {});
+}
+
+void DesktopHost::signOut() {
+    // The local profile is dropped; its device id stays, as a phone keeps its install id.
+    auto& preferences = engine::PreferenceStore::getInstance();
+    preferences.setString("user", "");
+    preferences.setBool("firebase_login", false);
     preferences.flush();
     engine::HostBridge::getInstance().invokeExport("refreshSetting", {});
 }

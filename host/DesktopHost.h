@@ -86,6 +86,7 @@ private:
     // The place of "desktop_location" written as a phone's position fix is.
     void reportLocation();
     void finishSignIn();
+    void signOut();
 
     Options options_;
     DesktopHostStore store_;

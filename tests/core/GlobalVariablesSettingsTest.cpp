@@ -40,6 +40,20 @@ TEST(GlobalVariablesSettingsTest, FreshInstallDefaultsFollowEditionAndDeviceLang
     }
 }
 
+TEST(GlobalVariablesSettingsTest, TextsStartInTheStoredLanguage) {
+    for (int language : {0, 1}) {
+        CoreTestEnvironment environment(CoreTestEnvironment::kIndonesianPackage, "id");
+        environment.store().setInt("language", language);
+        delete i18n::instance;
+        i18n::instance = nullptr;
+        GlobalVariables* state = environment.restart();
+        EXPECT_EQ(state->language, language);
+        EXPECT_EQ(i18n::getInstance()->getLanguage(), language == 0 ? "en" : "ina") << language;
+        delete i18n::instance;
+        i18n::instance = nullptr;
+    }
+}
+
 TEST(GlobalVariablesSettingsTest, SavedSettingsComeBackAfterARestart) {
     CoreTestEnvironment environment;
     GlobalVariables* state = GlobalVariables::getInstance();

@@ -1,0 +1,356 @@
+#include "settings/SettingScene.h"
+
+#include "core/CoreTestEnvironment.h"
+#include "core/i18n.h"
+#include "settings/SettingChoices.h"
+#include "ui/dialogs/DialogJumpAyatJuz.h"
+#include "ui/theme/SarvoniColors.h"
+
+#include "engine/base/Clock.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextWidgets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kEnded = static_cast<int>(engine::ui::Widget::TouchEventType::ENDED);
+
+// A running director of the given size over a plain base scene, the built layouts and sheets, the
+// project's dictionaries and a fresh preference store.
+class SettingSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.addSearchPath(SARVONI_RES_DIR);
+        files.addSearchPath(SARVONI_PROJECT_RES);
+        engine::setLayoutMissHandler([this](const std::string& message) { misses.push_back(message); });
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Sarvoni5Image.plist");
+        SarvoniColors::destroyInstance();
+        delete i18n::instance;
+        i18n::instance = nullptr;
+        i18n::getInstance()->applyLanguageSetting(1);
+        for (const char* method : {"signOut", "showConsent", "shareDialog"}) {
+            environment.host.answer(
+                host_classes::kHostActivity, method,
+                method == std::string("shareDialog") ? host_classes::kTakesTwoStrings : host_classes::kNoArguments,
+                std::monostate{});
+        }
+        environment.host.answer(host_classes::kHostActivity, "changeLocation", host_classes::kTakesBool,
+                                std::monostate{});
+        environment.host.answer(host_classes::kHostActivity, "showBanner", host_classes::kTakesBool, std::monostate{});
+        environment.host.answer(host_classes::kHostActivity, "setStringFbs", host_classes::kTakesTwoStrings,
+                                std::monostate{});
+        state = GlobalVariables::getInstance();
+        startDirector(engine::Size(614, 1024));
+        engine::Clock::setNowMillis(1'700'000'000'000);
+    }
+    void TearDown() override {
+        director()->reset();
+        engine::AutoreleasePool::instance().drain();
+        engine::setLayoutMissHandler(nullptr);
+        engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("Sarvoni5Image.plist");
+        SarvoniColors::destroyInstance();
+        delete i18n::instance;
+        i18n::instance = nullptr;
+        engine::Clock::reset();
+        EXPECT_TRUE(misses.empty()) << misses.front();
+    }
+
+    void startDirector(engine::Size size) {
+        director()->reset();
+        view = engine::GLView::create("test", size);
+        view->setDesignResolutionSize(size.width, size.height, engine::ResolutionPolicy::SHOW_ALL);
+        director()->setOpenGLView(view);
+        base = engine::Scene::create();
+        director()->runWithScene(base);
+        director()->tick(0);
+    }
+
+    // The screen pushed over the base scene, its "In" played out.
+    SettingScene* open() {
+        engine::Scene* scene = SettingScene::createScene();
+        director()->pushScene(scene);
+        frames(1);
+        auto* screen = static_cast<SettingScene*>(scene->getChildren().front());
+        settle(screen);
+        return screen;
+    }
+    void settle(SettingScene* screen) {
+        for (int i = 0; i < 120 && screen->timeline != nullptr && screen->timeline->isPlaying(); ++i) {
+            frames(1);
+        }
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::Clock::advanceMillis(16);
+            director()->tick(1.0f / 60.0f);
+        }
+    }
+    static void tap(SettingScene* screen, engine::Ref* button) { screen->buttonCallback(button, kEnded); }
+    static std::string label(engine::ui::TextWidget* widget) {
+        return widget == nullptr ? "<none>" : widget->getString();
+    }
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    engine::PreferenceStore& store() { return environment.store(); }
+
+    CoreTestEnvironment environment;
+    GlobalVariables* state = nullptr;
+    engine::GLView* view = nullptr;
+    engine::Scene* base = nullptr;
+    std::vector<std::string> misses;
+};
+
+TEST_F(SettingSceneTest, SetUpShowsTheStoredSettings) {
+    struct Case {
+        int mushafType;
+        bool tajweed;
+        int notifStatus;
+        bool statusBar, navigationBar;
+        bool stretch, border, navigation;
+    };
+    const Case cases[] = {
+        {1, true, 0, false, false, true, false, false},
+        {2, false, 2, true, false, false, true, false},
+        {0, true, 3, false, true, false, false, true},
+        {1, false, 1, true, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mushaf " << c.mushafType << " notif " << c.notifStatus);
+        state->mushaf_type = c.mushafType;
+        state->tajweed = c.tajweed;
+        state->notifStatus = c.notifStatus;
+        state->arabiczoom = 0.7f;
+        state->latinzoom = 25;
+        store().setBool("TAMPILKAN_STATUS_BAR", c.statusBar);
+        store().setBool("TAMPILKAN_NAVIGASI", c.navigationBar);
+        SettingScene* screen = open();
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Mushaf_Indonesia), c.mushafType == 1);
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Mushaf_Madinah), c.mushafType != 1);
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Show_Tajwid), c.tajweed);
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Adzan_Bismillah), c.notifStatus == 0);
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Device_Default), c.notifStatus == 1);
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Notif_NO), c.notifStatus == 2);
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Screen_Streatch), c.stretch);
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Screen_Border), c.border);
+        EXPECT_EQ(SettingScene::isOn(screen->Button_Navigation), c.navigation);
+        ASSERT_NE(screen->Slider_Arabic, nullptr);
+        EXPECT_EQ(screen->Slider_Arabic->getPercent(), 4);
+        EXPECT_EQ(screen->Slider_Latin->getPercent(), 10);
+        EXPECT_EQ(label(screen->BitmapFontLabel_Language), "Indonesia");
+        EXPECT_EQ(label(screen->BmLabel_Pengingat_Baca), "20 menit setelah adzan");
+        director()->popScene();
+        frames(1);
+    }
+}
+
+TEST_F(SettingSceneTest, SliderReleaseWhereTheBallStartedKeepsTheValue) {
+    for (float zoom : {0.3f, 0.7f, 0.9f, 1.3f, 2.0f}) {
+        state->arabiczoom = zoom;
+        state->latinzoom = 55;
+        SettingScene* screen = open();
+        screen->arabicSliderEvent(static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
+        screen->latinSliderEvent(static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
+        EXPECT_FLOAT_EQ(state->arabiczoom, zoom);
+        EXPECT_FLOAT_EQ(store().getFloat("arabiczoom"), zoom);
+        EXPECT_FLOAT_EQ(state->latinzoom, 55);
+        director()->popScene();
+        frames(1);
+    }
+}
+
+TEST_F(SettingSceneTest, SlidersMoveTheSamplesAndSaveOnRelease) {
+    SettingScene* screen = open();
+    screen->Slider_Latin->setPercent(0);
+    screen->latinSliderEvent(static_cast<int>(engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED));
+    EXPECT_FLOAT_EQ(screen->Text_Latin_Sample->getFontSize(), 15);
+    EXPECT_FLOAT_EQ(state->latinzoom, 15);
+    EXPECT_FLOAT_EQ(store().getFloat("latinzoom", -1), -1) << "a move alone saves nothing";
+    screen->Slider_Arabic->setPercent(17);
+    screen->arabicSliderEvent(static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
+    EXPECT_FLOAT_EQ(state->arabiczoom, 2.0f);
+    EXPECT_FLOAT_EQ(store().getFloat("latinzoom", -1), 15);
+    EXPECT_FLOAT_EQ(store().getFloat("arabiczoom", -1), 2.0f);
+}
+
+TEST_F(SettingSceneTest, OptionTapsWriteTheirSettingAtOnce) {
+    SettingScene* screen = open();
+    tap(screen, screen->Button_Mushaf_Madinah);
+    EXPECT_EQ(state->mushaf_type, 0);
+    EXPECT_EQ(store().getInt("mushaf_type", -1), 0);
+    EXPECT_TRUE(SettingScene::isOn(screen->Button_Mushaf_Madinah));
+    EXPECT_FALSE(SettingScene::isOn(screen->Button_Mushaf_Indonesia));
+
+    const bool tajweed = state->tajweed;
+    tap(screen, screen->Button_Show_Tajwid);
+    EXPECT_EQ(store().getBool("tajweed", tajweed), !tajweed);
+    EXPECT_EQ(SettingScene::isOn(screen->Button_Show_Tajwid), !tajweed);
+
+    tap(screen, screen->Button_Notif_NO);
+    EXPECT_EQ(store().getInt("notifStatus", -1), 2);
+    EXPECT_FALSE(SettingScene::isOn(screen->Button_Adzan_Bismillah));
+
+    tap(screen, screen->Button_Screen_Border);
+    EXPECT_TRUE(store().getBool("TAMPILKAN_STATUS_BAR"));
+    EXPECT_TRUE(store().getBool("SCREEN_CHANGE"));
+    EXPECT_FALSE(SettingScene::isOn(screen->Button_Screen_Streatch));
+    tap(screen, screen->Button_Screen_Streatch);
+    EXPECT_FALSE(store().getBool("TAMPILKAN_STATUS_BAR", true));
+    EXPECT_TRUE(SettingScene::isOn(screen->Button_Screen_Streatch));
+
+    // These two are flushed at once, so a crash before leaving keeps them.
+    tap(screen, screen->Button_Notif_Dialog);
+    tap(screen, screen->Button_Show_LastRead);
+    store().reload();
+    EXPECT_TRUE(store().getBool("IS_DIALOG_NOTIF"));
+    EXPECT_TRUE(store().getBool("LAST_DONT_SHOW"));
+    EXPECT_EQ(label(dynamic_cast<engine::ui::TextWidget*>(screen->Button_Notif_Dialog->getChildByName("LabelButton"))),
+              "Dialog Notifikasi : ON");
+
+    tap(screen, screen->Button_External);
+    EXPECT_TRUE(SettingScene::isOn(screen->Button_External));
+    EXPECT_FALSE(SettingScene::isOn(screen->Button_Internal));
+    const auto calls = environment.host.callsTo("changeLocation");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<bool>(calls[0].arguments.at(0)), true);
+}
+
+TEST_F(SettingSceneTest, SaveIsMirroredToTheCloudOnlyWhenSignedIn) {
+    for (bool signedIn : {false, true}) {
+        store().setBool("firebase_login", signedIn);
+        SettingScene* screen = open();
+        const size_t before = environment.host.callsTo("setStringFbs").size();
+        tap(screen, screen->Button_Mushaf_Indonesia);
+        EXPECT_EQ(environment.host.callsTo("setStringFbs").size() - before, signedIn ? 1u : 0u) << signedIn;
+        director()->popScene();
+        frames(1);
+    }
+}
+
+TEST_F(SettingSceneTest, ReminderKeepsOnlyAcceptedMinutes) {
+    SettingScene* screen = open();
+    struct Case {
+        int minutes;
+        int stored;
+    };
+    for (const Case& c : {Case{-1, 20}, Case{4, 20}, Case{5, 5}, Case{31, 5}, Case{30, 30}}) {
+        screen->callbackSetDelayedNotif(7, c.minutes);
+        EXPECT_EQ(state->notifDelay, c.stored) << c.minutes;
+        EXPECT_EQ(label(screen->BmLabel_Pengingat_Baca), std::to_string(c.stored) + " menit setelah adzan");
+    }
+    EXPECT_EQ(store().getInt("notifDelay", -1), 30);
+    ASSERT_NE(screen->minutesPad, nullptr);
+    EXPECT_EQ(screen->minutesPad->callerMessage, "Masukkan menit (5-30)");
+}
+
+TEST_F(SettingSceneTest, LanguageSwitchSavesAndRelabels) {
+    SettingScene* screen = open();
+    screen->dialogListViewItemChoosed(nullptr, 0);
+    EXPECT_EQ(state->language, 0);
+    EXPECT_EQ(store().getInt("language", -1), 0);
+    EXPECT_EQ(i18n::getInstance()->getLanguage(), "en");
+    EXPECT_EQ(label(screen->BitmapFontLabel_Language), "English");
+    EXPECT_EQ(label(screen->BmLabel_Pengingat_Baca), "20 minutes after adzan");
+    auto* title = engine::seekWidgetByPath<engine::ui::TextWidget>(screen->rootNode,
+                                                                   "Panel_50/Panel_2/Panel_5/BitmapFontLabel_9");
+    EXPECT_EQ(label(title), "Settings");
+    screen->dialogListViewItemChoosed(nullptr, 1);
+    EXPECT_EQ(i18n::getInstance()->getLanguage(), "ina");
+    EXPECT_EQ(label(title), "Pengaturan");
+}
+
+TEST_F(SettingSceneTest, TapsAreIgnoredWhileBusyAnimatingOrNotEnded) {
+    SettingScene* screen = open();
+    state->mushaf_type = 1;
+    screen->buttonCallback(screen->Button_Mushaf_Madinah, static_cast<int>(engine::ui::Widget::TouchEventType::BEGAN));
+    screen->buttonCallback(screen->Button_Mushaf_Madinah, static_cast<int>(engine::ui::Widget::TouchEventType::MOVED));
+    screen->buttonCallback(screen->Button_Mushaf_Madinah,
+                           static_cast<int>(engine::ui::Widget::TouchEventType::CANCELED));
+    EXPECT_EQ(state->mushaf_type, 1);
+    screen->dialogListViewShowed(nullptr);
+    tap(screen, screen->Button_Mushaf_Madinah);
+    EXPECT_EQ(state->mushaf_type, 1);
+    screen->dialogListViewClosed(nullptr);
+    screen->playAnimation(SettingScene::kRecitationPanelIn);
+    ASSERT_TRUE(screen->timeline->isPlaying());
+    tap(screen, screen->Button_Mushaf_Madinah);
+    EXPECT_EQ(state->mushaf_type, 1);
+    settle(screen);
+    tap(screen, screen->Button_Mushaf_Madinah);
+    EXPECT_EQ(state->mushaf_type, 0);
+}
+
+TEST_F(SettingSceneTest, BackClosesTheOpenPanelFirst) {
+    struct Case {
+        int panelAnimation;
+        int openPanel;
+        int backAnimation;
+    };
+    for (const Case& c : {Case{SettingScene::kRecitationPanelIn, 1, SettingScene::kRecitationPanelOut},
+                          Case{SettingScene::kTranslationPanelIn, 2, SettingScene::kTranslationPanelOut}}) {
+        SettingScene* screen = open();
+        screen->playAnimation(c.panelAnimation);
+        settle(screen);
+        EXPECT_EQ(screen->openPanel, c.openPanel);
+        screen->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+        EXPECT_EQ(screen->lastAnimation, c.backAnimation);
+        settle(screen);
+        EXPECT_EQ(screen->openPanel, 0);
+        EXPECT_EQ(director()->getRunningScene(), screen->getParent());
+        screen->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+        settle(screen);
+        frames(1);
+        EXPECT_EQ(director()->getRunningScene(), base);
+    }
+}
+
+TEST_F(SettingSceneTest, LinksAndHostCallsUseTheConfiguredAddresses) {
+    setenv("SARVONI_STORE_URL", "https://store.example.test", 1);
+    SettingScene* screen = open();
+    tap(screen, screen->Button_Share);
+    tap(screen, screen->Button_Logout);
+    tap(screen, screen->Button_Share_Data);
+    unsetenv("SARVONI_STORE_URL");
+    const auto share = environment.host.callsTo("shareDialog");
+    ASSERT_EQ(share.size(), 1u);
+    const std::string text = std::get<std::string>(share[0].arguments.at(1));
+    EXPECT_NE(text.find("Unduh di : https://store.example.test/store/apps/details?id=com.vux.sarvoniina"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(environment.host.callsTo("signOut").size(), 1u);
+    EXPECT_EQ(environment.host.callsTo("showConsent").size(), 1u);
+}
+
+TEST_F(SettingSceneTest, BannerIsLeftAloneOnTheDesignScreenAndHiddenOnATallOne) {
+    SettingScene* screen = open();
+    EXPECT_TRUE(environment.host.callsTo("showBanner").empty());
+    EXPECT_FLOAT_EQ(screen->rootNode->getPositionY(), 0);
+    director()->popScene();
+    frames(1);
+
+    state->isTallScreen = true;
+    state->adjustedSize = engine::Size(614, 1330);
+    screen = open();
+    const auto banner = environment.host.callsTo("showBanner");
+    ASSERT_EQ(banner.size(), 1u);
+    EXPECT_FALSE(std::get<bool>(banner[0].arguments.at(0)));
+    auto* list =
+        engine::seekWidgetByPath<engine::ui::ListView>(screen->rootNode, "Panel_50/FileNode_Setting_Item/ListView_1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->getContentSize().height, 937 + 306);
+    EXPECT_FLOAT_EQ(list->getPositionY(), -306);
+    state->isTallScreen = false;
+}
+
+}  // namespace
