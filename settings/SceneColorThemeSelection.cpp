@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kTouchEnded = static_cast<int>(engine::ui::Widget::TouchEventType::ENDED);
-constexpr std::string_view kThemeListPath = "/api/sarvonitheme";
 
 SceneColorThemeSelection::ThemeListFetcher& themeListFetcher() {
     static SceneColorThemeSelection::ThemeListFetcher fetcher;
@@ -127,7 +126,7 @@ void SceneColorThemeSelection::addRow(int index) {
 void SceneColorThemeSelection::downloadNewContent() {
     const ThemeListFetcher& fetcher = themeListFetcher();
     if (fetcher) {
-        fetcher(web_services::contentUrl(kThemeListPath));
+        fetcher(web_services::contentUrl(web_services::kThemes));
     }
 }
 
