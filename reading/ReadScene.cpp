@@ -369,8 +369,10 @@ void ReadScene::bindAudioPanel() {
     const std::string header = std::string(kAudio) + "Image_header_surah_2/";
     audioSurahNextButton = find<engine::ui::Button>(rootNode, header + "Button_Surah_Next");
     audioSurahPrevButton = find<engine::ui::Button>(rootNode, header + "Button_Surah_Prev");
-    for (auto [button, forward] : {std::pair{audioSurahNextButton, true}, std::pair{audioSurahPrevButton, false}}) {
+    for (const auto& [button, isNext] :
+         {std::pair{audioSurahNextButton, true}, std::pair{audioSurahPrevButton, false}}) {
         if (button == nullptr) continue;
+        const bool forward = isNext;  // a structured binding cannot be captured by every compiler the build uses
         button->addTouchEventListener([this, forward](engine::Ref*, engine::ui::Widget::TouchEventType type) {
             if (type != engine::ui::Widget::TouchEventType::ENDED || isPageChanging) return;
             forward ? nextPage() : previousPage();
