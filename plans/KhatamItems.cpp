@@ -89,10 +89,12 @@ bool KhatamGroupItem::build(KhatamScene* screen) {
     const std::pair<engine::ui::Button*, Handler> handlers[] = {{deleteButton, &KhatamScene::buttonDeleteCallback},
                                                                 {detailButton, &KhatamScene::buttonDetailCallback},
                                                                 {readButton, &KhatamScene::buttonLanjutCallback}};
-    for (const auto& [each, handler] : handlers) {
-        each->addTouchEventListener([this, handler](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-            (screen_->*handler)(sender, type);
-        });
+    for (const auto& entry : handlers) {
+        const Handler handler = entry.second;  // copied: clang 14 cannot capture a structured binding
+        entry.first->addTouchEventListener(
+            [this, handler](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                (screen_->*handler)(sender, type);
+            });
     }
     return wholeRing != nullptr && todayRing != nullptr;
 }
