@@ -34,7 +34,8 @@ void check(bool condition) {
 
 bool sameDouble(double a, double b) { return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0; }
 
-// What the file holds by key; a later member of a kept kind wins over an earlier one.
+// What the file holds by key: the last member of a name wins; when it is of a kind no getter reads
+// (an array, an object, null), the name reads as absent.
 std::map<std::string, Expected> expectedValues(const rapidjson::Document& document) {
     std::map<std::string, Expected> values;
     for (const auto& member : document.GetObject()) {
@@ -48,6 +49,8 @@ std::map<std::string, Expected> expectedValues(const rapidjson::Document& docume
             values[key] = value.GetDouble();
         } else if (value.IsString()) {
             values[key] = std::string(value.GetString(), value.GetStringLength());
+        } else {
+            values.erase(key);
         }
     }
     return values;
