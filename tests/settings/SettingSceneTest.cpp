@@ -308,9 +308,9 @@ TEST_F(SettingSceneTest, BackClosesTheOpenPanelFirst) {
         settle(screen);
         EXPECT_EQ(screen->openPanel, 0);
         EXPECT_EQ(director()->getRunningScene(), screen->getParent());
+        // This back leaves: the screen is freed with its scene, so only the director is asked after it.
         screen->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
-        settle(screen);
-        frames(1);
+        frames(130);
         EXPECT_EQ(director()->getRunningScene(), base);
     }
 }
