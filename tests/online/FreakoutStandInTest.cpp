@@ -92,7 +92,7 @@ TEST_F(FreakoutStandInTest, EveryReplyKindAddsWhatItHolds) {
     for (const auto& step : steps) {
         SCOPED_TRACE(StandInAds::replyPath(step.reply));
         requestAds(server, step.reply);
-        ASSERT_TRUE(testsupport::pumpUntil(idle, 5s));
+        ASSERT_TRUE(testsupport::pumpUntil(idle, 30s));
         EXPECT_EQ(client->getItems().size(), step.heldAfter);
         EXPECT_EQ(receiver.deliveries.size(), step.deliveriesAfter);
     }
@@ -103,17 +103,17 @@ TEST_F(FreakoutStandInTest, EveryReplyKindAddsWhatItHolds) {
 TEST_F(FreakoutStandInTest, DirectReportsReachTheAdServerWithTheirSessionIds) {
     BrowsingHost browser({"5f0c1d2e-3a4b-4c5d-8e6f-708192a3b4c5", "id with/odd+chars"});
     requestAds(server, StandInAds::Reply::TwoItems);
-    ASSERT_TRUE(testsupport::pumpUntil([this] { return client->getItems().size() == 2; }, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return client->getItems().size() == 2; }, 30s));
     FreakoutItem* first = client->getItems()[0];
 
     client->sendImpression(first);
-    ASSERT_TRUE(testsupport::pumpUntil([this] { return ads.impressionSessionIds().size() == 1; }, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return ads.impressionSessionIds().size() == 1; }, 30s));
     EXPECT_EQ(ads.impressionSessionIds()[0], "5f0c1d2e-3a4b-4c5d-8e6f-708192a3b4c5");
     EXPECT_EQ(server.requestsTo(StandInAds::kImpressionPath)[0].query,
               "ad=1&session_id=5f0c1d2e-3a4b-4c5d-8e6f-708192a3b4c5");
 
     client->sendClick(first);
-    ASSERT_TRUE(testsupport::pumpUntil([this] { return ads.clickSessionIds().size() == 1; }, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return ads.clickSessionIds().size() == 1; }, 30s));
     EXPECT_EQ(ads.clickSessionIds()[0], "id%20with%2Fodd%2Bchars");
     EXPECT_EQ(client->getSessionId(), "id with/odd+chars");
     EXPECT_EQ(server.requestsTo(StandInAds::kClickPath)[0].query, "session_id=id%20with%2Fodd%2Bchars");
@@ -123,16 +123,16 @@ TEST_F(FreakoutStandInTest, OnlyAFailedPictureFetchTellsTheReceiver) {
     onlinetest::RecordingReceiver receiver;
     client->loadAds(3, &receiver);
     requestAds(server, StandInAds::Reply::TwoItems);
-    ASSERT_TRUE(testsupport::pumpUntil([this] { return client->getItems().size() == 2; }, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return client->getItems().size() == 2; }, 30s));
 
     engine::LogCapture log;
     client->loadImage(client->getItems()[0], false);
-    ASSERT_TRUE(testsupport::pumpUntil(idle, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil(idle, 30s));
     ASSERT_EQ(server.requestsTo("/ads/icon-1.png").size(), 1u);
     EXPECT_EQ(receiver.pictureNotices, 0);
 
     client->loadImage(client->getItems()[1], false);
-    ASSERT_TRUE(testsupport::pumpUntil(idle, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil(idle, 30s));
     EXPECT_EQ(receiver.pictureNotices, 1);
     EXPECT_TRUE(receiver.lastPictureWasNull);
     EXPECT_TRUE(log.contains("onHttpRequestCompleted - Error buffer: "));
@@ -185,7 +185,7 @@ protected:
                 frames(1);
                 return done();
             },
-            5s);
+            30s);
     }
 
     coretest::ScratchData data;

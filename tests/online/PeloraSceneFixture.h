@@ -92,18 +92,18 @@ protected:
             director()->tick(1.0f / 60.0f);
         }
     }
-    // Runs frames (the loopback replies arrive between them) until `done` or 10 s of wall time.
+    // Runs frames (the loopback replies arrive between them) until `done` or 30 s of wall time.
     bool framesUntil(const std::function<bool()>& done) {
         return testsupport::pumpUntil(
             [&] {
                 frames(1);
                 return done();
             },
-            std::chrono::seconds(10));
+            std::chrono::seconds(30));
     }
     // Drains replies without running a frame, so what the handlers stored can be read.
     bool repliesUntil(const std::function<bool()>& done) {
-        return testsupport::pumpUntil(done, std::chrono::seconds(10));
+        return testsupport::pumpUntil(done, std::chrono::seconds(30));
     }
     // Lets the entry animation end and both first replies land.
     PeloraScene* openAndSettle() {

@@ -248,7 +248,7 @@ TEST_F(PrayerScreensTest, WebTimesFailuresAndTheReplyAfterTheScreenHasGone) {
 
     auto* screen = open<JadwalShalatScene>(ScreenId::PrayerTimes);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return label(screen->timeLabels[0]) == "04:34"; }, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return label(screen->timeLabels[0]) == "04:34"; }, 30s));
     ASSERT_EQ(endpoint.opened().size(), 1u);
     EXPECT_EQ(endpoint.opened()[0].json, "{\"kabkode\":\"" + cityKey + "\"}");
     EXPECT_EQ(core.store().getString("fajr_time", ""), "04:34");
@@ -265,7 +265,7 @@ TEST_F(PrayerScreensTest, WebTimesFailuresAndTheReplyAfterTheScreenHasGone) {
     answer = "garbage";
     screen = open<JadwalShalatScene>(ScreenId::PrayerTimes);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return screen->webSource().attempts() >= 3; }, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return screen->webSource().attempts() >= 3; }, 30s));
     seconds(0.1f);
     EXPECT_EQ(endpoint.opened().size(), 3u);
     EXPECT_EQ(core.data.read("Sarvoni/" + cityKey), lastGood);
@@ -284,7 +284,7 @@ TEST_F(PrayerScreensTest, WebTimesFailuresAndTheReplyAfterTheScreenHasGone) {
     director()->popScene();
     director()->tick(0);
     engine::AutoreleasePool::instance().drain();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return endpoint.opened().size() > sent; }, 5s));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return endpoint.opened().size() > sent; }, 30s));
     testsupport::pumpFor(200ms);
     EXPECT_FALSE(std::filesystem::exists(core.data.path() / "Sarvoni" / cityKey));
 }

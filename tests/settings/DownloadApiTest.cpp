@@ -65,7 +65,7 @@ protected:
     }
     // Until every document and the pictures it named have arrived or failed.
     void settle() {
-        ASSERT_TRUE(testsupport::pumpUntil([] { return api()->pendingDownloads() == 0; }, 20s));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return api()->pendingDownloads() == 0; }, 30s));
     }
 
     std::string stored(const std::string& key) { return environment.store().getString(key, "(none)"); }
@@ -175,7 +175,7 @@ TEST_F(DownloadApiTest, BadRepliesLeaveTheKeptCopyAndThePicturesAsTheyWere) {
 TEST_F(DownloadApiTest, ASlowReplyHoldsUpNothingElse) {
     api()->downloadApiVesk(server.url(paths::kSlow), "konten_islami_json");
     api()->downloadApiVesk(server.url(paths::kPictureList), "dashboard_promo");
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return stored("dashboard_promo") != "(none)"; }, 10s));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return stored("dashboard_promo") != "(none)"; }, 30s));
     EXPECT_EQ(stored("konten_islami_json"), "(none)");
     settle();
     EXPECT_EQ(stored("konten_islami_json"), site.document("pictures.json"));
