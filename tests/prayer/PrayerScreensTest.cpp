@@ -277,10 +277,11 @@ TEST_F(PrayerScreensTest, WebTimesFailuresAndTheReplyAfterTheScreenHasGone) {
     // A reply that arrives after the screen has gone touches nothing: no cache is written.
     std::filesystem::remove(core.data.path() / "Sarvoni" / cityKey);
     answer = cacheText;
+    // Counted before the screen asks: its request may reach the stand-in during the two frames.
+    const size_t sent = endpoint.opened().size();
     ASSERT_TRUE(GlobalVariables::screenRegistry().pushScreen(ScreenId::PrayerTimes));
     director()->tick(0);
     director()->tick(0);
-    const size_t sent = endpoint.opened().size();
     director()->popScene();
     director()->tick(0);
     engine::AutoreleasePool::instance().drain();
