@@ -4,8 +4,8 @@
 #include "core/GlobalVariables.h"
 #include "core/JsonText.h"
 
+#include "engine/base/Device.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
 
 #include <algorithm>

@@ -9,11 +9,11 @@
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Device.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidgets.h"

@@ -11,10 +11,10 @@
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/Device.h"
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/director/Director.h"
-#include "engine/input/Device.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/PreferenceStore.h"

@@ -14,9 +14,9 @@
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Device.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/SpriteFrameCache.h"

@@ -1,9 +1,9 @@
 #include "engine/director/Director.h"
 
+#include "engine/base/Device.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/director/GLView.h"
-#include "engine/input/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDefaults.h"
 

@@ -1,7 +1,7 @@
 #include "engine/director/GLView.h"
 
+#include "engine/base/Device.h"
 #include "engine/director/Director.h"
-#include "engine/input/Device.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchInput.h"
 #include "engine/scene/SceneDefaults.h"

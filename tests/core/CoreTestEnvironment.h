@@ -6,7 +6,7 @@
 #include "host/FakeHost.h"
 #include "support/TempFolder.h"
 
-#include "engine/platform/Device.h"
+#include "engine/base/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PreferenceStore.h"
 

@@ -4,9 +4,9 @@
 #include "reading/ArabicAyatNode.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Device.h"
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
-#include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"

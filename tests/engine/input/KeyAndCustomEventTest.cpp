@@ -1,6 +1,6 @@
 #include "InputFixture.h"
 
-#include "engine/input/Device.h"
+#include "engine/base/Device.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Layer.h"
 

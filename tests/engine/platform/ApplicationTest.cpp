@@ -103,7 +103,7 @@ TEST(ApplicationTest, RefusedLaunchAndSecondDelegate) {
 
 }  // namespace
 
-#include "engine/platform/Device.h"
+#include "engine/base/Device.h"
 
 #include <cstdlib>
 

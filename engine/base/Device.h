@@ -26,6 +26,14 @@ public:
     static constexpr size_t kRecordedVibrations = 1024;
     static const std::vector<float>& vibrations();
     static void clearVibrations();
+
+    // Acceleration events reach listeners only while the accelerometer is on; the window and the
+    // host deliver them through the GL view.
+    static void setAccelerometerEnabled(bool enabled);
+    static bool isAccelerometerEnabled();
+    // Seconds between events the host is asked for; recorded only.
+    static void setAccelerometerInterval(float seconds);
+    static float getAccelerometerInterval();
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
-#include "engine/platform/Device.h"
+#include "engine/base/Device.h"
 
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -32,6 +33,10 @@ std::vector<float>& recordedVibrations() {
     static std::vector<float> recorded;
     return recorded;
 }
+
+// Atomic: the host thread reads the switch before it posts an event to the main thread.
+std::atomic<bool> accelerometerEnabled{false};
+std::atomic<float> accelerometerInterval{1.0f / 60.0f};
 }  // namespace
 
 std::string Device::languageCode() {
@@ -72,5 +77,10 @@ void Device::setVibrator(std::function<void(float seconds)> installed) { vibrato
 const std::vector<float>& Device::vibrations() { return recordedVibrations(); }
 
 void Device::clearVibrations() { recordedVibrations().clear(); }
+
+void Device::setAccelerometerEnabled(bool enabled) { accelerometerEnabled = enabled; }
+bool Device::isAccelerometerEnabled() { return accelerometerEnabled; }
+void Device::setAccelerometerInterval(float seconds) { accelerometerInterval = seconds; }
+float Device::getAccelerometerInterval() { return accelerometerInterval; }
 
 }  // namespace engine
