@@ -51,7 +51,7 @@ int member(const rapidjson::Document& document, const char* name) {
 }
 
 std::string threeDigits(int number) {
-    char text[8];
+    char text[12];  // room for any int, so the compiler sees no truncation
     std::snprintf(text, sizeof text, "%03d", number);
     return text;
 }
