@@ -7,41 +7,6 @@
 namespace sheetbuild {
 namespace {
 
-constexpr const char* kSlotNames[34] = {"ColorBackground",
-                                        "ColorBackgroundDialog",
-                                        "ColorBackgroundHeader",
-                                        "ColorBackgroundSubHeader",
-                                        "ColorBackgroundListItemHeader",
-                                        "ColorBackgroundLabel",
-                                        "ColorBackgroundTextEdit",
-                                        "ColorBackgroundRead",
-                                        "ColorBackgroundSelected",
-                                        "ColorBackgroundBookmark",
-                                        "ColorBackgroundReadNightMode",
-                                        "ColorBackgroundSelectedNightMode",
-                                        "ColorBackgroundBookmarkNightMode",
-                                        "ColorButton1",
-                                        "ColorButton2",
-                                        "ColorButton3",
-                                        "ColorButtonImage",
-                                        "ColorButtonStroke",
-                                        "ColorTextLabel1",
-                                        "ColorTextLabel2",
-                                        "ColorTextLabel3",
-                                        "ColorTextLabelTip",
-                                        "ColorTextLabelHeader",
-                                        "ColorTextLabelSubHeader",
-                                        "ColorTextLabelListItemHeader",
-                                        "ColorTextTerjemahan",
-                                        "ColorTextLatin",
-                                        "ColorTextButton1",
-                                        "ColorTextButton2",
-                                        "ColorTextButton3",
-                                        "ColorTextButton4",
-                                        "ColorTextNightMode",
-                                        "ColorArabicText",
-                                        "ColorArabicTextNightMode"};
-
 enum Slot {
     Background = 0,
     BackgroundHeader = 2,
@@ -105,8 +70,9 @@ bool parseThemes(const std::string& json, std::vector<ThemeColors>& themes, std:
         ThemeColors theme;
         if (item.HasMember("index") && item["index"].IsInt()) theme.index = item["index"].GetInt();
         if (item.HasMember("image") && item["image"].IsString()) theme.image = item["image"].GetString();
-        for (int slot = 0; slot < 34; ++slot) {
-            const auto member = item.FindMember(kSlotNames[slot]);
+        for (int slot = 0; slot < kColorSlotCount; ++slot) {
+            const std::string_view name = kColorSlotNames[static_cast<size_t>(slot)];
+            const auto member = item.FindMember(rapidjson::StringRef(name.data(), name.size()));
             if (member != item.MemberEnd() && member->value.IsString())
                 theme.slots[slot] = readColor(member->value.GetString());
         }

@@ -3,6 +3,7 @@
 
 #include "tools/sheetbuild/Fonts.h"
 #include "tools/sheetbuild/Image.h"
+#include "ui/theme/ColorSlotNames.h"
 
 #include <array>
 #include <string>
@@ -12,8 +13,8 @@ namespace sheetbuild {
 
 struct ThemeColors {
     int index = 0;
-    std::string image;                              // "image" of the theme: the preview's file name
-    std::array<std::array<double, 3>, 34> slots{};  // RGB 0..1 per colour slot; absent slots stay black
+    std::string image;                                           // "image" of the theme: the preview's file name
+    std::array<std::array<double, 3>, kColorSlotCount> slots{};  // RGB 0..1 per colour slot; absent slots stay black
 };
 
 // Reads the JSON array of themes; members that are missing or of the wrong kind stay at their

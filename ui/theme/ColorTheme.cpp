@@ -8,43 +8,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, kColorSlotCount> kSlotNames = {
-    "ColorBackground",
-    "ColorBackgroundDialog",
-    "ColorBackgroundHeader",
-    "ColorBackgroundSubHeader",
-    "ColorBackgroundListItemHeader",
-    "ColorBackgroundLabel",
-    "ColorBackgroundTextEdit",
-    "ColorBackgroundRead",
-    "ColorBackgroundSelected",
-    "ColorBackgroundBookmark",
-    "ColorBackgroundReadNightMode",
-    "ColorBackgroundSelectedNightMode",
-    "ColorBackgroundBookmarkNightMode",
-    "ColorButton1",
-    "ColorButton2",
-    "ColorButton3",
-    "ColorButtonImage",
-    "ColorButtonStroke",
-    "ColorTextLabel1",
-    "ColorTextLabel2",
-    "ColorTextLabel3",
-    "ColorTextLabelTip",
-    "ColorTextLabelHeader",
-    "ColorTextLabelSubHeader",
-    "ColorTextLabelListItemHeader",
-    "ColorTextTerjemahan",
-    "ColorTextLatin",
-    "ColorTextButton1",
-    "ColorTextButton2",
-    "ColorTextButton3",
-    "ColorTextButton4",
-    "ColorTextNightMode",
-    "ColorArabicText",
-    "ColorArabicTextNightMode",
-};
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -87,12 +50,12 @@ std::string checkedPageAddress(const std::string& text) {
 
 std::string_view colorSlotName(int slot) {
     if (slot < 0 || slot >= kColorSlotCount) return {};
-    return kSlotNames[static_cast<size_t>(slot)];
+    return kColorSlotNames[static_cast<size_t>(slot)];
 }
 
 std::optional<ColorThemeIndex> colorSlotFromName(std::string_view name) {
-    for (size_t slot = 0; slot < kSlotNames.size(); ++slot) {
-        if (kSlotNames[slot] == name) return static_cast<ColorThemeIndex>(slot);
+    for (size_t slot = 0; slot < kColorSlotNames.size(); ++slot) {
+        if (kColorSlotNames[slot] == name) return static_cast<ColorThemeIndex>(slot);
     }
     return std::nullopt;
 }
@@ -136,9 +99,9 @@ ColorTheme* ColorTheme::create(const rapidjson::Value& object, bool downloaded) 
         theme->url = checkedPageAddress(theme->url);
     }
     theme->colors.assign(kColorSlotCount, engine::Color3B::BLACK);
-    for (size_t slot = 0; slot < kSlotNames.size(); ++slot) {
+    for (size_t slot = 0; slot < kColorSlotNames.size(); ++slot) {
         std::string text;
-        const std::string key(kSlotNames[slot]);
+        const std::string key(kColorSlotNames[slot]);
         if (json_read::stringMember(object, key.c_str(), text)) {
             theme->colors[slot] = getColorFromString(text);
         }

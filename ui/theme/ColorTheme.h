@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/ColorSlotNames.h"
+
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 
@@ -48,8 +50,6 @@ enum ColorThemeIndex {
     ColorArabicText,
     ColorArabicTextNightMode,
 };
-
-inline constexpr int kColorSlotCount = 34;
 
 // The name of a slot ("ColorButton1"); empty for a number outside the slots.
 std::string_view colorSlotName(int slot);

@@ -1,5 +1,7 @@
 #include "tools/layoutc/LayoutSchema.h"
 
+#include "ui/theme/ColorSlotNames.h"
+
 #include "engine/layout/LayoutNames.h"
 
 #include <pugixml.hpp>
@@ -14,40 +16,7 @@ namespace {
 
 // The theme's colour slots: a custom-property token that holds "Color" must be one of these.
 const std::set<std::string>& colorSlots() {
-    static const std::set<std::string> slots = {"ColorBackground",
-                                                "ColorBackgroundDialog",
-                                                "ColorBackgroundHeader",
-                                                "ColorBackgroundSubHeader",
-                                                "ColorBackgroundListItemHeader",
-                                                "ColorBackgroundLabel",
-                                                "ColorBackgroundTextEdit",
-                                                "ColorBackgroundRead",
-                                                "ColorBackgroundSelected",
-                                                "ColorBackgroundBookmark",
-                                                "ColorBackgroundReadNightMode",
-                                                "ColorBackgroundSelectedNightMode",
-                                                "ColorBackgroundBookmarkNightMode",
-                                                "ColorButton1",
-                                                "ColorButton2",
-                                                "ColorButton3",
-                                                "ColorButtonImage",
-                                                "ColorButtonStroke",
-                                                "ColorTextLabel1",
-                                                "ColorTextLabel2",
-                                                "ColorTextLabel3",
-                                                "ColorTextLabelTip",
-                                                "ColorTextLabelHeader",
-                                                "ColorTextLabelSubHeader",
-                                                "ColorTextLabelListItemHeader",
-                                                "ColorTextTerjemahan",
-                                                "ColorTextLatin",
-                                                "ColorTextButton1",
-                                                "ColorTextButton2",
-                                                "ColorTextButton3",
-                                                "ColorTextButton4",
-                                                "ColorTextNightMode",
-                                                "ColorArabicText",
-                                                "ColorArabicTextNightMode"};
+    static const std::set<std::string> slots(kColorSlotNames.begin(), kColorSlotNames.end());
     return slots;
 }
 
