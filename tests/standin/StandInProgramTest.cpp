@@ -1,16 +1,21 @@
 #include "core/DeploymentSettings.h"
+#include "core/WebServices.h"
 #include "standin/StandInRoutes.h"
+#include "support/SealedApi.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <rapidjson/document.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -28,6 +33,59 @@ struct ChildGuard {
         }
     }
 };
+
+// A sealed web-API request as the app sends it; the opened reply, or nullopt when the body does not
+// open with the response key.
+struct SealedCall {
+    int status = 0;
+    std::optional<std::string> opened;
+};
+
+std::string formField(const std::string& base64) {
+    std::string field;
+    for (char c : base64) {
+        field += c == '+' ? "%2B" : c == '/' ? "%2F" : c == '=' ? "%3D" : std::string(1, c);
+    }
+    return field;
+}
+
+SealedCall postSealed(httplib::Client& client, const DeploymentSettings& settings, const std::string& path,
+                      const std::string& json) {
+    namespace sealed = testsupport::sealed;
+    const std::string signature =
+        testsupport::SealedApiEndpoint::expectedSignature(json, settings.signatureSecret).value_or("");
+    const std::string body = "a=" + formField(sealed::sealToBase64(json, settings.requestKey)) +
+                             "&r=" + formField(sealed::sealToBase64(signature, settings.requestKey));
+    const httplib::Headers headers = {{"User-Agent", "tveskAPI"}, {"Authorization", "Bearer " + settings.bearerToken}};
+    const auto reply = client.Post(path, headers, body, "application/x-www-form-urlencoded");
+    if (!reply) return {};
+    return {reply->status, sealed::openBase64(reply->body, settings.responseKey)};
+}
+
+// Month and year of the first "tanggal" ("dd/MM/yyyy") of a month of prayer times; also checks that
+// every day holds the five prayers as "HH:MM" in their order. {0, 0} when it does not.
+std::pair<int, int> checkedMonth(const std::string& text, size_t& days) {
+    rapidjson::Document month;
+    month.Parse(text.c_str(), text.size());
+    if (month.HasParseError() || !month.IsArray() || month.Empty()) return {0, 0};
+    days = month.Size();
+    for (const auto& day : month.GetArray()) {
+        std::string previous;
+        for (const char* prayer : {"subuh", "dzuhur", "ashar", "maghrib", "isya"}) {
+            const auto member = day.FindMember(prayer);
+            if (member == day.MemberEnd() || !member->value.IsString()) return {0, 0};
+            const std::string time = member->value.GetString();
+            const bool clock = time.size() == 5 && time[2] == ':' && time < "24:00";
+            if (!clock || time <= previous) return {0, 0};
+            previous = time;
+        }
+    }
+    int day = 0, monthNumber = 0, year = 0;
+    if (std::sscanf(month[0]["tanggal"].GetString(), "%d/%d/%d", &day, &monthNumber, &year) != 3 || day != 1) {
+        return {0, 0};
+    }
+    return {monthNumber, year};
+}
 
 // The desktop program as scripts/standin.sh starts it: it writes the deployment file, answers every
 // route on the port the file names and ends cleanly on Ctrl-C.
@@ -81,6 +139,54 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
         ASSERT_TRUE(reply) << path;
         EXPECT_EQ(reply->status, 400) << path;
     }
+
+    // The ministry's prayer times for a key of the ministry file (Banda Aceh, UTC+7): this month, every
+    // day, until the switch asks for another answer.
+    const std::string path(web_services::kPrayerTimes);
+    const std::string bandaAceh = "{\"kabkode\":\"geo1215502\"}";
+    const std::time_t jakartaNow = std::time(nullptr) + 7 * 3600;
+    std::tm today{};
+    gmtime_r(&jakartaNow, &today);
+    const std::pair<int, int> thisMonth{today.tm_mon + 1, today.tm_year + 1900};
+    const std::pair<int, int> lastMonth =
+        thisMonth.first == 1 ? std::pair{12, thisMonth.second - 1} : std::pair{thisMonth.first - 1, thisMonth.second};
+    SealedCall call = postSealed(client, settings, path, bandaAceh);
+    ASSERT_EQ(call.status, 200);
+    ASSERT_TRUE(call.opened);
+    size_t days = 0;
+    EXPECT_EQ(checkedMonth(*call.opened, days), thisMonth) << *call.opened;
+    EXPECT_GE(days, 28u);
+    call = postSealed(client, settings, path, "{\"kabkode\":\"nowhere\"}");
+    EXPECT_EQ(call.opened, "[]");
+
+    const struct {
+        const char* kind;
+        int status;
+        std::optional<std::pair<int, int>> month;  // of the opened reply; nullopt: it does not open
+    } kinds[] = {
+        {"500", 500, std::nullopt},     {"empty", 200, std::nullopt}, {"garbage", 200, std::nullopt},
+        {"othermonth", 200, lastMonth}, {"slow", 200, thisMonth},     {"month", 200, thisMonth},
+    };
+    for (const auto& kind : kinds) {
+        const auto switched = client.Get(std::string(standin::kPrayerTimesSwitch) + "?reply=" + kind.kind);
+        ASSERT_TRUE(switched);
+        EXPECT_EQ(switched->body, std::string(kind.kind) + "\n");
+        const auto started = std::chrono::steady_clock::now();
+        call = postSealed(client, settings, path, bandaAceh);
+        EXPECT_EQ(call.status, kind.status) << kind.kind;
+        if (!kind.month) {
+            EXPECT_FALSE(call.opened && !call.opened->empty()) << kind.kind;
+            continue;
+        }
+        ASSERT_TRUE(call.opened) << kind.kind;
+        EXPECT_EQ(checkedMonth(*call.opened, days), *kind.month) << kind.kind;
+        if (std::string(kind.kind) == "slow") {
+            EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        }
+    }
+    const auto unknown = client.Get(std::string(standin::kPrayerTimesSwitch) + "?reply=sometimes");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 400);
 
     kill(child, SIGINT);
     int status = 0;

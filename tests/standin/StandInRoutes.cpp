@@ -6,6 +6,7 @@ void addAllRoutes(Site& site) {
     addContentRoutes(site);
     addAdRoutes(site);
     addPrayerWallRoutes(site);
+    addPrayerTimeRoutes(site);
 }
 
 }  // namespace standin

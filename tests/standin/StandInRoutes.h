@@ -20,6 +20,14 @@ void addAdRoutes(Site& site);
 // (PrayerWallRoutes.cpp).
 void addPrayerWallRoutes(Site& site);
 
+// The ministry's prayer times: the sealed "/sarvoni/jadwalsholat" answers {"kabkode": key} with this
+// month's days for every key of the ministry file (times computed here, "[]" for another key).
+// GET kPrayerTimesSwitch "?reply=KIND" changes what it answers next: "month" (the default), "500",
+// "empty", "garbage", "othermonth" (last month) or "slow" (after slowReplyDelay); without a query it
+// tells the current kind (PrayerTimeRoutes.cpp).
+void addPrayerTimeRoutes(Site& site);
+inline constexpr const char* kPrayerTimesSwitch = "/standin/jadwalsholat";
+
 // Paths of the content routes beside the theme list.
 namespace content_paths {
 inline constexpr const char* kPictureList = "/api/standin/pictures";
