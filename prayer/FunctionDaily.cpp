@@ -54,16 +54,7 @@ std::string FunctionDaily::prayersTimeForDate(const PrayerSettings& settings, do
     calculator.setDhuhrMinutes(0.0);
     calculator.setLocation(latitude, longitude);
     calculator.setTimeZone(timeZoneHours);
-    const auto times = calculator.computeDay(year, month, day);
-    std::string joined;
-    joined.reserve(7 * 6);
-    for (int i = 0; i < PrayerTimes::kTimeCount; ++i) {
-        if (i > 0) {
-            joined += ',';
-        }
-        joined += PrayerTimes::float_time_to_time24(times[static_cast<size_t>(i)]);
-    }
-    return joined;
+    return PrayerTimes::joinTimes24(calculator.computeDay(year, month, day));
 }
 
 int FunctionDaily::placeOffsetMinutes(const PrayerPlace& place, int64_t epochMillis) {

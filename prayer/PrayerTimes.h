@@ -20,12 +20,13 @@ public:
         double ishaValue;
     };
 
+    // Fajr angle, maghrib and isha (an angle, or minutes after sunset and maghrib) of each method.
+    static const std::array<MethodParams, kMethodCount> kMethods;
+
     struct SunPosition {
         double declination;     // degrees
         double equationOfTime;  // hours
     };
-
-    PrayerTimes();
 
     // Out-of-range values keep the previous setting, so the method table is never indexed past its end.
     void setCalcMethod(int method);
@@ -39,7 +40,7 @@ public:
     int calcMethod() const { return calcMethod_; }
     int asrRule() const { return asrRule_; }
     int highLatRule() const { return highLatRule_; }
-    const MethodParams& methodParams(int method) const { return methods_[static_cast<size_t>(method)]; }
+    const MethodParams& methodParams(int method) const { return kMethods[static_cast<size_t>(method)]; }
 
     // Julian date of a civil date at Greenwich midnight (not yet shifted by the longitude).
     static double julianDate(int year, int month, int day);
@@ -49,6 +50,8 @@ public:
     void adjust_times(double* times) const;
     void adjust_high_lat_times(double* times) const;
     static std::string float_time_to_time24(double time);
+    // The seven times as "HH:MM" joined by commas, an absent time left empty.
+    static std::string joinTimes24(const std::array<double, kTimeCount>& times);
 
     // The whole day for a civil date, in the order of TimeIndex, as local hours (NaN where absent).
     std::array<double, kTimeCount> computeDay(int year, int month, int day);
@@ -57,13 +60,28 @@ public:
     static double fixHour(double hour);
 
 private:
-    static double midDay(const SunPosition& sun);
-    double sunAngleTime(double angle, const SunPosition& sun, bool beforeNoon) const;
-    double sunAngleTimeWithTerm(double minusSinAngle, const SunPosition& sun, bool beforeNoon) const;
-    double asrTime(const SunPosition& sun) const;
+    // A sun position with what every time of the day takes from it, worked out once.
+    struct Sun {
+        double equationOfTime;
+        double sinDeclination;
+        double cosDeclination;
+        double noon;
+    };
+    // Days since the epoch of the formulas at a Julian date, with the sine and cosine of the sun's
+    // mean anomaly and of the obliquity there.
+    struct DayAngles {
+        double d;
+        double sinAnomaly, cosAnomaly, sinObliquity, cosObliquity;
+    };
+    static DayAngles dayAngles(double julianDate);
+    // The sun `hours` after the day's instant.
+    static Sun sunAt(const DayAngles& day, double hours);
+    double sunAngleTimeWithTerm(double minusSinAngle, const Sun& sun, bool beforeNoon) const;
+    double asrTime(const Sun& sun) const;
     double nightPortion(double angle) const;
+    // Writes "HH:MM" and returns 5, or writes nothing and returns 0 for an absent time.
+    static size_t writeTime24(double time, char* out);
 
-    std::array<MethodParams, kMethodCount> methods_;
     int calcMethod_ = 5;
     int asrRule_ = 0;
     int highLatRule_ = 1;
