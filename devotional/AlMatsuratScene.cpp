@@ -66,16 +66,18 @@ void DzikirList::setEntity(DzikirEntity* item, int number) {
     translationLabel->setString(item->translation);
     const float translationHeight = kTranslationScale * translationLabel->getContentSize().height;
     arabicPanel->removeAllChildren();
-    float pageHeight = 0;
+    // The Arabic is measured by its drawn lines, not by the page's margins: its last line rests on
+    // the translation and its first stays clear of the header.
+    float arabicHeight = 0;
     if (!item->ayat.empty()) {
         PageNode* page = PageNode::create(false);
         arabicPanel->addChild(page);
         page->setAyats(item->ayat.items());
         page->createPage();
-        pageHeight = page->pageHeight;
-        page->setPosition(-20, pageHeight + translationHeight - 10);
+        arabicHeight = page->textHeight;
+        page->setPosition(-20, translationHeight + kSpaceUnderArabic + arabicHeight + page->textTop);
     }
-    const float total = translationHeight + 100 + pageHeight;
+    const float total = translationHeight + kRowFrame + arabicHeight;
     if (engine::Node* background = engine::seekNodeByPath(rowLayout, "Panel_All/Image_bg")) {
         background->setContentSize(engine::Size(591, total));
         if (engine::Node* outline = engine::seekNodeByPath(background, "Image_luar")) {

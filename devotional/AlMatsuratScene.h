@@ -29,6 +29,10 @@ public:
     // The translation label is drawn at this scale; its content height converts with it.
     static constexpr float kTranslationScale = 0.4f;
     static constexpr float kTranslationWidth = 1400;
+    // The row's height is the translation, the Arabic and this much more: the header (64), the
+    // space under the translation (24) and the spaces around the Arabic (4 above, 8 below).
+    static constexpr float kRowFrame = 100;
+    static constexpr float kSpaceUnderArabic = 8;
 
     explicit DzikirList(AlMatsuratScene* owner);
 

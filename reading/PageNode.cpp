@@ -16,6 +16,9 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Scale9Sprite.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 const char* kDoubleTapKey = "page_double_tap";
 }
@@ -87,6 +90,12 @@ void PageNode::createPage() {
     const float line = g->isWordView ? 221.0f : 130.0f;
     const float w = lineWidth(landscape);
     float y = -40;
+    float top = std::numeric_limits<float>::lowest();
+    float bottom = std::numeric_limits<float>::max();
+    const auto cover = [&](float upper, float lower) {
+        top = std::max(top, upper);
+        bottom = std::min(bottom, lower);
+    };
     ArabicAyatNode* previous = nullptr;
     for (size_t i = 0; i < ayats.size(); ++i) {
         NewAyat* ayah = ayats[i];
@@ -99,6 +108,7 @@ void PageNode::createPage() {
             if (i > 0) y -= line;
             header->setPosition(0, y);
             addChild(header);
+            cover(y + header->height, y);
             if (raiseAfter && i > 0) y += line * scale;
         };
         bool juzHeader = false;
@@ -119,7 +129,8 @@ void PageNode::createPage() {
             }
         }
         node->setPosition(0, y);
-        node->setAyat(ayah, true);
+        // A text read from a glyph file of its own (number 0) is no ayah: it ends without a number.
+        node->setAyat(ayah, ayah->ayah >= 1);
         addChild(node);
         bool chainStart = previous == nullptr;
         if (sameSurah) {
@@ -136,6 +147,8 @@ void PageNode::createPage() {
             chainStart = true;
         }
         if (chainStart) ayatNodes.push_back(node);
+        // Lines hang from their y; the first one is 40 below the node's origin.
+        cover(node->getPositionY() - 40, node->getPositionY() + node->endY - node->lineHeight * scale);
         y += node->endY + 40;
         previous = node;
     }
@@ -144,6 +157,8 @@ void PageNode::createPage() {
     for (ArabicAyatNode* head : ayatNodes)
         head->createHighlight();
     pageHeight = pageHeight - y + 130;
+    textTop = ayats.empty() ? 0 : -top;
+    textHeight = ayats.empty() ? 0 : top - bottom;
     stopDoubleTap();
 }
 

@@ -49,6 +49,10 @@ public:
     IndexCallback onJuzClicked, onSurahClicked;
     FlagCallback onBookmark, onTranslation, onTransliteration;
     float pageHeight = 0;
+    // The drawn text after createPage: its top lies textTop below the origin, and it reaches
+    // textHeight further down (headers and lines; the margins of pageHeight left out).
+    float textTop = 0;
+    float textHeight = 0;
     engine::Vec2 touchStart;
     ArabicAyatNode* selectedAyat = nullptr;
     float popupY = 0;

@@ -6,9 +6,13 @@
 #include "devotional/DevotionalScreen.h"
 #include "devotional/DoaScene.h"
 #include "devotional/DzikirTable.h"
+#include "reading/ArabicAyatNode.h"
+#include "reading/ArabicWordNode.h"
+#include "reading/AyatOrnaments.h"
 #include "reading/PageNode.h"
 
 #include "engine/input/TouchInput.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -16,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,14 +99,78 @@ TEST_F(DevotionalScreensTest, DzikirRowHeightFollowsTranslationAndArabic) {
     ASSERT_EQ(row.arabicPanel->getChildrenCount(), 1u);
     const auto* page = static_cast<const PageNode*>(row.arabicPanel->getChildren().front());
     const float withArabic = DzikirList::kTranslationScale * row.translationLabel->getContentSize().height;
-    EXPECT_GT(page->pageHeight, 0);
-    EXPECT_FLOAT_EQ(row.height, withArabic + 100 + page->pageHeight + 10);
-    EXPECT_FLOAT_EQ(page->getPosition().y, page->pageHeight + withArabic - 10);
+    EXPECT_GT(page->textHeight, 0);
+    EXPECT_FLOAT_EQ(row.height, withArabic + DzikirList::kRowFrame + page->textHeight + 10);
     EXPECT_FLOAT_EQ(row.rowLayout->getPosition().y, -(row.height - 10));
 
     // A reused row holds one page node only.
     row.setEntity(screen->items[2], 3);
     EXPECT_EQ(row.arabicPanel->getChildrenCount(), 1u);
+}
+
+// The glyph sprites of a row's Arabic and its visible ayah numbers, in world space.
+struct DrawnArabic {
+    float top = -1e9f;
+    float bottom = 1e9f;
+    std::vector<int> numbers;
+};
+
+DrawnArabic drawnArabic(const DzikirList& row) {
+    DrawnArabic drawn;
+    for (engine::Node* child : row.arabicPanel->getChildren().front()->getChildren()) {
+        auto* ayah = dynamic_cast<ArabicAyatNode*>(child);
+        if (ayah == nullptr) {
+            continue;
+        }
+        if (ayah->numberNode->isVisible()) {
+            drawn.numbers.push_back(ayah->numberNode->getNumber());
+        }
+        for (engine::Node* part : ayah->getChildren()) {
+            auto* word = dynamic_cast<ArabicWordNode*>(part);
+            for (engine::Sprite* sprite : word != nullptr ? word->allSprites : std::vector<engine::Sprite*>{}) {
+                const engine::Rect box = sprite->getBoundingBox();
+                const engine::Node* parent = sprite->getParent();
+                drawn.top = std::max(drawn.top, parent->convertToWorldSpace(engine::Vec2(0, box.getMaxY())).y);
+                drawn.bottom = std::min(drawn.bottom, parent->convertToWorldSpace(engine::Vec2(0, box.getMinY())).y);
+            }
+        }
+    }
+    return drawn;
+}
+
+TEST_F(DevotionalScreensTest, DzikirRowShowsItsArabicRightUnderTheTitleAndNumbersOnlyAyat) {
+    struct Case {
+        int item;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {0, {}},                                         // Ta'awudz: no ayah
+        {1, {1, 2, 3, 4, 5, 6, 7}},                      // Al-Fatihah
+        {10, {17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},  // Ar-Ruum : 17-26
+        {19, {}},                                        // a doa
+        {42, {}},                                        // Rabithah 2
+    };
+    auto* screen = push<AlMatsuratScene>(AlMatsuratScene::createScene());
+    DzikirList row(screen);
+    ASSERT_TRUE(row.build());
+    screen->addChild(&row);
+    for (const Case& c : cases) {
+        row.setEntity(screen->items[static_cast<size_t>(c.item)], c.item + 1);
+        const DrawnArabic arabic = drawnArabic(row);
+        EXPECT_EQ(arabic.numbers, c.numbers) << c.item;
+        ASSERT_LT(arabic.bottom, arabic.top) << c.item << ": no glyph drawn";
+        const float headerBottom = row.header->convertToWorldSpace(engine::Vec2::ZERO).y;
+        const float translationTop =
+            row.translationLabel->convertToWorldSpace(engine::Vec2(0, row.translationLabel->getContentSize().height)).y;
+        const float cardBottom = row.rowLayout->convertToWorldSpace(engine::Vec2::ZERO).y;
+        // No band between the title and the first line, and nothing drawn over either label.
+        EXPECT_LE(arabic.top, headerBottom) << c.item;
+        EXPECT_LT(headerBottom - arabic.top, 40) << c.item;
+        EXPECT_GE(arabic.bottom, translationTop) << c.item;
+        EXPECT_LT(arabic.bottom - translationTop, 60) << c.item;
+        EXPECT_GT(translationTop - cardBottom, 0) << c.item;
+    }
+    row.removeFromParent();
 }
 
 TEST_F(DevotionalScreensTest, NamesRowsOpenAndCloseOnTapAndBackWaitsForTheEntrance) {
