@@ -90,6 +90,8 @@ void BM_GenerateDzikir(benchmark::State& state) {
 BENCHMARK(BM_GenerateDzikir)->Unit(benchmark::kMillisecond);
 
 // Binds one row again and again to the reading with the most ayat, as scrolling back to it does.
+// Each bind ends its frame: the frame's pool is drained, so the page a bind replaces goes with its
+// bind and gives its glyph sprites back, as in the running list.
 void BM_DzikirRowBindLargest(benchmark::State& state) {
     Stage::get();
     auto* screen = pushScreen<AlMatsuratScene>(AlMatsuratScene::createScene());
@@ -104,6 +106,7 @@ void BM_DzikirRowBindLargest(benchmark::State& state) {
     for (auto _ : state) {
         row.setEntity(screen->items[largest], static_cast<int>(largest) + 1);
         benchmark::DoNotOptimize(row.height);
+        engine::AutoreleasePool::instance().drain();
     }
     state.SetLabel(screen->items[largest]->title);
     popScreen();
