@@ -70,6 +70,13 @@ T* find(engine::Node* root, const std::string& path) {
     return engine::seekWidgetByPath<T>(root, path);
 }
 
+// A touch listener that runs the action when the touch ends on the widget.
+engine::ui::Widget::TouchEventCallback onEnd(std::function<void()> action) {
+    return [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) action();
+    };
+}
+
 std::string repeatAllText(int count) {
     if (count == -1) return "\u221E";
     if (count == 0) return "X";
@@ -241,11 +248,6 @@ void ReadScene::bindHeader() {
     surahNextButton = find<engine::ui::Button>(rootNode, std::string(kSurahHeader) + "Button_Surah_Next");
     surahPrevButton = find<engine::ui::Button>(rootNode, std::string(kSurahHeader) + "Button_Surah_Prev");
 
-    const auto onEnd = [](std::function<void()> action) {
-        return [action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED) action();
-        };
-    };
     if (closeButton) closeButton->addTouchEventListener(onEnd([this] { playAnimation(6); }));
     if (settingButton) settingButton->addTouchEventListener(onEnd([this] { playAnimation(4); }));
     if (audioButton) audioButton->addTouchEventListener(onEnd([this] { playAnimation(2); }));
@@ -411,6 +413,28 @@ void ReadScene::bindLastReadReminder() {
     lastNeverButton = find<engine::ui::Button>(rootNode, dialog + "Button_Last_Never");
     lastCloseButton = find<engine::ui::Button>(rootNode, dialog + "Image_Header/Button_Close_Dialog");
     lastMessageLabel = find<engine::ui::TextWidget>(rootNode, dialog + "Label_Last_Message");
+    // Each answer also stores whether the tick of "never" is set.
+    const auto answer = [this](int state) {
+        return onEnd([this, state] {
+            playAnimation(state);
+            storeLastReadReminderChoice();
+        });
+    };
+    if (lastYesButton) lastYesButton->addTouchEventListener(answer(6));
+    if (lastNoButton) lastNoButton->addTouchEventListener(answer(10));
+    if (lastNeverButton) {
+        lastNeverButton->addTouchEventListener(onEnd([this] {
+            if (engine::Node* tick = lastNeverButton->getChildByTag(0)) tick->setVisible(!tick->isVisible());
+        }));
+    }
+    if (lastCloseButton) lastCloseButton->addTouchEventListener(onEnd([this] { playAnimation(10); }));
+}
+
+void ReadScene::storeLastReadReminderChoice() {
+    const engine::Node* tick = lastNeverButton != nullptr ? lastNeverButton->getChildByTag(0) : nullptr;
+    engine::PreferenceStore& preferences = engine::PreferenceStore::getInstance();
+    preferences.setBool("LAST_DONT_SHOW", tick != nullptr && tick->isVisible());
+    preferences.flush();
 }
 
 void ReadScene::buildTranslationChoices() {

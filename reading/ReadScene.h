@@ -235,6 +235,7 @@ private:
     void bindSettingPanel();
     void bindAudioPanel();
     void bindLastReadReminder();
+    void storeLastReadReminderChoice();
     void buildTranslationChoices();
     void buildActionBar();
     void buildSpinner();

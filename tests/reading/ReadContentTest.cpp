@@ -2,6 +2,7 @@
 // and what the back key does in each state.
 #include "ReadSceneFixture.h"
 #include "core/TaskEntity.h"
+#include "core/i18n.h"
 #include "reading/ArabicReadPageNode.h"
 #include "reading/BacaQuranDataClassY.h"
 #include "reading/NodePageAction.h"
@@ -10,6 +11,8 @@
 
 #include "engine/layout/ActionTimeline.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextWidgets.h"
 
 #include <optional>
 
@@ -461,6 +464,65 @@ TEST_F(ReadContentTest, BackKeyTable) {
             frames(2);
         }
         g->visitLastReadAyah = nullptr;
+    }
+}
+
+TEST_F(ReadContentTest, LastReadReminderAnswersByTap) {
+    enum class Expect { Leaves, Stays };
+    struct Case {
+        const char* name;
+        bool tickFirst;  // "never" tapped before the answer
+        int answer;      // 0 yes, 1 no, 2 the header's close
+        Expect expect;
+        bool storedDontShow;
+    };
+    const Case cases[] = {
+        {"yes leaves", false, 0, Expect::Leaves, false},
+        {"no stays", false, 1, Expect::Stays, false},
+        {"never, then yes: not again", true, 0, Expect::Leaves, true},
+        {"never, then no: not again", true, 1, Expect::Stays, true},
+        {"close stays and stores nothing", true, 2, Expect::Stays, false},
+    };
+    engine::PreferenceStore& preferences = engine::PreferenceStore::getInstance();
+    const auto tap = [this](engine::ui::Widget* widget) {
+        const engine::Size size = widget->getContentSize();
+        const engine::Vec2 center = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        view->touchInput().began(0, center);
+        view->touchInput().ended(0, center);
+        frames(1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences.setBool("LAST_DONT_SHOW", false);
+        ReadScene* screen = open();
+        ASSERT_NE(screen, nullptr);
+        back(screen);
+        seconds(1.0f);
+        ASSERT_EQ(screen->panelState, 6) << "the reminder is up";
+        ASSERT_NE(screen->lastMessageLabel, nullptr);
+        EXPECT_EQ(screen->lastMessageLabel->getString(), i18n::getInstance()->getString("last_read_reminder"));
+        engine::Node* tick = screen->lastNeverButton->getChildByTag(0);
+        ASSERT_NE(tick, nullptr);
+        EXPECT_FALSE(tick->isVisible());
+        auto* caption = engine::seekWidgetByName<engine::ui::TextWidget>(screen->lastNeverButton, "Label_Caption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->isVisible()) << "the button keeps its caption";
+        if (c.tickFirst) {
+            tap(screen->lastNeverButton);
+            EXPECT_TRUE(tick->isVisible());
+        }
+        engine::ui::Button* answers[] = {screen->lastYesButton, screen->lastNoButton, screen->lastCloseButton};
+        tap(answers[c.answer]);
+        EXPECT_EQ(preferences.getBool("LAST_DONT_SHOW", false), c.storedDontShow);
+        seconds(1.0f);
+        if (c.expect == Expect::Leaves) {
+            EXPECT_EQ(runningName(), "below");
+        } else {
+            EXPECT_EQ(ReadScene::readInstance, screen);
+            EXPECT_EQ(screen->panelState, 1) << "back to reading";
+            director()->popScene();
+            frames(2);
+        }
     }
 }
 
