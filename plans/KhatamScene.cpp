@@ -66,32 +66,14 @@ void KhatamScene::registerScreen(ScreenRegistry& registry) {
     registry.setFactory(ScreenId::Khatam, [] { return createScene(); });
 }
 
-KhatamScene::~KhatamScene() {
-    FirebaseUtils::getInstance()->forgetDelegate(this);
-    engine::safeRelease(timeline);
-}
-
 bool KhatamScene::init() {
-    if (!ZRK_ParentLayer::init()) {
-        return false;
-    }
-    GlobalVariables* state = GlobalVariables::getInstance();
-    tables_ = state->quranTables.get();
-    if (tables_ == nullptr) {
-        engine::log("KhatamScene: no Quran tables");
+    if (!initPlanScreen(TaskStore::Kind::Khatam, kLayout, "KhatamScene", [this] { animationFinish(); })) {
         return false;
     }
     for (int surah = 1; surah <= kSurahCount; ++surah) {
         ayahCounts_[static_cast<size_t>(surah - 1)] = tables_->ayahCount(surah);
     }
     schedule_ = std::make_unique<KhatamSchedule>(QuranTables::shared().rukuEnds, ayahCounts_);
-    store_ = std::make_unique<TaskStore>(TaskStore::Kind::Khatam, *tables_);
-    setKeyboardEnabled(true);
-
-    if (!addTimedLayout(kLayout, root, timeline, [this] { animationFinish(); })) {
-        return false;
-    }
-    SarvoniColors::getInstance()->setStringAndColor(root);
     if (!bindLayout()) {
         return false;
     }
@@ -214,8 +196,6 @@ void KhatamScene::placeForTallScreen() {
     }
 }
 
-std::string KhatamScene::surahName(int surah) const { return tables_->surahName(surah); }
-
 void KhatamScene::showStartAyahLabel() { startAyahLabel->setString(text("ayyah") + " " + std::to_string(startAyah)); }
 
 void KhatamScene::showDaysLabel() { daysLabel->setString(text("days") + " " + std::to_string(numberOfDays)); }
@@ -275,10 +255,7 @@ void KhatamScene::onEnter() {
     ZRK_ParentLayer::onEnter();
     GlobalVariables* state = GlobalVariables::getInstance();
     Functions::showBanner(state->isBannerShow(EnumSceneName::Khatam));
-    if (!cloudAsked_ && state->firebase_login) {
-        cloudAsked_ = true;
-        FirebaseUtils::getInstance()->getData(store_->mirrorKey(), this);
-    }
+    askCloudOnce();
     if (state->returnedFromReading && state->readingMode == 3) {
         state->returnedFromReading = false;
         const bool widget = state->fromWidget;

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "core/FirebaseUtils.h"
 #include "plans/KhatamSchedule.h"
-#include "plans/TaskStore.h"
-#include "ui/dialogs/DialogDelegate.h"
-#include "ui/dialogs/DialogListView.h"
-#include "ui/lists/ZRK_ListView.h"
-#include "ui/widgets/ZRK_ParentLayer.h"
+#include "plans/TaskPlanScreen.h"
 
 #include "engine/base/Ref.h"
 #include "engine/ui/Widget.h"
@@ -34,12 +29,7 @@ class TextField;
 // the closing supplication, the add form (name, start surah and ayah, number of days) and the
 // edit form that moves the end of a finished day and spreads the rest over the remaining days.
 // A day opens in the reading screen (reading mode 3); coming back takes the reading progress.
-class KhatamScene : public ZRK_ParentLayer,
-                    public ZRK_ListViewDataSource,
-                    public ZRK_ListViewDelegate,
-                    public DialogListViewDelegate,
-                    public DialogDelegate,
-                    public FirebaseUtilDelegate {
+class KhatamScene : public TaskPlanScreen {
 public:
     static constexpr int kSurahPickerId = 0;
     static constexpr int kDeleteDialogId = 3;
@@ -66,8 +56,6 @@ public:
     static engine::Scene* createScene();
     static KhatamScene* create();
     static void registerScreen(ScreenRegistry& registry);
-
-    ~KhatamScene() override;
 
     void onEnter() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
@@ -96,9 +84,6 @@ public:
     void dialogClosed(int dialogId, int result) override;
     void getDataRequestSuccess(std::string key, std::string value) override;
 
-    std::string surahName(int surah) const;
-    const QuranMetadata& quran() const { return *tables_; }
-    TaskStore& store() { return *store_; }
     // The plans, newest first, as the plan list shows them.
     TaskGroupEntity* planAtRow(unsigned row) const;
     // The day list's rows: one a day of the current plan, then the supplication row.
@@ -120,8 +105,6 @@ public:
     bool changed = false;
     int animationState = kIn;
 
-    engine::Node* root = nullptr;
-    engine::ActionTimeline* timeline = nullptr;
     ZRK_ListView* planList = nullptr;
     ZRK_ListView* dayList = nullptr;
     engine::ui::TextBMFont* titleLabel = nullptr;
@@ -168,10 +151,7 @@ private:
     void toast(const std::string& text);
     size_t dayIndexOf(const TaskEntity* day) const;
 
-    const QuranMetadata* tables_ = nullptr;
-    std::unique_ptr<TaskStore> store_;
     std::array<int, 114> ayahCounts_{};
     std::unique_ptr<KhatamSchedule> schedule_;
-    bool cloudAsked_ = false;
     bool doaOpen_ = false;
 };

@@ -6,6 +6,7 @@
 #include "core/QuranMetadata.h"
 #include "core/ScreenRegistry.h"
 #include "core/i18n.h"
+#include "navigation/ScreenFactory.h"
 #include "plans/SurahPickerRows.h"
 #include "plans/TaskListItem.h"
 #include "ui/dialogs/DialogJumpAyatJuz.h"
@@ -30,51 +31,18 @@ std::string text(const char* key) { return i18n::getInstance()->getString(key); 
 
 }  // namespace
 
-engine::Scene* MemorizingScene::createScene() {
-    MemorizingScene* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
+engine::Scene* MemorizingScene::createScene() { return sceneWithScreen<MemorizingScene>(); }
 
-MemorizingScene* MemorizingScene::create() {
-    auto* layer = new MemorizingScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
-}
+MemorizingScene* MemorizingScene::create() { return createScreen<MemorizingScene>(); }
 
 void MemorizingScene::registerScreen(ScreenRegistry& registry) {
     registry.setFactory(ScreenId::Memorizing, [] { return createScene(); });
 }
 
-MemorizingScene::~MemorizingScene() {
-    FirebaseUtils::getInstance()->forgetDelegate(this);
-    engine::safeRelease(timeline);
-}
-
 bool MemorizingScene::init() {
-    if (!ZRK_ParentLayer::init()) {
+    if (!initPlanScreen(TaskStore::Kind::Memorizing, kLayout, "MemorizingScene", [this] { animationFinish(); })) {
         return false;
     }
-    GlobalVariables* state = GlobalVariables::getInstance();
-    tables_ = state->quranTables.get();
-    if (tables_ == nullptr) {
-        engine::log("MemorizingScene: no Quran tables");
-        return false;
-    }
-    store_ = std::make_unique<TaskStore>(TaskStore::Kind::Memorizing, *tables_);
-    setKeyboardEnabled(true);
-
-    if (!addTimedLayout(kLayout, root, timeline, [this] { animationFinish(); })) {
-        return false;
-    }
-    SarvoniColors::getInstance()->setStringAndColor(root);
     if (!bindLayout()) {
         return false;
     }
@@ -156,8 +124,6 @@ void MemorizingScene::placeForTallScreen() {
     taskList->setClippingRegion(engine::Rect(0, -d, 614, 930 + d));
 }
 
-std::string MemorizingScene::surahName(int surah) const { return tables_->surahName(surah); }
-
 void MemorizingScene::showSurah(int surah) {
     selectedSurah = surah;
     surahLabel->setString(surahName(surah));
@@ -173,11 +139,7 @@ void MemorizingScene::onEnter() {
     engine::log(" == ON ENTER MENU SCENE == ");
     ZRK_ParentLayer::onEnter();
     loadTaskEntity();
-    // Nothing else asks the cloud for the tasks: ask once per visit when signed in.
-    if (!cloudAsked_ && GlobalVariables::getInstance()->firebase_login) {
-        cloudAsked_ = true;
-        FirebaseUtils::getInstance()->getData(store_->mirrorKey(), this);
-    }
+    askCloudOnce();
     playAnimation(0);
 }
 

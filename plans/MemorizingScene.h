@@ -1,11 +1,6 @@
 #pragma once
 
-#include "core/FirebaseUtils.h"
-#include "plans/TaskStore.h"
-#include "ui/dialogs/DialogDelegate.h"
-#include "ui/dialogs/DialogListView.h"
-#include "ui/lists/ZRK_ListView.h"
-#include "ui/widgets/ZRK_ParentLayer.h"
+#include "plans/TaskPlanScreen.h"
 
 #include "engine/base/Ref.h"
 #include "engine/ui/Widget.h"
@@ -32,12 +27,7 @@ class TextBMFont;
 // The memorising tasks: the list (mode 0), the add panel with the surah picker and the two ayah
 // pads (mode 1), and reordering (mode 2). A tapped task opens in the reading screen (reading mode
 // 2) through the screen registry. Every change is saved through the task store's one save.
-class MemorizingScene : public ZRK_ParentLayer,
-                        public ZRK_ListViewDataSource,
-                        public ZRK_ListViewDelegate,
-                        public DialogListViewDelegate,
-                        public DialogDelegate,
-                        public FirebaseUtilDelegate {
+class MemorizingScene : public TaskPlanScreen {
 public:
     static constexpr int kModeList = 0;
     static constexpr int kModeAdd = 1;
@@ -51,8 +41,6 @@ public:
     static MemorizingScene* create();
     // Makes the registry's memorising entry this screen's factory.
     static void registerScreen(ScreenRegistry& registry);
-
-    ~MemorizingScene() override;
 
     void onEnter() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
@@ -81,10 +69,6 @@ public:
 
     void getDataRequestSuccess(std::string key, std::string value) override;
 
-    // The surah's name, or "" for a number the tables do not know.
-    std::string surahName(int surah) const;
-
-    TaskStore& store() { return *store_; }
     int mode = kModeList;
     int animationState = 0;
     bool dialogOpen = false;
@@ -93,8 +77,6 @@ public:
     int toAyah = 1;
 
     ZRK_ListView* taskList = nullptr;
-    engine::Node* root = nullptr;
-    engine::ActionTimeline* timeline = nullptr;
     engine::ui::Button* backButton = nullptr;
     engine::ui::Button* addButton = nullptr;
     engine::ui::Button* sortButton = nullptr;
@@ -112,7 +94,6 @@ public:
     // confirmation.
     engine::RetainedPtr<TaskEntity> pendingTask;
 
-protected:
     MemorizingScene() = default;
     bool init() override;
 
@@ -122,8 +103,4 @@ private:
     void resetAddPanel();
     void showSurah(int surah);
     void openTask(TaskEntity* task);
-
-    const QuranMetadata* tables_ = nullptr;
-    std::unique_ptr<TaskStore> store_;
-    bool cloudAsked_ = false;
 };
