@@ -1,6 +1,7 @@
 #include "navigation/LayerWelcome.h"
 
 #include "core/Functions.h"
+#include "core/GlobalVariables.h"
 #include "navigation/NavigationLinks.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -40,6 +41,7 @@ bool LayerWelcome::build() {
         return false;
     }
     addChild(root);
+    fitTallScreen();
     moreButton = engine::seekWidgetByPath<engine::ui::Button>(root, "Panel_1/Panel_29/Button_more");
     closeButton = engine::seekWidgetByPath<engine::ui::Button>(root, "Panel_1/Panel_29/Button_Close_Setting");
     detailText = engine::seekWidgetByPath<engine::ui::TextWidget>(root, "Panel_1/Panel_29/BitmapFontLabel_detail");
@@ -53,6 +55,23 @@ bool LayerWelcome::build() {
     SarvoniColors::getInstance()->setStringAndColor(this);
     isOpen = false;
     return true;
+}
+
+void LayerWelcome::fitTallScreen() {
+    // The layout covers the design height; a taller screen is dimmed to its top with the card in
+    // the middle of it.
+    const GlobalVariables* state = GlobalVariables::getInstance();
+    engine::Node* dimmer = engine::seekNodeByPath(root, "Panel_1");
+    engine::Node* card = engine::seekNodeByPath(root, "Panel_1/Panel_29");
+    if (!state->isTallScreen || dimmer == nullptr || card == nullptr) {
+        return;
+    }
+    const float extra = state->adjustedSize.height - dimmer->getContentSize().height;
+    if (extra <= 0) {
+        return;
+    }
+    dimmer->setContentSize(engine::Size(dimmer->getContentSize().width, state->adjustedSize.height));
+    card->setPositionY(card->getPositionY() + extra / 2);
 }
 
 void LayerWelcome::playOnce(const std::string& name, std::function<void()> done) {

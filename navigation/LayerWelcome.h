@@ -40,6 +40,7 @@ public:
 private:
     explicit LayerWelcome(engine::Layer* ownerLayer);
     bool build();
+    void fitTallScreen();
     // Plays an animation of the layout on a fresh timeline and calls `done` at its end.
     void playOnce(const std::string& name, std::function<void()> done);
 };

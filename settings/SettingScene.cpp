@@ -11,6 +11,7 @@
 #include "core/i18n.h"
 #include "qurandata/TextModel.h"
 #include "reading/ArabicWordNode.h"
+#include "settings/SampleBox.h"
 #include "settings/ThemePicture.h"
 #include "ui/dialogs/DialogJumpAyatJuz.h"
 #include "ui/dialogs/DialogListViewEntity.h"
@@ -265,18 +266,19 @@ void SettingScene::buildTextSizes() {
         sampleWord = ArabicWordNode::create();
         Node_Arabic_Sample->addChild(sampleWord);
         sampleWord->setWord(sampleLetters_);
+        centreInBox(*sampleWord, *Node_Arabic_Sample);
     }
-    if (Slider_Arabic != nullptr) {
-        Slider_Arabic->setMaxPercent(setting_choices::kArabicSliderMax);
-        Slider_Arabic->setPercent(setting_choices::arabicSliderPosition(state->arabiczoom));
-        Slider_Arabic->addEventListener(
-            [this](engine::Ref*, engine::ui::Slider::EventType type) { arabicSliderEvent(static_cast<int>(type)); });
-    }
-    if (Slider_Latin != nullptr) {
-        Slider_Latin->setMaxPercent(setting_choices::kLatinSliderMax);
-        Slider_Latin->setPercent(setting_choices::latinSliderPosition(state->latinzoom));
-        Slider_Latin->addEventListener(
-            [this](engine::Ref*, engine::ui::Slider::EventType type) { latinSliderEvent(static_cast<int>(type)); });
+    for (engine::ui::Slider* slider : {Slider_Arabic, Slider_Latin}) {
+        if (slider == nullptr) {
+            continue;
+        }
+        const bool arabic = slider == Slider_Arabic;
+        slider->setMaxPercent(arabic ? setting_choices::kArabicSliderMax : setting_choices::kLatinSliderMax);
+        slider->setPercent(arabic ? setting_choices::arabicSliderPosition(state->arabiczoom)
+                                  : setting_choices::latinSliderPosition(state->latinzoom));
+        slider->addEventListener([this](engine::Ref* sender, engine::ui::Slider::EventType type) {
+            textSizeSliderEvent(static_cast<engine::ui::Slider*>(sender), static_cast<int>(type));
+        });
     }
     if (Text_Latin_Sample != nullptr) {
         Text_Latin_Sample->setFontSize(state->latinzoom);
@@ -287,34 +289,32 @@ void SettingScene::showArabicSample() {
     if (sampleWord == nullptr) {
         return;
     }
-    sampleWord->removeAllChildren();
+    // remove() gives the word's sprites back to the pool before it is laid out at the new size.
+    sampleWord->remove();
     sampleWord->createWord();
+    if (Node_Arabic_Sample != nullptr) {
+        centreInBox(*sampleWord, *Node_Arabic_Sample);
+    }
 }
 
-void SettingScene::arabicSliderEvent(int eventType) {
+void SettingScene::textSizeSliderEvent(engine::ui::Slider* slider, int eventType) {
     using Event = engine::ui::Slider::EventType;
     const auto type = static_cast<Event>(eventType);
-    if (Slider_Arabic == nullptr || (type != Event::ON_PERCENTAGE_CHANGED && type != Event::ON_SLIDEBALL_UP)) {
+    if (slider == nullptr || (slider != Slider_Arabic && slider != Slider_Latin) ||
+        (type != Event::ON_PERCENTAGE_CHANGED && type != Event::ON_SLIDEBALL_UP)) {
         return;
     }
-    GlobalVariables::getInstance()->arabiczoom = setting_choices::arabicZoomForPosition(Slider_Arabic->getPercent());
-    if (type == Event::ON_PERCENTAGE_CHANGED) {
-        showArabicSample();
+    GlobalVariables* state = GlobalVariables::getInstance();
+    if (slider == Slider_Arabic) {
+        state->arabiczoom = setting_choices::arabicZoomForPosition(slider->getPercent());
+        if (type == Event::ON_PERCENTAGE_CHANGED) {
+            showArabicSample();
+        }
     } else {
-        saveSettings();
-    }
-}
-
-void SettingScene::latinSliderEvent(int eventType) {
-    using Event = engine::ui::Slider::EventType;
-    const auto type = static_cast<Event>(eventType);
-    if (Slider_Latin == nullptr || (type != Event::ON_PERCENTAGE_CHANGED && type != Event::ON_SLIDEBALL_UP)) {
-        return;
-    }
-    const float size = setting_choices::latinSizeForPosition(Slider_Latin->getPercent());
-    GlobalVariables::getInstance()->latinzoom = size;
-    if (Text_Latin_Sample != nullptr) {
-        Text_Latin_Sample->setFontSize(size);
+        state->latinzoom = setting_choices::latinSizeForPosition(slider->getPercent());
+        if (Text_Latin_Sample != nullptr) {
+            Text_Latin_Sample->setFontSize(state->latinzoom);
+        }
     }
     if (type == Event::ON_SLIDEBALL_UP) {
         saveSettings();

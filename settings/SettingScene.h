@@ -60,8 +60,8 @@ public:
     void refreshThemeImage();
     void setAudioLocation(bool external);
     void callbackSetDelayedNotif(int kind, int minutes);
-    void arabicSliderEvent(int eventType);
-    void latinSliderEvent(int eventType);
+    // Either text-size slider: a move shows its sample at the new size, a release also saves.
+    void textSizeSliderEvent(engine::ui::Slider* slider, int eventType);
 
     // 0 none, 1 recitations, 2 translations.
     int openPanel = 0;

@@ -96,6 +96,16 @@ void Canvas::clear(const Color4B& color) {
     cairo_restore(cr_);
 }
 
+void Canvas::limitDrawingTo(const Rect& designRect) {
+    const Rect device = worldToDevice_.apply(designRect);
+    const double left = std::round(device.getMinX());
+    const double top = std::round(device.getMinY());
+    cairo_reset_clip(cr_);
+    cairo_rectangle(cr_, left, top, std::max(0.0, std::round(device.getMaxX()) - left),
+                    std::max(0.0, std::round(device.getMaxY()) - top));
+    cairo_clip(cr_);
+}
+
 void Canvas::drawTree(Node* root, const AffineTransform& parentToWorld) {
     if (root == nullptr) {
         return;

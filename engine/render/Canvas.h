@@ -44,6 +44,9 @@ public:
     void setTintWholePictures(bool whole);
 
     void clear(const Color4B& color);
+    // Keeps all later drawing inside this rectangle of design points (the view's area on the
+    // surface), like a viewport; replaces an earlier limit. Call it with no clip open.
+    void limitDrawingTo(const Rect& designRect);
     // Draws the subtree as if its parent's world transform were the one given.
     void drawTree(Node* root, const AffineTransform& parentToWorld = AffineTransform::IDENTITY);
 

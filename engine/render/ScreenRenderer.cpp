@@ -102,6 +102,10 @@ void ScreenRenderer::beginFrame() {
     }
     setWorldToDevice(designToFrame);
     clear(clearColor_);
+    if (view != nullptr) {
+        // As a GL viewport does: the bands beside a letterboxed design area stay clear.
+        limitDrawingTo(Rect(Vec2::ZERO, view->getDesignResolutionSize()));
+    }
 }
 
 void ScreenRenderer::endFrame() {

@@ -1,8 +1,11 @@
 #include "NavigationFixture.h"
+#include "core/ScreenMetrics.h"
 #include "navigation/LayerWelcome.h"
 #include "navigation/NavigationLinks.h"
 #include "navigation/SceneAbout.h"
+#include "support/ScenePicture.h"
 
+#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidgets.h"
 
@@ -114,6 +117,53 @@ TEST_F(AboutAndWelcomeTest, TheWelcomeTipsHoldTheOwnersBackKeyAndLeaveAFrameAfte
     EXPECT_EQ(owner->getChildByName(LayerWelcome::kChildName), nullptr);
     EXPECT_EQ(tips->getParent(), nullptr);
     tips->release();
+}
+
+TEST_F(AboutAndWelcomeTest, TheWelcomeTipsDimTheWholeScreenAndCentreTheirCardOnIt) {
+    struct Case {
+        engine::Size frame;
+        const char* picture;
+    };
+    for (const Case& c : {Case{{614, 1024}, "welcome_614x1024"}, Case{{1080, 2340}, "welcome_1080x2340"},
+                          Case{{1024, 614}, "welcome_1024x614"}}) {
+        SCOPED_TRACE(c.picture);
+        // The screen set up as the launch does for this frame.
+        const ScreenMetrics metrics = *computeScreenMetrics(c.frame.width, c.frame.height);
+        GlobalVariables* state = GlobalVariables::getInstance();
+        state->isTallScreen = metrics.isTallScreen;
+        state->adjustedSize = metrics.adjustedSize;
+        engine::GLView* view = director()->getOpenGLView();
+        view->setFrameSize(c.frame.width, c.frame.height);
+        view->setDesignResolutionSize(
+            kDesignWidth, kDesignHeight,
+            metrics.isTallScreen ? engine::ResolutionPolicy::FIXED_WIDTH : engine::ResolutionPolicy::SHOW_ALL);
+        const engine::Size visible = view->getDesignResolutionSize();
+
+        // A white screen under the tips, so the picture shows what the dimmer covers.
+        auto* owner = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), visible.width, visible.height);
+        director()->getRunningScene()->addChild(owner);
+        LayerWelcome* tips = LayerWelcome::create(owner);
+        ASSERT_NE(tips, nullptr);
+        tips->openTips();
+        frames(30);
+        const engine::Node* dimmer = engine::seekNodeByPath(tips->root, "Panel_1");
+        const engine::Node* card = engine::seekNodeByPath(tips->root, "Panel_1/Panel_29");
+        ASSERT_NE(card, nullptr);
+        const engine::Rect dimmed =
+            dimmer->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, dimmer->getContentSize()));
+        const engine::Rect cardBox =
+            card->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, card->getContentSize()));
+        EXPECT_LE(dimmed.getMinY(), 0);
+        EXPECT_GE(dimmed.getMaxY(), visible.height) << "a band at the top is left undimmed";
+        EXPECT_NEAR(cardBox.getMidX(), visible.width / 2, 1);
+        EXPECT_NEAR(cardBox.getMidY(), visible.height / 2, 1);
+
+        // One pixel per design point.
+        engine::Canvas canvas(1, 1);
+        testsupport::drawPicture(canvas, director()->getRunningScene(), static_cast<int>(visible.width),
+                                 static_cast<int>(visible.height), c.picture);
+        owner->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -72,11 +72,12 @@ protected:
     std::filesystem::path picture(const std::string& name) const { return environment.data.path() / "Sarvoni" / name; }
     size_t requestsTo(const std::string& name) const { return server.requestsTo("/pictures/" + name).size(); }
 
-    // The stored catalogue as its three themes should read: each theme file without blanks, member
+    // The stored catalogue as its four themes should read: each theme file without blanks, member
     // order kept, with its preview's name appended.
     std::string expectedCatalogue() const {
         std::string catalogue = "[";
-        const std::pair<int, const char*> themes[] = {{5, "theme_5.png"}, {6, "theme_6.jpg"}, {7, "theme_7.jpg"}};
+        const std::pair<int, const char*> themes[] = {
+            {5, "theme_5.png"}, {6, "theme_6.jpg"}, {7, "theme_7.jpg"}, {8, "theme_8.png"}};
         for (const auto& [index, preview] : themes) {
             if (catalogue.size() > 1) catalogue += ",";
             std::string object = withoutBlanks(site.document("themes/" + std::to_string(index) + ".json"));
@@ -98,13 +99,16 @@ TEST_F(DownloadApiTest, ThemeListBecomesTheCatalogueWithItsPreviews) {
     EXPECT_EQ(stored("theme_json"), expectedCatalogue());
     EXPECT_EQ(stored("theme"), "(none)");
     EXPECT_TRUE(log.contains("NEW JSON THEME [{"));
-    for (const char* preview : {"theme_5.png", "theme_6.jpg", "theme_7.jpg"}) {
+    for (const char* preview : {"theme_5.png", "theme_6.jpg", "theme_7.jpg", "theme_8.png"}) {
         ASSERT_TRUE(std::filesystem::exists(picture(preview))) << preview;
         EXPECT_NE(engine::Texture2D::createWithImageFile(picture(preview).string()), nullptr) << preview;
     }
-    // The reloaded catalogue: the five shipped themes, then the three downloaded ones.
+    // The theme whose colour text does not parse is left out and its picture never asked for.
+    EXPECT_EQ(requestsTo("theme_9.png"), 0u);
+    // The reloaded catalogue: the five shipped themes, then the four downloaded ones.
     const auto& themes = SarvoniColors::getInstance()->getThemes();
-    ASSERT_EQ(themes.size(), 8u);
+    ASSERT_EQ(themes.size(), 9u);
+    EXPECT_FALSE(themes.contains(9));
     EXPECT_EQ(themes.at(5)->name, "Senja");
     EXPECT_TRUE(themes.at(7)->downloaded);
     EXPECT_EQ(themes.at(6)->image, "theme_6.jpg");
@@ -118,7 +122,7 @@ TEST_F(DownloadApiTest, OnlyTheExactThemeKeyIsTheThemeList) {
         rapidjson::Document kept;
         kept.Parse(stored(key).c_str());
         ASSERT_TRUE(kept.IsArray()) << key;
-        ASSERT_EQ(kept.Size(), 3u) << key;
+        ASSERT_EQ(kept.Size(), 5u) << key;
         EXPECT_TRUE(kept[0].HasMember("image_preview")) << key;
     }
     EXPECT_EQ(stored("theme_json"), "[]");

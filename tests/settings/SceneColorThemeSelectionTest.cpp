@@ -2,7 +2,10 @@
 
 #include "core/CoreTestEnvironment.h"
 #include "core/i18n.h"
+#include "settings/ColorScene.h"
+#include "support/ScenePicture.h"
 #include "support/TempFolder.h"
+#include "ui/lists/ZRK_ListView.h"
 #include "ui/theme/ColorTheme.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -79,6 +82,18 @@ protected:
     static engine::ui::Button* rowButton(SceneColorThemeSelection* screen, size_t row, const char* name) {
         return engine::seekWidgetByPath<engine::ui::Button>(screen->listView->getItem(row),
                                                             std::string("Panel_1/") + name);
+    }
+    // The older chooser over the catalogue with this downloaded list, its header slid in.
+    ColorScene* openOlder(const std::string& downloaded) {
+        environment.store().setString("theme_json", downloaded);
+        SarvoniColors::destroyInstance();
+        SarvoniColors::getInstance();
+        engine::Scene* scene = ColorScene::scene();
+        director()->pushScene(scene);
+        for (int i = 0; i < 30; ++i) {
+            director()->tick(1.0f / 60.0f);
+        }
+        return static_cast<ColorScene*>(scene->getChildren().front());
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
 
@@ -161,6 +176,62 @@ TEST_F(SceneColorThemeSelectionTest, AHostilePictureNameLeavesTheLayoutPicture) 
     // The row layout's own preview (the first built-in one) stays.
     ASSERT_NE(preview(3)->getTexture(), nullptr);
     EXPECT_EQ(preview(3)->getTexture(), preview(0)->getTexture());
+}
+
+TEST_F(SceneColorThemeSelectionTest, OlderChooserRowsFollowTheCatalogueAndAChoiceHoldsForThisRunOnly) {
+    ColorScene* screen = openOlder("[" + theme(10, "x.png", "https://example.test/new") + "," +
+                                   theme(11, "y.png", "javascript:alert(1)") + "]");
+    engine::Canvas canvas(1, 1);
+    testsupport::drawPicture(canvas, director()->getRunningScene(), 614, 1024, "older_theme_chooser");
+    // Shipped 0, 2 and 7, then the downloaded ones numbered after 7.
+    const std::vector<int> expected = {0, 2, 7, 8, 9};
+    ASSERT_EQ(screen->numberOfItems(screen->listView), 5);
+    for (unsigned row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(ColorScene::themeIndexAtRow(row), expected[row]) << row;
+    }
+    EXPECT_EQ(ColorScene::themeIndexAtRow(5), -1);
+    EXPECT_EQ(screen->itemForIndex(screen->listView, 5), nullptr);
+
+    auto* seven = static_cast<ColorList*>(screen->itemForIndex(screen->listView, 2));
+    ASSERT_NE(seven, nullptr);
+    ASSERT_NE(seven->applyButton, nullptr);
+    EXPECT_EQ(seven->themeIndex, 7);
+    EXPECT_EQ(seven->applyButton->getTag(), ColorList::kApplyTag);
+    EXPECT_EQ(seven->previewButton->getTag(), ColorList::kPreviewTag);
+    screen->buttonClicked(seven->applyButton, static_cast<int>(engine::ui::Widget::TouchEventType::BEGAN));
+    EXPECT_EQ(SarvoniColors::getInstance()->currentThemeIndex(), 0) << "only a finished touch applies";
+    screen->buttonClicked(seven->applyButton, kEnded);
+    EXPECT_EQ(SarvoniColors::getInstance()->currentThemeIndex(), 7);
+    EXPECT_EQ(screen->background->getColor(),
+              SarvoniColors::getInstance()->getTheme(7)->getColor(ColorBackground, false));
+    environment.store().reload();
+    EXPECT_EQ(environment.store().getInt("currentColorIndex", -1), -1) << "nothing is stored";
+
+    // Previews open web pages only; a row whose theme is gone does nothing.
+    screen->buttonClicked(seven->previewButton, kEnded);
+    auto* downloaded = static_cast<ColorList*>(screen->itemForIndex(screen->listView, 4));
+    screen->buttonClicked(downloaded->previewButton, kEnded);
+    downloaded->themeIndex = 40;
+    screen->buttonClicked(downloaded->applyButton, kEnded);
+    EXPECT_EQ(SarvoniColors::getInstance()->currentThemeIndex(), 7);
+    const auto opened = environment.host.callsTo("openUrl");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(opened[0].arguments.at(0)), "https://example.test/seven");
+}
+
+TEST_F(SceneColorThemeSelectionTest, OlderChooserBackSavesAndLeavesOnce) {
+    ColorScene* screen = openOlder("[]");
+    ASSERT_NE(screen->backSprite, nullptr);
+    EXPECT_FLOAT_EQ(screen->header->getPositionY(), 940);
+    GlobalVariables::getInstance()->notifDelay = 23;
+    screen->clickSpriteClicked(screen->backSprite);
+    screen->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(environment.store().getInt("notifDelay", -1), 23);
+    EXPECT_EQ(director()->getSceneStackSize(), 2u);
+    for (int i = 0; i < 40; ++i) {
+        director()->tick(1.0f / 60.0f);
+    }
+    EXPECT_EQ(director()->getSceneStackSize(), 1u) << "the base scene stays: one pop only";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/CoreTestEnvironment.h"
 #include "core/i18n.h"
+#include "reading/ArabicWordNode.h"
 #include "settings/SettingChoices.h"
 #include "ui/dialogs/DialogJumpAyatJuz.h"
 #include "ui/theme/SarvoniColors.h"
@@ -11,6 +12,7 @@
 #include "engine/director/GLView.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -160,8 +162,10 @@ TEST_F(SettingSceneTest, SliderReleaseWhereTheBallStartedKeepsTheValue) {
         state->arabiczoom = zoom;
         state->latinzoom = 55;
         SettingScene* screen = open();
-        screen->arabicSliderEvent(static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
-        screen->latinSliderEvent(static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
+        screen->textSizeSliderEvent(screen->Slider_Arabic,
+                                    static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
+        screen->textSizeSliderEvent(screen->Slider_Latin,
+                                    static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
         EXPECT_FLOAT_EQ(state->arabiczoom, zoom);
         EXPECT_FLOAT_EQ(store().getFloat("arabiczoom"), zoom);
         EXPECT_FLOAT_EQ(state->latinzoom, 55);
@@ -173,15 +177,79 @@ TEST_F(SettingSceneTest, SliderReleaseWhereTheBallStartedKeepsTheValue) {
 TEST_F(SettingSceneTest, SlidersMoveTheSamplesAndSaveOnRelease) {
     SettingScene* screen = open();
     screen->Slider_Latin->setPercent(0);
-    screen->latinSliderEvent(static_cast<int>(engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED));
+    screen->textSizeSliderEvent(screen->Slider_Latin,
+                                static_cast<int>(engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED));
     EXPECT_FLOAT_EQ(screen->Text_Latin_Sample->getFontSize(), 15);
     EXPECT_FLOAT_EQ(state->latinzoom, 15);
     EXPECT_FLOAT_EQ(store().getFloat("latinzoom", -1), -1) << "a move alone saves nothing";
     screen->Slider_Arabic->setPercent(17);
-    screen->arabicSliderEvent(static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
+    screen->textSizeSliderEvent(screen->Slider_Arabic,
+                                static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP));
     EXPECT_FLOAT_EQ(state->arabiczoom, 2.0f);
     EXPECT_FLOAT_EQ(store().getFloat("latinzoom", -1), 15);
     EXPECT_FLOAT_EQ(store().getFloat("arabiczoom", -1), 2.0f);
+}
+
+// The world box of a node and everything under it.
+engine::Rect drawnBox(const engine::Node* node) {
+    engine::Rect box = node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+    for (const engine::Node* child : node->getChildren()) {
+        box = box.unionWithRect(drawnBox(child));
+    }
+    return box;
+}
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+TEST_F(SettingSceneTest, SizeSamplesStayInTheirOwnRowsAtEverySize) {
+    const std::string card = "Panel_50/FileNode_Setting_Item/ListView_1/Panel_Size_Huruf";
+    struct Case {
+        int arabicPosition;
+        int latinPosition;
+    };
+    for (const Case c : {Case{0, 0}, Case{4, 10}, Case{17, 40}, Case{17, 0}, Case{0, 40}}) {
+        SCOPED_TRACE(testing::Message() << "positions " << c.arabicPosition << ", " << c.latinPosition);
+        SettingScene* screen = open();
+        screen->Slider_Arabic->setPercent(c.arabicPosition);
+        screen->textSizeSliderEvent(screen->Slider_Arabic,
+                                    static_cast<int>(engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED));
+        screen->Slider_Latin->setPercent(c.latinPosition);
+        screen->textSizeSliderEvent(screen->Slider_Latin,
+                                    static_cast<int>(engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED));
+        frames(1);
+        const engine::Node* cardNode = engine::seekNodeByPath(screen->rootNode, card);
+        ASSERT_NE(cardNode, nullptr);
+        const engine::Rect cardBox =
+            cardNode->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, cardNode->getContentSize()));
+        const engine::Rect arabicSlider = drawnBox(screen->Slider_Arabic);
+        const engine::Rect latinSlider = drawnBox(screen->Slider_Latin);
+        const engine::Rect latinLabel = drawnBox(engine::seekNodeByPath(screen->rootNode, card + "/Label_Latin"));
+        const engine::Node* holder = screen->Node_Arabic_Sample;
+        const engine::Rect row =
+            holder->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, holder->getContentSize()));
+
+        ASSERT_FALSE(screen->sampleWord->allSprites.empty());
+        for (const engine::Sprite* glyph : screen->sampleWord->allSprites) {
+            const engine::Rect box =
+                glyph->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, glyph->getContentSize()));
+            EXPECT_TRUE(inside(box, row)) << "a glyph leaves the Arabic sample's row";
+            for (const engine::Rect& other : {arabicSlider, latinLabel, latinSlider}) {
+                EXPECT_FALSE(box.intersectsRect(other)) << "a glyph runs into a control";
+            }
+        }
+        EXPECT_TRUE(inside(row, cardBox));
+        for (const engine::Rect& other : {arabicSlider, latinLabel, latinSlider}) {
+            EXPECT_FALSE(row.intersectsRect(other)) << "the Arabic sample's row runs into a control";
+        }
+        const engine::Rect latinSample = drawnBox(screen->Text_Latin_Sample);
+        EXPECT_TRUE(inside(latinSample, cardBox)) << "the Latin sample leaves its card";
+        EXPECT_FALSE(latinSample.intersectsRect(latinSlider)) << "the Latin sample runs into its slider";
+        director()->popScene();
+        frames(1);
+    }
 }
 
 TEST_F(SettingSceneTest, OptionTapsWriteTheirSettingAtOnce) {

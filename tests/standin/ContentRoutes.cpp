@@ -13,11 +13,13 @@ struct ThemeEntry {
     uint32_t color;       // of the preview
 };
 
-// Indexes from 5 up, after the five shipped themes; the previews in both formats.
+// Indexes from 5 up, after the five shipped themes; the previews in both formats. Theme 8's page
+// is a "javascript:" link, which its preview button must not open.
 constexpr ThemeEntry kThemes[] = {
     {5, "theme_5.png", 0xB5542D},
     {6, "theme_6.jpg", 0x1F5F8B},
     {7, "theme_7.jpg", 0x6A3D8F},
+    {8, "theme_8.png", 0x55702F},
 };
 
 // The theme list as the content API sends it: each theme's colour object as a JSON text inside
@@ -32,6 +34,8 @@ std::string themeList(Site& site) {
         appendJsonString(list, site.document("themes/" + std::to_string(theme.index) + ".json"));
         list += "}";
     }
+    // A theme whose colour text is cut short: left out of the catalogue, its picture never fetched.
+    list += R"(,{"image_preview":"theme_9.png","json":"{\"index\":9,\"name\":"})";
     return list + "]";
 }
 

@@ -109,13 +109,17 @@ void SarvoniColors::loadSetting() {
     currentTheme_ = themes_.at(currentIndex_);
 }
 
-void SarvoniColors::setCurrentTheme(int index) {
+void SarvoniColors::useThemeForThisRun(int index) {
     currentIndex_ = index;
+    currentTheme_ = themes_.at(index);
+}
+
+void SarvoniColors::setCurrentTheme(int index) {
+    useThemeForThisRun(index);
     auto& store = engine::PreferenceStore::getInstance();
     store.setInt(kCurrentIndexKey, index);
     store.setInt(kCurrentIndexKey2, index);
     store.flush();
-    currentTheme_ = themes_.at(index);
 }
 
 engine::Color3B SarvoniColors::getColor(ColorThemeIndex slot, bool night) const {

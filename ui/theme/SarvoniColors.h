@@ -39,6 +39,8 @@ public:
     void loadSetting();
     // Stores the index (both keys) and flushes; an index without a theme leaves no theme current.
     void setCurrentTheme(int index) override;
+    // The same for this run only: nothing is stored.
+    void useThemeForThisRun(int index);
     void setNightMode(bool night) { nightMode_ = night; }
     bool isNightMode() const { return nightMode_; }
 

@@ -162,6 +162,53 @@ TEST_F(Pictures, TheScreenIsDrawnThroughTheViewPolicyAndCapturedAfterTheNextFram
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(Pictures, NothingIsDrawnOutsideTheViewportOfALetterboxedDesign) {
+    // A portrait design on a landscape frame (and the other way round): a layer reaching past the
+    // design area on every side covers the design area only; the bands keep the clear colour.
+    struct Case {
+        Size frame;
+        Size design;
+        Rect viewport;  // in frame pixels from the lower-left corner
+    };
+    const Case cases[] = {
+        {Size(300, 100), Size(60, 100), Rect(120, 0, 60, 100)},
+        {Size(100, 300), Size(100, 60), Rect(0, 120, 100, 60)},
+    };
+    const Color4B black(0, 0, 0, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame.width << "x" << c.frame.height);
+        Director* director = Director::getInstance();
+        director->reset();
+        GLView* view = GLView::create("test", c.frame);
+        view->setDesignResolutionSize(c.design.width, c.design.height, ResolutionPolicy::SHOW_ALL);
+        director->setOpenGLView(view);
+        ScreenRenderer screen;
+        screen.setClearColor(black);
+        screen.attach();
+        Scene* scene = Scene::create();
+        LayerColor* wide = LayerColor::create(Color4B(0, 255, 0, 255), 3 * c.design.width, 3 * c.design.height);
+        wide->setPosition(-c.design.width, -c.design.height);
+        scene->addChild(wide);
+        director->runWithScene(scene);
+        director->tick(1.0f / 60);
+        const Rect& v = c.viewport;
+        const auto x = [](float value) { return static_cast<int>(value); };
+        EXPECT_TRUE(near(screen.pixel(x(v.getMinX()), x(v.getMinY())), kGreen));
+        EXPECT_TRUE(near(screen.pixel(x(v.getMaxX()) - 1, x(v.getMaxY()) - 1), kGreen));
+        EXPECT_TRUE(near(screen.pixel(x(v.getMidX()), x(v.getMidY())), kGreen));
+        if (v.getMinX() > 0) {
+            EXPECT_TRUE(near(screen.pixel(x(v.getMinX()) - 1, x(v.getMidY())), black)) << "left band";
+            EXPECT_TRUE(near(screen.pixel(x(v.getMaxX()), x(v.getMidY())), black)) << "right band";
+            EXPECT_TRUE(near(screen.pixel(0, 0), black));
+        } else {
+            EXPECT_TRUE(near(screen.pixel(x(v.getMidX()), x(v.getMinY()) - 1), black)) << "lower band";
+            EXPECT_TRUE(near(screen.pixel(x(v.getMidX()), x(v.getMaxY())), black)) << "upper band";
+        }
+        screen.detach();
+        director->reset();
+    }
+}
+
 TEST_F(Pictures, TheNullRendererWalksTheFrameAndDrawsNothing) {
     Director* director = Director::getInstance();
     director->setOpenGLView(GLView::create("test", Size(50, 50)));

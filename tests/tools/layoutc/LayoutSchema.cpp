@@ -7,7 +7,10 @@
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -50,6 +53,23 @@ std::set<std::string> keysOf(const pugi::xml_node& dict) {
         keys.insert(key.text().get());
     }
     return keys;
+}
+
+// The panels the theme's background colour tints, each with the colour it starts from: the tint
+// multiplies, so panels that meet must start alike or the seam between them shows.
+void collectBackgroundPanels(const std::string& path, const engine::LayoutNodeDesc& node,
+                             std::map<std::string, std::string>& firstPathByColor) {
+    const std::vector<std::string> tokens = splitTokens(node.customProperty);
+    if (node.props.backgroundColorEnabled &&
+        std::find(tokens.begin(), tokens.end(), "ColorBackground") != tokens.end()) {
+        const engine::Color3B& c = node.props.backgroundColor;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.r, c.g, c.b);
+        firstPathByColor.emplace(hex, path);
+    }
+    for (const engine::LayoutNodeDesc& child : node.children) {
+        collectBackgroundPanels(path + "/" + child.name, child, firstPathByColor);
+    }
 }
 
 }  // namespace
@@ -133,6 +153,16 @@ std::vector<std::string> LayoutSchema::checkDocument(const std::string& layoutNa
                                                      const engine::LayoutDocument& document) {
     std::vector<std::string> problems;
     checkNode(layoutName, document.root.name, document.root, problems);
+    std::map<std::string, std::string> backgrounds;
+    collectBackgroundPanels(document.root.name, document.root, backgrounds);
+    if (backgrounds.size() > 1) {
+        std::string list;
+        for (const auto& [color, path] : backgrounds) {
+            list += (list.empty() ? "" : ", ") + color + " at " + path;
+        }
+        problems.push_back(layoutName + ": panels tinted by ColorBackground start from different colours (" + list +
+                           ")");
+    }
     return problems;
 }
 

@@ -40,7 +40,11 @@ protected:
         folder.write("layouts/Bad.json", R"({"root": {"kind": "Node", "name": "Bad", "children": [
             {"kind": "Button", "name": "Button_1", "normal": {"frame": "missing.png"}, "pressed": {"file": "nope.png"},
              "customProperty": "ColorBackgroundd;only_first;nowhere", "title": {"text": "t", "font": "G"}},
-            {"kind": "File", "name": "FileNode_Gone", "file": "Nodes/Gone.csb"}]}})");
+            {"kind": "File", "name": "FileNode_Gone", "file": "Nodes/Gone.csb"},
+            {"kind": "Panel", "name": "Panel_Top", "backgroundColor": "#FFFFFF", "customProperty": "ColorBackground"},
+            {"kind": "Panel", "name": "Panel_Below", "backgroundColor": "#F4F4F4", "customProperty": "ColorBackground"},
+            {"kind": "Panel", "name": "Panel_Header", "backgroundColor": "#F4F4F4",
+             "customProperty": "ColorBackgroundHeader"}]}})");
         folder.write("pics/p.png", "not checked for content");
         SchemaNames names;
         names.resourceFolders = {folder.path()};
@@ -80,7 +84,10 @@ TEST_F(LayoutSchemaFixture, ACleanDocumentHasNoProblemsAndEachFaultIsNamed) {
     EXPECT_TRUE(mentions(problems, "text key \"nowhere\" is missing from dictionary 1 of 2"));
     EXPECT_TRUE(mentions(problems, "text key \"nowhere\" is missing from dictionary 2 of 2"));
     EXPECT_TRUE(mentions(problems, "Bad/FileNode_Gone: nested file: no layout layouts/Nodes/Gone.json"));
-    EXPECT_EQ(problems.size(), 8u);
+    EXPECT_TRUE(mentions(problems,
+                         "Bad.csb: panels tinted by ColorBackground start from different colours "
+                         "(#F4F4F4 at Bad/Panel_Below, #FFFFFF at Bad/Panel_Top)"));
+    EXPECT_EQ(problems.size(), 9u);
 }
 
 TEST_F(LayoutSchemaFixture, TablePathsKindsAndAnimationsAreChecked) {
