@@ -184,8 +184,13 @@ void DesktopHost::install() {
                    });
     registerMethod(kEngineActivity, "requestPermission", "(I)V", [this](const Arguments& arguments) {
         const int code = std::get<int32_t>(arguments[0]);
-        // A desktop has nothing to ask the user: the permission counts as granted.
+        // A desktop has nothing to ask the user: the permission counts as granted, and the storage
+        // permission (0) is recorded where the app reads it.
         engine::log("DesktopHost: permission %d granted", code);
+        if (code == 0) {
+            engine::PreferenceStore::getInstance().setBool("isStorageAllow", true);
+            engine::PreferenceStore::getInstance().flush();
+        }
         std::lock_guard lock(mutex_);
         permissions_.push_back(code);
         return HostValue{};
