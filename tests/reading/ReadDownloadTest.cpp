@@ -37,16 +37,13 @@ protected:
                                 std::monostate{});
         environment.host.answer(host_classes::kEngineActivity, "requestPermission", host_classes::kTakesInt,
                                 std::monostate{});
-        ReadScene::registerHostExports();
-        engine::MainThreadQueue::instance().discard();
+        reports = std::make_unique<HostReports>();
     }
     void TearDown() override {
-        for (const char* name : {"nextAudioPlay", "audioFinish", "audioError", "downloadFinish"}) {
-            engine::HostBridge::getInstance().unregisterExport(name);
-        }
-        engine::MainThreadQueue::instance().discard();
+        reports.reset();
         ReadSceneFixture::TearDown();
     }
+    std::unique_ptr<HostReports> reports;
     void allowStorage(bool allowed) { engine::PreferenceStore::getInstance().setBool("isStorageAllow", allowed); }
     std::vector<std::string> argumentsOf(const char* method) const {
         std::vector<std::string> seen;

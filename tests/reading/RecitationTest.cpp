@@ -36,16 +36,13 @@ protected:
                                 std::monostate{});
         environment.host.answer(host_classes::kEngineActivity, "requestPermission", host_classes::kTakesInt,
                                 std::monostate{});
-        ReadScene::registerHostExports();
-        engine::MainThreadQueue::instance().discard();
+        reports = std::make_unique<HostReports>();
     }
     void TearDown() override {
-        for (const char* name : {"nextAudioPlay", "audioFinish", "audioError", "downloadFinish"}) {
-            engine::HostBridge::getInstance().unregisterExport(name);
-        }
-        engine::MainThreadQueue::instance().discard();
+        reports.reset();
         ReadSceneFixture::TearDown();
     }
+    std::unique_ptr<HostReports> reports;
 
     ReadScene* openWithPanel() {
         ReadScene* screen = open();
