@@ -235,7 +235,9 @@ void ReadScene::buildReciterChoices() {
     for (size_t i = 0; i < reciters.size(); ++i) {
         const bool present =
             downloads != nullptr && downloads->checkReciterFileAvailable(static_cast<int>(i), contentAyat.items());
-        DialogListViewEntity* row = DialogListViewEntity::create(static_cast<int>(i), reciters[i]->name, present);
+        // Each row shows whether the reciter's files of these ayat are on the device.
+        DialogListViewEntity* row =
+            DialogListViewEntity::create(static_cast<int>(i), reciters[i]->name, present, false);
         row->payload = reciters[i];
         row->retain();
         reciterChoices.push_back(row);
