@@ -38,12 +38,11 @@ void ReadScene::bindButton(engine::ui::Widget* button) {
 
 void ReadScene::bindButtons() {
     for (engine::ui::Widget* button : std::initializer_list<engine::ui::Widget*>{
-             closeButton,      settingButton,       infoButton,           audioButton,          rotateButton,
-             surahNextButton,  surahPrevButton,     audioSurahNextButton, audioSurahPrevButton, audioPlayButton,
-             audioPrevButton,  audioNextButton,     audioStopButton,      audioCloseButton,     reciterButton,
-             repeatButton,     surahFromButton,     ayahFromButton,       surahToButton,        ayahToButton,
-             repeatAyahButton, repeatAllButton,     lastYesButton,        lastNoButton,         lastNeverButton,
-             lastCloseButton,  downloadCancelButton}) {
+             closeButton,      settingButton,   infoButton,           audioButton,          rotateButton,
+             surahNextButton,  surahPrevButton, audioSurahNextButton, audioSurahPrevButton, audioPlayButton,
+             audioPrevButton,  audioNextButton, audioStopButton,      audioCloseButton,     reciterButton,
+             repeatButton,     surahFromButton, ayahFromButton,       surahToButton,        ayahToButton,
+             repeatAyahButton, repeatAllButton, downloadCancelButton}) {
         bindButton(button);
     }
     if (actionBar != nullptr) {
