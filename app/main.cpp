@@ -1,4 +1,5 @@
 #include "app/CompositionRoot.h"
+#include "app/DesktopDownloadRelay.h"
 #include "app/DesktopRunner.h"
 #include "app/NoticeOverlay.h"
 #include "core/AppDelegate.h"
@@ -8,6 +9,7 @@
 #include "navigation/MenuScene.h"
 #include "prayer/FunctionDaily.h"
 #include "prayer/PrayerState.h"
+#include "qurandata/QuranTables.h"
 
 #include "engine/base/Clock.h"
 #include "engine/bridge/HostBridge.h"
@@ -99,10 +101,22 @@ int main(int argc, char** argv) {
     }
 
     const DeploymentSettings deployment = DeploymentSettings::loadFromWritablePath();
-    host::DesktopHost desktopHost({files.writablePath(),
-                                   deployment.packageName.empty() ? kDefaultPackageName : deployment.packageName,
-                                   placeTimes});
+    host::DesktopHost::Options hostOptions{
+        files.writablePath(), deployment.packageName.empty() ? kDefaultPackageName : deployment.packageName,
+        placeTimes};
+    hostOptions.contentBaseUrl = deployment.contentBaseUrl;
+    hostOptions.reciterFolder = [](int index) {
+        const auto& reciters = QuranTables::shared().reciterList;
+        return index >= 0 && static_cast<size_t>(index) < reciters.size()
+                   ? reciters.at(static_cast<size_t>(index))->folder
+                   : std::string();
+    };
+    hostOptions.ayahCount = [](int surah) {
+        return surah >= 1 && surah <= 114 ? QuranTables::shared().ayahCount(surah) : 0;
+    };
+    host::DesktopHost desktopHost(std::move(hostOptions));
     desktopHost.install();
+    desktopHost.setDownloadEvents(sarvoni::downloadRelay());
     sarvoni::registerSubsystems();
 
     AppDelegate delegate;

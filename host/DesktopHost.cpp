@@ -43,6 +43,11 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
+DesktopHost::Options withSlashedFolder(DesktopHost::Options options) {
+    options.dataFolder = withSlash(std::move(options.dataFolder));
+    return options;
+}
+
 constexpr size_t kDrawerLineLimit = 40;
 
 int member(const rapidjson::Document& document, const char* name) {
@@ -89,8 +94,11 @@ std::string drawerLines(const std::string& externalFolder, int translation, int 
 }  // namespace
 
 DesktopHost::DesktopHost(Options options)
-    : options_{withSlash(std::move(options.dataFolder)), std::move(options.packageName), std::move(options.placeTimes)},
-      store_(options_.dataFolder) {}
+    : options_(withSlashedFolder(std::move(options))),
+      store_(options_.dataFolder),
+      jobs_(options_.downloads),
+      recitation_({options_.dataFolder + "external/", options_.reciterFolder, options_.ayahCount,
+                   options_.silentAyahSeconds}) {}
 
 DesktopHost::~DesktopHost() {
     if (syncWorker_.joinable()) {
@@ -176,8 +184,13 @@ void DesktopHost::install() {
                    });
     registerMethod(kEngineActivity, "requestPermission", "(I)V", [this](const Arguments& arguments) {
         const int code = std::get<int32_t>(arguments[0]);
-        // A desktop has nothing to ask the user: the permission counts as granted.
+        // A desktop has nothing to ask the user: the permission counts as granted, and the storage
+        // permission (0) is recorded where the app reads it.
         engine::log("DesktopHost: permission %d granted", code);
+        if (code == 0) {
+            engine::PreferenceStore::getInstance().setBool("isStorageAllow", true);
+            engine::PreferenceStore::getInstance().flush();
+        }
         std::lock_guard lock(mutex_);
         permissions_.push_back(code);
         return HostValue{};
@@ -235,6 +248,8 @@ void DesktopHost::install() {
     });
 
     installLocation();
+    installDownloads();
+    installRecitation();
     registerMethod(kActivity, "copyToClipboard", "(Ljava/lang/String;)V", [this](const Arguments& arguments) {
         std::string copied = text(arguments, 0);
         for (size_t at = copied.find("\\\""); at != std::string::npos; at = copied.find("\\\"", at + 1)) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "host/DesktopDownloads.h"
 #include "host/DesktopHostStore.h"
+#include "host/DesktopRecitation.h"
 
 #include "engine/bridge/HostBridge.h"
 
@@ -33,9 +35,29 @@ public:
         std::function<PlaceTimes(double latitude, double longitude, const std::string& zoneName)>;
 
     struct Options {
-        std::string dataFolder;  // the app's data folder; "/" is added when missing
-        std::string packageName;
-        PlaceTimesFunction placeTimes;
+        std::string dataFolder{};  // the app's data folder; "/" is added when missing
+        std::string packageName{};
+        PlaceTimesFunction placeTimes{};
+        // Where recitation files come from (the deployment's content address) and what the app
+        // knows of reciters and surahs.
+        std::string contentBaseUrl{};
+        std::function<std::string(int reciterIndex)> reciterFolder{};
+        std::function<int(int surah)> ayahCount{};
+        engine::Downloader::Options downloads{};
+        // How long an ayah lasts on the silent device.
+        float silentAyahSeconds = 1.0f;
+    };
+
+    // A download job's progress, for the screens' download delegate (the app wires it). `kind` is 1
+    // for recitation files and 2 for a translation. `stillWanted` is asked before each file: false
+    // cancels the job.
+    struct DownloadEvents {
+        std::function<void(int kind)> started;
+        std::function<void(const std::string& status)> status;
+        std::function<void(const std::string& message)> failed;
+        std::function<void()> cancelled;
+        std::function<void(int kind)> finished;
+        std::function<bool()> stillWanted;
     };
 
     // Something the desktop shows in place of a native sheet or browser.
@@ -64,6 +86,12 @@ public:
     void setOrientationListener(OrientationListener listener);
     // Hears the compass switched on and off.
     void setCompassListener(std::function<void(bool on)> listener);
+    void setDownloadEvents(DownloadEvents events);
+    // The download job the app asked for with "startDownload": the files it lacks are fetched one by
+    // one, then the export "downloadFinish" gets the job's text. "IsDownloading" is true meanwhile.
+    void startDownload(const std::string& jobText);
+    bool isDownloading() const { return jobs_.isRunning(); }
+    RecitationPlayer& recitation() { return recitation_; }
     std::vector<Notice> notices() const;
     bool closeRequested() const;
     bool bannerVisible() const;
@@ -83,6 +111,10 @@ private:
     void toastUnlessSaved(bool saved, const char* message);
     void signIn();
     void installLocation();
+    // "startDownload" and "getDownloadTask" (in DesktopDownloads.cpp).
+    void installDownloads();
+    // The recitation player's methods (in DesktopRecitation.cpp).
+    void installRecitation();
     // The place of "desktop_location" written as a phone's position fix is.
     void reportLocation();
     void finishSignIn();
@@ -100,6 +132,10 @@ private:
     std::string clipboard_;
     std::vector<int> permissions_;
     std::vector<std::tuple<std::string, std::string, std::string>> registered_;
+    std::vector<JobFile> jobFiles(const std::string& jobText, int& kind, std::string& problem) const;
+    DownloadJobRunner jobs_;
+    RecitationPlayer recitation_;
+    DownloadEvents downloadEvents_;
     // The bookmark sync's merge runs here; the next sync and the destructor wait for it.
     std::thread syncWorker_;
 };

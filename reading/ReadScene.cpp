@@ -14,6 +14,7 @@
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/BacaQuranDataClassY.h"
 #include "reading/NodePageAction.h"
+#include "reading/RecitationRules.h"
 #include "ui/dialogs/DialogJumpAyatJuz.h"
 #include "ui/dialogs/DialogListViewEntity.h"
 #include "ui/lists/ZRK_ListView.h"
@@ -77,18 +78,12 @@ engine::ui::Widget::TouchEventCallback onEnd(std::function<void()> action) {
     };
 }
 
-std::string repeatAllText(int count) {
-    if (count == -1) return "\u221E";
-    if (count == 0) return "X";
-    return std::to_string(count);
-}
+}  // namespace
 
-void setChildText(engine::Node* button, const std::string& text) {
+void ReadScene::setChildText(engine::Node* button, const std::string& text) {
     if (button == nullptr || button->getChildrenCount() == 0) return;
     if (auto* label = dynamic_cast<engine::ui::TextWidget*>(button->getChildren().at(0))) label->setString(text);
 }
-
-}  // namespace
 
 engine::Scene* ReadScene::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -205,6 +200,7 @@ bool ReadScene::init() {
     if (g->callerScreen == "read_buttonlast") FirebaseUserProperties::getInstance()->updateLastReadCount();
     g->changeColorSet();
     buildSurahChoices();
+    bindButtons();
     Functions::showBanner(false);
     return true;
 }
@@ -248,19 +244,6 @@ void ReadScene::bindHeader() {
     surahNextButton = find<engine::ui::Button>(rootNode, std::string(kSurahHeader) + "Button_Surah_Next");
     surahPrevButton = find<engine::ui::Button>(rootNode, std::string(kSurahHeader) + "Button_Surah_Prev");
 
-    if (closeButton) closeButton->addTouchEventListener(onEnd([this] { playAnimation(6); }));
-    if (settingButton) settingButton->addTouchEventListener(onEnd([this] { playAnimation(4); }));
-    if (audioButton) audioButton->addTouchEventListener(onEnd([this] { playAnimation(2); }));
-    if (rotateButton) rotateButton->addTouchEventListener(onEnd([this] { rotate(!isLandscape); }));
-    // No step while the last one is still being made.
-    const auto step = [this](bool forward) {
-        return [this, forward] {
-            if (isPageChanging) return;
-            forward ? nextPage() : previousPage();
-        };
-    };
-    if (surahNextButton) surahNextButton->addTouchEventListener(onEnd(step(true)));
-    if (surahPrevButton) surahPrevButton->addTouchEventListener(onEnd(step(false)));
     if (nightModeCheckBox) {
         nightModeCheckBox->setSelected(!SarvoniColors::getInstance()->isNightMode());
         nightModeCheckBox->addEventListener([this](engine::Ref* sender, engine::ui::CheckBox::EventType type) {
@@ -371,15 +354,6 @@ void ReadScene::bindAudioPanel() {
     const std::string header = std::string(kAudio) + "Image_header_surah_2/";
     audioSurahNextButton = find<engine::ui::Button>(rootNode, header + "Button_Surah_Next");
     audioSurahPrevButton = find<engine::ui::Button>(rootNode, header + "Button_Surah_Prev");
-    for (const auto& [button, isNext] :
-         {std::pair{audioSurahNextButton, true}, std::pair{audioSurahPrevButton, false}}) {
-        if (button == nullptr) continue;
-        const bool forward = isNext;  // a structured binding cannot be captured by every compiler the build uses
-        button->addTouchEventListener([this, forward](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED || isPageChanging) return;
-            forward ? nextPage() : previousPage();
-        });
-    }
     audioSurahDetailLabel = find<engine::ui::TextWidget>(rootNode, header + "BitmapFontLabel_surah_detail");
     audioSurahNameLabel = find<engine::ui::TextWidget>(rootNode, header + "baca_surah_name");
 
@@ -389,15 +363,10 @@ void ReadScene::bindAudioPanel() {
     }
     if (repeatAllButton) {
         if (auto* label = find<engine::ui::TextWidget>(repeatAllButton, "LabelRepeat"))
-            label->setString(repeatAllText(g->repeatAllCount));
+            label->setString(recitation_rules::repeatAllText(g->repeatAllCount));
     }
     if (audioDisablePanel) audioDisablePanel->setVisible(false);
     if (audioPlayButton) audioPlayButton->setTag(0);
-    if (audioCloseButton) {
-        audioCloseButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED) playAnimation(3);
-        });
-    }
     // A stored index from an older list or the cloud may lie outside this one.
     const auto& reciters = QuranTables::shared().reciterList;
     if (g->selectedReciter < 0 || static_cast<size_t>(g->selectedReciter) >= reciters.size()) g->selectedReciter = 0;
@@ -602,7 +571,18 @@ void ReadScene::fillRangeButtons() {
     NewAyat* first = selected >= 0 && static_cast<size_t>(selected) < contentAyat.size()
                          ? contentAyat[static_cast<size_t>(selected)]
                          : contentAyat.front();
-    NewAyat* last = contentAyat.back();
+    showRange(first, contentAyat.back());
+    if (repeatButton == nullptr) return;
+    if (g->repeatmode == 2) {
+        repeatButton->loadTextureNormal("image_read_5.png", engine::ui::TextureResType::PLIST);
+    } else {
+        repeatButton->loadTextureNormal("image_read_3.png", engine::ui::TextureResType::PLIST);
+        g->repeatmode = 0;
+        g->saveSetting(true);
+    }
+}
+
+void ReadScene::showRange(NewAyat* first, NewAyat* last) {
     const QuranTables& tables = QuranTables::shared();
     audioFromSurah = first->surah;
     audioFromAyah = first->ayah;
@@ -614,14 +594,12 @@ void ReadScene::fillRangeButtons() {
     setChildText(surahToButton, audioToSurahEntity ? audioToSurahEntity->name : "");
     setChildText(ayahFromButton, std::to_string(audioFromAyah));
     setChildText(ayahToButton, std::to_string(audioToAyah));
-    if (repeatButton == nullptr) return;
-    if (g->repeatmode == 2) {
-        repeatButton->loadTextureNormal("image_read_5.png", engine::ui::TextureResType::PLIST);
-    } else {
-        repeatButton->loadTextureNormal("image_read_3.png", engine::ui::TextureResType::PLIST);
-        g->repeatmode = 0;
-        g->saveSetting(true);
-    }
+}
+
+void ReadScene::setListsTouchable(bool on) {
+    setTouchEnabled(on);
+    if (ayahList != nullptr) ayahList->setTouchEnabled(on);
+    if (pageList != nullptr) pageList->setTouchEnabled(on);
 }
 
 void ReadScene::animationFinish() {
@@ -738,15 +716,3 @@ void ReadScene::isReadSceneExists(bool shown) {
 }
 
 void ReadScene::dialogShowed(int /*dialogId*/) { isDialogShown = true; }
-
-void ReadScene::downloadError(std::string /*message*/) {
-    if (ZRK_DownloaderService* downloads = ZRK_DownloaderService::shared()) downloads->state = 0;
-}
-
-void ReadScene::downloadCanceled() {
-    if (ZRK_DownloaderService* downloads = ZRK_DownloaderService::shared()) downloads->state = 0;
-}
-
-void ReadScene::downloadFinish(int /*kind*/) {
-    if (ZRK_DownloaderService* downloads = ZRK_DownloaderService::shared()) downloads->state = 0;
-}

@@ -2,6 +2,7 @@
 
 #include "core/ZRK_DownloaderDelegate.h"
 #include "qurandata/TextModel.h"
+#include "reading/AudioPlayerDelegate.h"
 #include "reading/ReadingSettingsRules.h"
 #include "ui/dialogs/DialogDelegate.h"
 #include "ui/dialogs/DialogListView.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefContainers.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
 
 #include <functional>
 #include <string>
@@ -47,8 +49,23 @@ class Widget;
 class ReadScene : public engine::Layer,
                   public DialogDelegate,
                   public ZRK_DownloaderDelegate,
-                  public DialogListViewDelegate {
+                  public DialogListViewDelegate,
+                  public AudioPlayerDelegate {
 public:
+    // Ids of the screen's message dialogs and pickers.
+    static constexpr int kDialogDownloadTranslation = 0;
+    static constexpr int kDialogDownloadRecitation = 1;
+    static constexpr int kDialogNotificationsOff = 6;
+    static constexpr int kDialogCancelDownload = 8;
+    static constexpr int kPickerTranslation = 0;
+    static constexpr int kPickerReciter = 1;
+    static constexpr int kPickerRangeStart = 2;
+    static constexpr int kPickerRangeEnd = 3;
+
+    // The host's recitation and download reports ("nextAudioPlay", "audioFinish", "audioError",
+    // "downloadFinish"), which the bridge runs on the main thread, for the live screen.
+    static void registerHostExports();
+
     // The live reading screen, or null.
     static ReadScene* readInstance;
 
@@ -70,13 +87,21 @@ public:
 
     // DialogDelegate
     void dialogShowed(int dialogId) override;
-    void dialogClosed(int /*dialogId*/, int /*result*/) override {}
+    void dialogClosed(int dialogId, int result) override;
     // ZRK_DownloaderDelegate: every end of a download leaves the manager idle.
+    void downloadStart() override;
+    void downloadStatusChange(std::string text) override;
     void downloadError(std::string message) override;
     void downloadCanceled() override;
     void downloadFinish(int kind) override;
     // DialogListViewDelegate
+    void dialogListViewShowed(DialogListView* picker) override;
+    void dialogListViewClosed(DialogListView* picker) override;
     void dialogListViewItemChoosed(DialogListView* picker, int index) override;
+    // AudioPlayerDelegate (the range picker)
+    void audioPlayerShowed() override;
+    void audioPlayerClosed() override;
+    void audioPlayerPlay(int fromSurah, int fromAyah, int toSurah, int toAyah, int repeatMode) override;
 
     // Settings panel
     void initSetting();
@@ -103,8 +128,31 @@ public:
     void callbackJumpAyatJuz(int type, int kind, int value);
     void resetSurahName();
 
-    // Recitation
+    // Recitation (the host plays; the screen asks, follows its reports and keeps the panel in step).
     void doStop();
+    void doPlayPaused();
+    void doPlayVerese(int fromSurah, int fromAyah, int toSurah, int toAyah);
+    void doAudioBackward();
+    void doAudioForward();
+    // Whether the selected reciter's files of the range are on the device, as the host sees it.
+    bool checkReciterFileAvailable(int spare, int fromSurah, int fromAyah, int toSurah, int toAyah);
+    void setAudioStatus();
+    void showReciterChooser();
+    // Host reports; a report of a number outside the Quran is logged and dropped.
+    void nextAudioPlay(int first, int surah, int ayah);
+    void audioFinish();
+
+    // Downloads
+    void doDownloadTranslasi(int translationId);
+    void doDownload();
+    void downloadFinishFromJava(const std::string& text);
+    // The range the last download question offered, and the translation the picker asked about.
+    int pendingFromSurah = 0, pendingToSurah = 0, pendingFromAyah = 0, pendingToAyah = 0;
+    int pendingTranslationId = 0;
+
+    // Every button of the screen: acts on the end of a touch, unless a dialog is up or a surah or
+    // page change is being prepared; with the action bar shown, only the bar's buttons act.
+    void buttonCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     // Row and page taps
     void buttonAyatClicked(engine::Node* sender, NewAyat* ayah);
@@ -265,6 +313,24 @@ private:
     void setSwitchCheck(const std::string& path, bool on) const;
     void setChoiceCheck(const std::string& path, bool on) const;
     void onMoreTranslations();
+    void chooseTranslation(int index);
+    void chooseReciter(int index);
+    // A start (or end) surah from the range pickers: the range's end goes to its first ayah.
+    void chooseRangeSurah(bool start, int index);
+    void showDownloadQuestion();
+    void bindButton(engine::ui::Widget* button);
+    void bindButtons();
+    void actionBarTapped(engine::Ref* sender);
+    void showRangeSurahPicker(bool start);
+    void playOrAskToDownload(int fromSurah, int fromAyah, int toSurah, int toAyah);
+    void stepRecitation(bool forward);
+    void showRange(NewAyat* first, NewAyat* last);
+    void setListsTouchable(bool on);
+    void showTranslationChosen(int translationId);
+    // Plays the range a recitation download fetched, once, by whichever end report comes first.
+    void playDownloadedRange();
+    static void setChildText(engine::Node* button, const std::string& text);
+    bool awaitingRecitationDownload_ = false;
 
     std::vector<DialogListViewEntity*> shownTranslationRows_;
     // The record handed to the share screen, held until it closes.

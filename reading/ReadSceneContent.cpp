@@ -7,6 +7,7 @@
 #include "qurandata/QuranTables.h"
 #include "reading/ArabicAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
+#include "reading/AudioTask.h"
 #include "reading/BacaQuranDataClassY.h"
 #include "reading/NodePageAction.h"
 #include "reading/PageNode.h"
@@ -24,8 +25,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidgets.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 
 namespace {
@@ -36,17 +35,6 @@ constexpr const char* kHostGlobals = "HostGlobals";
 constexpr const char* kReturnsBool = "()Z";
 
 bool isTaskMode(int mode) { return mode == 2 || mode == 3; }
-
-// The surah the host's playing request recites, or 0 when the record is not one.
-int playingSurah(const std::string& record) {
-    rapidjson::Document document;
-    document.Parse(record.c_str(), record.size());
-    if (document.HasParseError() || !document.IsObject()) return 0;
-    const auto member = document.FindMember("currentSurah");
-    if (member == document.MemberEnd() || !member->value.IsInt()) return 0;
-    const int surah = member->value.GetInt();
-    return surah >= 1 && surah <= 114 ? surah : 0;
-}
 
 }  // namespace
 
@@ -156,6 +144,7 @@ void ReadScene::threadGenerateContent(float dt) {
     isContentReady = true;
     if (contentAyat.empty())
         engine::log("ReadScene: no content for surah %d", GlobalVariables::getInstance()->currentSurah);
+    if (audioDisablePanel != nullptr && !audioDisablePanel->isVisible()) setAudioStatus();
     checkPlayingRecitation();
 }
 
@@ -246,7 +235,9 @@ void ReadScene::buildReciterChoices() {
     for (size_t i = 0; i < reciters.size(); ++i) {
         const bool present =
             downloads != nullptr && downloads->checkReciterFileAvailable(static_cast<int>(i), contentAyat.items());
-        DialogListViewEntity* row = DialogListViewEntity::create(static_cast<int>(i), reciters[i]->name, present);
+        // Each row shows whether the reciter's files of these ayat are on the device.
+        DialogListViewEntity* row =
+            DialogListViewEntity::create(static_cast<int>(i), reciters[i]->name, present, false);
         row->payload = reciters[i];
         row->retain();
         reciterChoices.push_back(row);
@@ -255,10 +246,10 @@ void ReadScene::buildReciterChoices() {
 
 void ReadScene::checkPlayingRecitation() {
     if (!engine::callStaticBool(kHostGlobals, "isAudioPlaying", kReturnsBool)) return;
-    const int surah =
-        playingSurah(engine::callStaticString(kHostGlobals, "getAudioTask", host_classes::kReturnsString));
-    const bool shown =
-        !contentAyat.empty() && surah >= contentAyat.front()->surah && surah <= contentAyat.back()->surah;
+    const AudioTask playing(engine::callStaticString(kHostGlobals, "getAudioTask", host_classes::kReturnsString));
+    const int surah = playing.valid ? playing.currentSurah : 0;
+    const bool shown = !contentAyat.empty() && surah >= 1 && surah <= 114 && surah >= contentAyat.front()->surah &&
+                       surah <= contentAyat.back()->surah;
     if (!shown) doStop();
 }
 
@@ -422,16 +413,12 @@ void ReadScene::callbackJumpAyatJuz(int type, int kind, int value) {
         default:
             break;
     }
-    const auto showOn = [](engine::Node* button, const std::string& text) {
-        if (button == nullptr || button->getChildrenCount() == 0) return;
-        if (auto* label = dynamic_cast<engine::ui::TextWidget*>(button->getChildren().at(0))) label->setString(text);
-    };
     if (type == 3 && kind == 4) {
         audioFromAyah = value;
-        showOn(ayahFromButton, std::to_string(value));
+        setChildText(ayahFromButton, std::to_string(value));
     } else if (type == 3 && kind == 5) {
         audioToAyah = value;
-        showOn(ayahToButton, std::to_string(value));
+        setChildText(ayahToButton, std::to_string(value));
     } else if (kind == 7) {
         g->repeatAyyahCount = value;
         if (repeatAyahButton != nullptr) {

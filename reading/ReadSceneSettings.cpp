@@ -1,7 +1,10 @@
+#include "core/FirebaseUserProperties.h"
+#include "core/FirebaseUtils.h"
 #include "core/GlobalVariables.h"
 #include "core/HostClasses.h"
 #include "core/JsonText.h"
 #include "core/ZRK_DownloaderService.h"
+#include "core/i18n.h"
 #include "qurandata/QuranTables.h"
 #include "reading/ReadScene.h"
 #include "ui/dialogs/DialogListViewEntity.h"
@@ -338,19 +341,37 @@ void ReadScene::onMoreTranslations() {
         DialogUtils::pickerStartIndex(static_cast<int>(shownTranslationRows_.size()), selectedTranslationRow_));
 }
 
-void ReadScene::dialogListViewItemChoosed(DialogListView* /*picker*/, int index) {
+void ReadScene::chooseTranslation(int index) {
     if (index < 0 || static_cast<size_t>(index) >= shownTranslationRows_.size()) return;
     DialogListViewEntity* row = shownTranslationRows_[static_cast<size_t>(index)];
     GlobalVariables* g = GlobalVariables::getInstance();
+    pendingTranslationId = row->id;
     if (!row->isDownloaded) {
-        engine::log("ReadScene: translation %d is not downloaded", row->id);
+        // Asks first; the answer arrives in dialogClosed.
+        i18n* texts = i18n::getInstance();
+        const std::string message = texts->getString("setting_translation") + " " + translationLabel(row->id) + " " +
+                                    texts->getString("is_not_downloaded_yet") + " \n" +
+                                    texts->getString("are_you_sure_to_download_now");
+        DialogUtils::getInstance()->showDialog(this, kDialogDownloadTranslation,
+                                               texts->getString("download_translation"), message, true, true, false,
+                                               this);
         return;
     }
     if (row->id == g->translation) return;
     g->translation = row->id;
     g->saveSetting(true);
     if (translationSelectLabel != nullptr) translationSelectLabel->setString(translationLabel(g->translation));
+    FirebaseUserProperties::getInstance()->updateUsedTranslation(row->id);
     mushafChanged();
+}
+
+void ReadScene::showTranslationChosen(int translationId) {
+    GlobalVariables* g = GlobalVariables::getInstance();
+    g->translation = translationId;
+    g->saveSetting(true);
+    if (translationSelectLabel != nullptr) translationSelectLabel->setString(translationLabel(translationId));
+    FirebaseUtils::getInstance()->setAnalyticsProperties("TRANSLATION_KEY", std::to_string(translationId));
+    translationChanged();
 }
 
 void ReadScene::unlockTranslation() {

@@ -6,6 +6,7 @@
 
 void registerReadingScreens() {
     GlobalVariables::screenRegistry().setFactory(ScreenId::Reading, [] { return ReadScene::createScene(); });
+    ReadScene::registerHostExports();
     GlobalVariables::startupHooks().clipReadingLists = [](const engine::Rect& region) {
         if (ReadScene::readInstance != nullptr) ReadScene::readInstance->clipLists(region);
     };

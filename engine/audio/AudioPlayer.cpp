@@ -122,6 +122,14 @@ void AudioPlayer::stopBackgroundMusic() {
     currentMusic_.clear();
 }
 
+void AudioPlayer::pauseBackgroundMusic() {
+    if (music_) Mix_PauseMusic();
+}
+
+void AudioPlayer::resumeBackgroundMusic() {
+    if (music_) Mix_ResumeMusic();
+}
+
 bool AudioPlayer::isBackgroundMusicPlaying() const {
     return opened_ && music_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
 }

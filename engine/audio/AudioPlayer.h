@@ -34,6 +34,10 @@ public:
 
     void playBackgroundMusic(const std::string& file, bool loop = false);
     void stopBackgroundMusic();
+    // The music holds its place while paused; nothing happens when none plays.
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    // False while paused.
     bool isBackgroundMusicPlaying() const;
     // The music started last and not stopped since; empty when none.
     const std::string& currentMusic() const { return currentMusic_; }

@@ -557,10 +557,11 @@ TEST_F(ReadContentTest, OpeningStopsTheRecitationOfASurahNotShown) {
         bool stops;
     };
     const Case cases[] = {
-        {"a surah shown plays on", R"({"currentSurah": 36, "currentAyah": 4})", false},
-        {"another surah stops", R"({"currentSurah": 2, "currentAyah": 4})", true},
+        {"a surah shown plays on", R"({"currentSurah": 36, "currentAyyah": 4, "taskMode": 0})", false},
+        {"another surah stops", R"({"currentSurah": 2, "currentAyyah": 4, "taskMode": 0})", true},
         {"a damaged request stops", "not json", true},
-        {"a surah out of range stops", R"({"currentSurah": 900})", true},
+        {"a request without its mode stops", R"({"currentSurah": 36, "currentAyyah": 4})", true},
+        {"a surah out of range stops", R"({"currentSurah": 900, "taskMode": 0})", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,6 +13,8 @@
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/bridge/HostBridge.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/input/TouchInput.h"
@@ -39,6 +41,24 @@ public:
     bool checkReciterFileAvailable(int, const std::vector<NewAyat*>&) override { return false; }
     void cancelDownload() override { state = kIdle; }
     std::set<int> available{27, 103};
+};
+
+// While alive, the host's recitation and download reports reach the live reading screen; the
+// reports queued before or left after are dropped.
+class HostReports {
+public:
+    HostReports() {
+        ReadScene::registerHostExports();
+        engine::MainThreadQueue::instance().discard();
+    }
+    ~HostReports() {
+        for (const char* name : {"nextAudioPlay", "audioFinish", "audioError", "downloadFinish"}) {
+            engine::HostBridge::getInstance().unregisterExport(name);
+        }
+        engine::MainThreadQueue::instance().discard();
+    }
+    HostReports(const HostReports&) = delete;
+    HostReports& operator=(const HostReports&) = delete;
 };
 
 // A scene named after the screen it stands for, as the leave routes make it.

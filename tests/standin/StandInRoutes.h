@@ -28,6 +28,11 @@ void addPrayerWallRoutes(Site& site);
 void addPrayerTimeRoutes(Site& site);
 inline constexpr const char* kPrayerTimesSwitch = "/standin/jadwalsholat";
 
+// Recitation files under "/sarvoniV3/<reciter folder>/<surah:3><ayah:3>.mp3" for every reciter and
+// the surahs below, each a short sound the build makes (RecitationRoutes.cpp).
+inline constexpr int kRecitedSurahs[] = {1, 112};
+void addRecitationRoutes(Site& site);
+
 // Paths of the content routes beside the theme list.
 namespace content_paths {
 inline constexpr const char* kPictureList = "/api/standin/pictures";

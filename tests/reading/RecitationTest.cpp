@@ -1,0 +1,284 @@
+#include "reading/BacaQuranDataClassY.h"
+#include "reading/ReadSceneFixture.h"
+#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/DialogJumpAyatJuz.h"
+#include "ui/dialogs/DialogUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/bridge/HostBridge.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+using TouchType = engine::ui::Widget::TouchEventType;
+
+// The reading screen on surah 1 with a host that has every recitation file unless a test says
+// otherwise, and the host's reports registered.
+class RecitationTest : public ReadSceneFixture {
+protected:
+    void SetUp() override {
+        ReadSceneFixture::SetUp();
+        environment.host.answerWith(
+            host_classes::kHostActivity, "checkAudioAll", "(Ljava/lang/String;)Z",
+            [this](const std::vector<engine::HostValue>&) { return engine::HostValue{filesPresent}; });
+        environment.host.answer(host_classes::kHostActivity, "playAudio", host_classes::kTakesString, std::monostate{});
+        environment.host.answer(host_classes::kHostActivity, "playPaused", "(Z)I", int32_t{0});
+        environment.host.answer(host_classes::kHostActivity, "stopAudio", "()I", int32_t{0});
+        environment.host.answer(host_classes::kHostActivity, "forward", "()I", int32_t{0});
+        environment.host.answer(host_classes::kHostActivity, "backward", "()I", int32_t{0});
+        environment.host.answer(host_classes::kHostActivity, "areNotificationEnabled", "()Z", true);
+        environment.host.answer(host_classes::kHostActivity, "startDownload", host_classes::kTakesString,
+                                std::monostate{});
+        environment.host.answer(host_classes::kHostActivity, "goToNotification", host_classes::kNoArguments,
+                                std::monostate{});
+        environment.host.answer(host_classes::kEngineActivity, "requestPermission", host_classes::kTakesInt,
+                                std::monostate{});
+        reports = std::make_unique<HostReports>();
+    }
+    void TearDown() override {
+        reports.reset();
+        ReadSceneFixture::TearDown();
+    }
+    std::unique_ptr<HostReports> reports;
+
+    ReadScene* openWithPanel() {
+        ReadScene* screen = open();
+        if (screen == nullptr) return nullptr;
+        screen->playAnimation(2);
+        seconds(0.7f);
+        environment.host.clearCalls();
+        return screen;
+    }
+    void press(ReadScene* screen, engine::ui::Widget* button) { screen->buttonCallback(button, TouchType::ENDED); }
+    // The recitation calls since the last clearCalls, with their first argument.
+    std::vector<std::string> recitationCalls() const {
+        static const std::set<std::string> names{"playAudio", "playPaused",    "stopAudio",         "forward",
+                                                 "backward",  "startDownload", "requestPermission", "goToNotification"};
+        std::vector<std::string> seen;
+        for (const auto& call : environment.host.calls()) {
+            if (names.count(call.methodName) == 0) continue;
+            std::string text = call.methodName;
+            if (!call.arguments.empty()) {
+                if (const bool* flag = std::get_if<bool>(&call.arguments[0])) text += *flag ? " true" : " false";
+                if (const auto* value = std::get_if<std::string>(&call.arguments[0])) text += " " + *value;
+                if (const auto* number = std::get_if<int32_t>(&call.arguments[0]))
+                    text += " " + std::to_string(*number);
+            }
+            seen.push_back(text);
+        }
+        return seen;
+    }
+    static std::string picture(const ReadScene* screen) { return screen->audioPlayButton->getNormalPicture().name; }
+    static std::string request(int fromSurah, int fromAyah, int toSurah, int toAyah, int reciter = 0) {
+        const auto n = [](int v) { return std::to_string(v); };
+        return "{\"surahAsal\": " + n(fromSurah) + ",\"ayyahAsal\": " + n(fromAyah) +
+               ",\"currentSurah\": " + n(fromSurah) + ",\"currentAyyah\": " + n(fromAyah) +
+               ",\"surahAkhir\": " + n(toSurah) + ",\"ayyahAkhir\": " + n(toAyah) +
+               ",\"taskMode\": 0,\"reciterIndex\": " + n(reciter) + ",\"taskIndex\": 0}";
+    }
+    static void drainReports() { engine::MainThreadQueue::instance().drain(); }
+    Dialog* shownDialog() const { return DialogUtils::getInstance()->dialog; }
+
+    bool filesPresent = true;
+};
+
+TEST_F(RecitationTest, PlayPausePlayDrivesTheHostAndTheButton) {
+    ReadScene* screen = openWithPanel();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->audioFromSurah, 1);
+    ASSERT_EQ(screen->audioToAyah, 7);
+
+    press(screen, screen->audioPlayButton);
+    EXPECT_EQ(recitationCalls(), std::vector<std::string>{"playAudio " + request(1, 1, 1, 7)});
+    EXPECT_EQ(picture(screen), "button_audio_pause.png");
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 1);
+    EXPECT_TRUE(screen->audioDisablePanel->isVisible());
+
+    environment.host.clearCalls();
+    press(screen, screen->audioPlayButton);
+    EXPECT_EQ(recitationCalls(), std::vector<std::string>{"playPaused true"});
+    EXPECT_EQ(picture(screen), "button_audio_play.png");
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 0);
+    EXPECT_TRUE(screen->isAudioPaused);
+
+    environment.host.clearCalls();
+    press(screen, screen->audioPlayButton);
+    EXPECT_EQ(recitationCalls(), std::vector<std::string>{"playPaused false"});
+    EXPECT_EQ(picture(screen), "button_audio_pause.png");
+    EXPECT_FALSE(screen->isAudioPaused);
+
+    // The host's end puts the panel back.
+    engine::HostBridge::getInstance().invokeExport("audioFinish", {});
+    drainReports();
+    EXPECT_EQ(picture(screen), "button_audio_play.png");
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 0);
+    EXPECT_FALSE(screen->audioDisablePanel->isVisible());
+}
+
+TEST_F(RecitationTest, MissingFilesStopAndAskToDownloadTheRange) {
+    filesPresent = false;
+    ReadScene* screen = openWithPanel();
+    ASSERT_NE(screen, nullptr);
+    press(screen, screen->audioPlayButton);
+    EXPECT_EQ(recitationCalls(), std::vector<std::string>{"stopAudio"});
+    ASSERT_NE(shownDialog(), nullptr);
+    EXPECT_EQ(shownDialog()->dialogId, ReadScene::kDialogDownloadRecitation);
+    EXPECT_EQ(shownDialog()->titleLabel->getString(), "Recitation files are missing. Download now?");
+    EXPECT_EQ((std::vector<int>{screen->pendingFromSurah, screen->pendingFromAyah, screen->pendingToSurah,
+                                screen->pendingToAyah}),
+              (std::vector<int>{1, 1, 1, 7}));
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 0);
+
+    // No: the button offers play again and nothing is sent.
+    environment.host.clearCalls();
+    screen->dialogClosed(ReadScene::kDialogDownloadRecitation, 2);
+    EXPECT_TRUE(recitationCalls().empty());
+    EXPECT_EQ(picture(screen), "button_audio_play.png");
+    EXPECT_FALSE(screen->isDialogShown);
+
+    // The previous and next buttons check the content's range and leave the pending range alone.
+    screen->pendingFromSurah = 0;
+    press(screen, screen->audioNextButton);
+    EXPECT_TRUE(recitationCalls().empty()) << "nothing moves without the files";
+    EXPECT_EQ(shownDialog()->dialogId, ReadScene::kDialogDownloadRecitation);
+    EXPECT_EQ(screen->pendingFromSurah, 0);
+}
+
+TEST_F(RecitationTest, ReportsOutsideTheContentAreDropped) {
+    ReadScene* screen = openWithPanel();
+    ASSERT_NE(screen, nullptr);
+    const auto report = [](int first, int surah, int ayah) {
+        engine::HostBridge::getInstance().invokeExport("nextAudioPlay",
+                                                       {int32_t{first}, int32_t{surah}, int32_t{ayah}});
+        drainReports();
+    };
+    struct Dropped {
+        int first, surah, ayah;
+    };
+    for (const Dropped& bad : {Dropped{1, 115, 1}, Dropped{1, 0, 1}, Dropped{1, 1, 8}, Dropped{1, 1, -1},
+                               Dropped{-1, 1, 2}, Dropped{1, -5, 3}}) {
+        engine::LogCapture capture;
+        report(bad.first, bad.surah, bad.ayah);
+        EXPECT_TRUE(capture.contains("not an ayah of the Quran, dropped")) << bad.surah << ":" << bad.ayah;
+        EXPECT_TRUE(screen->isContentReady);
+        EXPECT_EQ(screen->audioPlayButton->getTag(), 0) << "a dropped report does not touch the button";
+    }
+    EXPECT_EQ(g->currentSurah, 1);
+
+    // An ayah on screen is selected and the button follows the host.
+    report(1, 1, 3);
+    EXPECT_EQ(screen->dataSource->selectedIndex, 2);
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 1);
+    EXPECT_EQ(picture(screen), "button_audio_pause.png");
+
+    // One outside the content turns to its page and generates there.
+    report(1, 2, 5);
+    EXPECT_FALSE(screen->isContentReady);
+    EXPECT_TRUE(screen->dimLayer->isVisible());
+    EXPECT_EQ(g->currentSurah, 2);
+    EXPECT_EQ(g->currentAyah, 5);
+    // A report while the content is being made is ignored.
+    report(1, 3, 1);
+    EXPECT_EQ(g->currentSurah, 2);
+    seconds(1.0f);
+    ASSERT_TRUE(screen->isContentReady);
+    EXPECT_EQ(screen->contentAyat.front()->surah, 2);
+}
+
+TEST_F(RecitationTest, ChoosingAReciterStopsAndTheChooserStartsAtMostAtRowSix) {
+    ReadScene* screen = openWithPanel();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GT(screen->reciterChoices.size(), 8u);
+    g->selectedReciter = 8;
+    press(screen, screen->reciterButton);
+    DialogListView* picker = DialogUtils::getInstance()->dialogListView;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->dialogId, ReadScene::kPickerReciter);
+    EXPECT_EQ(picker->startIndex, 6);
+    EXPECT_EQ(picker->titleText->getString(), "Choose a reciter");
+
+    press(screen, screen->audioPlayButton);
+    environment.host.clearCalls();
+    screen->dialogListViewItemChoosed(picker, 3);
+    EXPECT_EQ(recitationCalls(), std::vector<std::string>{"stopAudio"});
+    EXPECT_EQ(g->selectedReciter, 3);
+    EXPECT_EQ(screen->reciterLabel->getString(), screen->reciterChoices[3]->label);
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 0);
+    // A row past the list changes nothing.
+    screen->dialogListViewItemChoosed(picker, 500);
+    EXPECT_EQ(g->selectedReciter, 3);
+}
+
+TEST_F(RecitationTest, TheRangePickersSetTheRange) {
+    ReadScene* screen = openWithPanel();
+    ASSERT_NE(screen, nullptr);
+    press(screen, screen->surahFromButton);
+    DialogListView* picker = DialogUtils::getInstance()->dialogListView;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->dialogId, ReadScene::kPickerRangeStart);
+    EXPECT_EQ(picker->entries.size(), 114u);
+    screen->dialogListViewItemChoosed(picker, 35);  // Yasin
+    EXPECT_EQ(
+        (std::vector<int>{screen->audioFromSurah, screen->audioFromAyah, screen->audioToSurah, screen->audioToAyah}),
+        (std::vector<int>{36, 1, 36, 1}));
+    screen->dialogListViewShowed(picker);
+    screen->dialogListViewClosed(picker);
+
+    // The end picker lists the start surah and those after it.
+    press(screen, screen->surahToButton);
+    picker = DialogUtils::getInstance()->dialogListView;
+    EXPECT_EQ(picker->dialogId, ReadScene::kPickerRangeEnd);
+    ASSERT_EQ(picker->entries.size(), 79u);
+    EXPECT_EQ(picker->entries.front()->id, 36);
+    screen->dialogListViewItemChoosed(picker, 2);
+    EXPECT_EQ((std::vector<int>{screen->audioFromSurah, screen->audioToSurah, screen->audioToAyah}),
+              (std::vector<int>{36, 38, 1}));
+    screen->dialogListViewClosed(picker);
+
+    // The "to" ayah pad of a range inside one surah starts at the start ayah.
+    screen->audioToSurah = 36;
+    screen->audioToSurahEntity = screen->audioFromSurahEntity;
+    screen->audioFromAyah = 12;
+    press(screen, screen->ayahToButton);
+    EXPECT_EQ((std::vector<int>{screen->jumpDialog->mode, screen->jumpDialog->current, screen->jumpDialog->minValue,
+                                screen->jumpDialog->maxValue}),
+              (std::vector<int>{DialogJumpAyatJuz::kModeAyahRange, 5, 12, 83}));
+}
+
+TEST_F(RecitationTest, RepeatButtonsCycleAndSave) {
+    ReadScene* screen = openWithPanel();
+    ASSERT_NE(screen, nullptr);
+    auto* label = engine::seekWidgetByPath<engine::ui::TextWidget>(screen->repeatAllButton, "LabelRepeat");
+    ASSERT_NE(label, nullptr);
+    g->repeatAllCount = 1;
+    const std::vector<std::pair<int, std::string>> cycle{{2, "2"},       {3, "3"}, {4, "4"}, {5, "5"},
+                                                         {-1, "\u221E"}, {1, "1"}, {2, "2"}};
+    for (const auto& [count, text] : cycle) {
+        press(screen, screen->repeatAllButton);
+        EXPECT_EQ(g->repeatAllCount, count);
+        EXPECT_EQ(label->getString(), text);
+        EXPECT_EQ(engine::PreferenceStore::getInstance().getInt("repeatAllCount", 99), count);
+    }
+    g->repeatAllCount = 0;  // repetition off, as set-up shows "X"
+    press(screen, screen->repeatAllButton);
+    EXPECT_EQ(g->repeatAllCount, 1);
+
+    struct Case {
+        int before, after;
+        const char* picture;
+    };
+    screen->repeatButton->loadTextureNormal("button_audio_play.png", engine::ui::TextureResType::PLIST);
+    for (const Case& c : {Case{1, 1, "button_audio_play.png"}, Case{2, 0, "image_read_3.png"},
+                          Case{0, 2, "image_read_5.png"}, Case{7, 7, "image_read_5.png"}}) {
+        g->repeatmode = c.before;
+        press(screen, screen->repeatButton);
+        EXPECT_EQ(g->repeatmode, c.after) << c.before;
+        EXPECT_EQ(screen->repeatButton->getNormalPicture().name, c.picture) << c.before;
+        EXPECT_EQ(engine::PreferenceStore::getInstance().getInt("repeatmode", 99), c.after) << c.before;
+    }
+}
+
+}  // namespace
