@@ -7,6 +7,7 @@ void addAllRoutes(Site& site) {
     addAdRoutes(site);
     addPrayerWallRoutes(site);
     addPrayerTimeRoutes(site);
+    addShareBackgroundRoutes(site);
 }
 
 }  // namespace standin
