@@ -40,21 +40,10 @@ constexpr float kArabicNodeRestY = 650;
 
 std::string text(const char* key) { return i18n::getInstance()->getString(key); }
 
-std::string catalogueName(int surah) {
-    const QuranTables& tables = QuranTables::shared();
-    return tables.surahMap.contains(surah) ? tables.surahMap.at(surah)->name : std::string();
-}
-
 template <typename T>
 T* find(engine::Node* root, std::string_view path) {
     return root != nullptr ? engine::seekWidgetByPath<T>(root, path) : nullptr;
 }
-
-void setShown(engine::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
-float previewY(bool landscape) { return landscape ? 0 : share_picture::kPreviewRestY; }
 
 }  // namespace
 
@@ -117,8 +106,8 @@ bool SharePreviewScene::build() {
     timeline_->setLastFrameCallFunc([this] { animationFinish(); });
     if (!bindTools()) return false;
 
-    const std::string header =
-        share_picture::headerText(catalogueName(ayah_->surah), text("ayyah"), ayah_->surah, ayah_->ayah);
+    const std::string header = share_picture::headerText(QuranTables::shared().surahName(ayah_->surah), text("ayyah"),
+                                                         ayah_->surah, ayah_->ayah);
     auto* headerLabel = find<engine::ui::TextWidget>(squareView_, "Header/LabelNamaSurah");
     if (headerLabel != nullptr) headerLabel->setString(header);
     backgroundSquare_ = find<engine::Sprite>(squareView_, "Panel_Konten/Sprite_BG");
@@ -171,6 +160,10 @@ bool SharePreviewScene::build() {
 const std::string& SharePreviewScene::surahName(int surah) const {
     static const std::string none;
     return surah >= 1 && static_cast<size_t>(surah) <= surahNames_.size() ? surahNames_[surah - 1] : none;
+}
+
+void SharePreviewScene::setShown(engine::Node* node, bool shown) {
+    if (node != nullptr) node->setVisible(shown);
 }
 
 void SharePreviewScene::listen(engine::ui::Widget* widget) {
@@ -267,9 +260,8 @@ void SharePreviewScene::generatePortraitView(const std::string& header, const st
     translationPortrait_ = createTranslationLabel(translation);
     translationPortrait_->setPositionX(share_picture::kPortraitWidth / 2);
     portraitView_->addChild(translationPortrait_, 12);
-    portraitView_->setScale(share_picture::kPortraitScale);
-    portraitView_->setPosition(share_picture::kPortraitX, previewY(GlobalVariables::getInstance()->isScreenLandScape));
     root_->addChild(portraitView_, kPortraitZOrder);
+    putPreviewsBack();
     portraitView_->setVisible(false);
 }
 
@@ -284,8 +276,9 @@ void SharePreviewScene::updateArabicOutlined() {
     arabicNode_->invalidate();
     const float laidOut = arabicNode_->ayatNode != nullptr ? arabicNode_->ayatNode->textHeight : 0;
     const share_picture::PictureHeight picture = share_picture::arabicPictureHeight(laidOut);
+    // A row scaled down to the largest picture stays centred across the card.
     arabicNode_->setScale(picture.scale);
-    arabicNode_->setPositionY(static_cast<float>(picture.height));
+    arabicNode_->setPosition(share_picture::kSquareSide * (1 - picture.scale) / 2, static_cast<float>(picture.height));
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(share_picture::kSquareSide), picture.height);
     if (target == nullptr) {
@@ -298,7 +291,7 @@ void SharePreviewScene::updateArabicOutlined() {
     // The picture shows through its sprites; the row itself stays out of sight.
     arabicNode_->setVisible(false);
     arabicNode_->setScale(1);
-    arabicNode_->setPositionY(kArabicNodeRestY);
+    arabicNode_->setPosition(0, kArabicNodeRestY);
     Functions::createDirectoryInPath("Sarvoni/");
     target->retain();
     std::weak_ptr<bool> alive = alive_;
@@ -346,7 +339,7 @@ void SharePreviewScene::resposisi() {
         engine::Node* caption = engine::seekNodeByPath(squareView_, "LabelSurahNameBG");
         engine::Node* translation = engine::seekNodeByPath(squareView_, "LabelTerjemahBG");
         if (caption != nullptr && translation != nullptr) {
-            caption->setPositionY(translation->getPositionY() + translation->getContentSize().height * 0.5f + 25);
+            caption->setPositionY(translation->getPositionY() + translation->getBoundingBox().size.height * 0.5f + 25);
         }
         return;
     }

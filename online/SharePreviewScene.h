@@ -100,6 +100,7 @@ private:
     engine::Sprite* draggedPicture() const;
     engine::Size frameOf(bool square) const;
     void listen(engine::ui::Widget* widget);
+    static void setShown(engine::Node* node, bool shown);
 
     engine::Layer* parent_ = nullptr;
     NewAyat* ayah_ = nullptr;

@@ -28,19 +28,10 @@ constexpr const char* kShareSignature = "(Ljava/lang/String;Ljava/lang/String;Z)
 constexpr const char* kWaitKey = "shareLoading";
 constexpr float kSnapSeconds = 0.2f;
 
-std::string catalogueName(int surah) {
-    const QuranTables& tables = QuranTables::shared();
-    return tables.surahMap.contains(surah) ? tables.surahMap.at(surah)->name : std::string();
-}
-
 // A new id for each wait of this run, so a background of an earlier wait is told apart.
 std::string nextWaitId() {
     static int next = 0;
     return "bg-" + std::to_string(++next);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
 }
 
 }  // namespace
@@ -118,8 +109,8 @@ void SharePreviewScene::shareSaved(const std::string& path) {
         FirebaseUtils::getInstance()->setData("fbs_setting", GlobalVariables::getInstance()->settingToString());
     }
     const std::string shareText =
-        share_picture::shareText(catalogueName(ayah_->surah), i18n::getInstance()->getString("ayyah"), ayah_->ayah,
-                                 i18n::getInstance()->getString("shared_via_sarvoni"));
+        share_picture::shareText(QuranTables::shared().surahName(ayah_->surah), i18n::getInstance()->getString("ayyah"),
+                                 ayah_->ayah, i18n::getInstance()->getString("shared_via_sarvoni"));
     engine::callStaticVoid(host_classes::kHostActivity, "showReportDialog", kShareSignature, shareText, path, true);
 }
 

@@ -187,6 +187,23 @@ TEST_F(SharePreviewSceneTest, ALongAyahAtTheLargestZoomRenders) {
     EXPECT_GT(height, 1000);
     EXPECT_LE(height, 8192);
     EXPECT_FLOAT_EQ(panel->arabicSprite(true)->getContentSize().height, static_cast<float>(height));
+    // Too tall for one picture at full size: the whole ayah is drawn smaller, centred, so its lines
+    // end well inside the right edge and the last one still reaches the bottom.
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(pictureFile("Share_2-282B.png").c_str());
+    ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const auto inked = [&](int x0, int x1, int y0, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x)
+                count += (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) > 128;
+        }
+        return count;
+    };
+    EXPECT_EQ(inked(width - 40, width, 0, height), 0);
+    EXPECT_GT(inked(0, width, height - height / 20, height), 100);
+    cairo_surface_destroy(surface);
 }
 
 TEST_F(SharePreviewSceneTest, ATapOrTheBackKeyDuringAWaitOnlyStopsItsAnimation) {
