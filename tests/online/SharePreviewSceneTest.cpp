@@ -1,6 +1,7 @@
 #include "SharePreviewFixture.h"
 #include "online/ShareBackground.h"
 #include "qurandata/QuranTables.h"
+#include "support/ScenePicture.h"
 #include "support/TestPictures.h"
 
 #include "engine/render/Label.h"
@@ -176,6 +177,37 @@ TEST_F(SharePreviewSceneTest, TheSlidersShowSizesAndTheZoomIsNeverStored) {
         EXPECT_EQ(panel->getParent(), nullptr);
     }
     EXPECT_EQ(closedCount, 2);
+}
+
+TEST_F(SharePreviewSceneTest, TheLandscapeTwinPutsTheCardsLeftAndTheToolsRight) {
+    g->isScreenLandScape = true;
+    director()->reset();
+    openView(1024, 614);
+    engine::Scene* scene = engine::Scene::create();
+    parent = engine::Layer::create();
+    scene->addChild(parent);
+    director()->runWithScene(scene);
+    director()->tick(0);
+    SharePreviewScene* panel = open(1, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->squareView()->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(panel->portraitView()->getPosition(), engine::Vec2(124, 0));
+    for (const char* tool : {"Button_Kotak", "Button_Arabic", "Slider_Arab", "Button_BG"}) {
+        const engine::Node* node = widget<engine::Node>(panel, std::string("Panel_1/Panel_Tools/") + tool);
+        EXPECT_GE(node->convertToWorldSpace(engine::Vec2::ZERO).x, 614) << tool;
+    }
+    // Sharing leaves the square card where it was.
+    tap(panel, "Panel_Tools/Button_Share");
+    frames(3);
+    EXPECT_EQ(panel->squareView()->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(pngSize(pictureFile("Share_1-1.png")), std::make_pair(614, 614));
+    store().setInt("SHARE_STATUS", 2);
+    frames(1);
+    engine::Canvas canvas(1024, 614);
+    testsupport::drawPicture(canvas, director()->getRunningScene(), 1024, 614, "share_landscape");
+    // The tools are drawn right of the card.
+    EXPECT_GT(testsupport::inkedPixels(canvas, 640, 60, 1010, 560), 500);
+    g->isScreenLandScape = false;
 }
 
 TEST_F(SharePreviewSceneTest, ALongAyahAtTheLargestZoomRenders) {
