@@ -75,9 +75,11 @@ struct Panel {
 
 double targetBytes(int width, int height) { return 4.0 * width * height; }
 
-// Arg: surah, ayah. 2:282 is the longest ayah.
+// Args: surah, ayah, Arabic zoom x 10. 2:282 is the longest ayah; at zoom 2.0 (the settings screen's
+// largest) its picture reaches the 8192 cap.
 void BM_ArabicSliderRelease(benchmark::State& state) {
     Panel p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    GlobalVariables::getInstance()->arabiczoom = static_cast<float>(state.range(2)) / 10.0f;
     if (p.panel == nullptr) {
         state.SkipWithError("no panel: build the content and layouts first");
         return;
@@ -91,7 +93,11 @@ void BM_ArabicSliderRelease(benchmark::State& state) {
     state.counters["arabic_target_bytes"] = targetBytes(614, static_cast<int>(height));
     state.counters["peak_rss_MiB"] = peakRssMiB();
 }
-BENCHMARK(BM_ArabicSliderRelease)->Args({1, 1})->Args({2, 282})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArabicSliderRelease)
+    ->Args({1, 1, 7})
+    ->Args({2, 282, 7})
+    ->Args({2, 282, 20})
+    ->Unit(benchmark::kMillisecond);
 
 // Arg: 1 square, 0 portrait.
 void BM_ShareTapToHostCall(benchmark::State& state) {
