@@ -51,6 +51,8 @@ void markReady(const std::string& path, const std::string& requestId) {
     store.flush();
 }
 
+void markFailed(const std::string& requestId) { markReady("", requestId); }
+
 WaitStep pollWait(int status, const std::string& writtenId, const std::string& expectedId) {
     if (status != kReady) return WaitStep::KeepWaiting;
     return writtenId == expectedId ? WaitStep::Finished : WaitStep::Stale;
@@ -62,7 +64,13 @@ Source::Source() {
     downloader_ = std::make_unique<engine::Downloader>(options);
     downloader_->onFileTaskSuccess = [this](const engine::DownloadTask& task) { downloaded(task); };
     downloader_->onTaskError = [this](const engine::DownloadTask& task, engine::DownloadError, int,
-                                      const std::string&) { requestIds_.erase(task.id); };
+                                      const std::string&) {
+        const auto found = requestIds_.find(task.id);
+        if (found == requestIds_.end()) return;
+        const std::string requestId = found->second;
+        requestIds_.erase(found);
+        markFailed(requestId);
+    };
 }
 
 Source::~Source() = default;
@@ -78,13 +86,18 @@ void Source::request(const std::string& requestId) {
 }
 
 void Source::receive(const std::string& requestId, const engine::HttpResponse* response) {
-    if (response == nullptr || !response->isSucceed() || response->getResponseCode() != 200) return;
+    if (response == nullptr || !response->isSucceed() || response->getResponseCode() != 200) {
+        markFailed(requestId);
+        return;
+    }
     const std::optional<std::string> address =
         pictureAddress(SarvoniApiTools::getInstance()->processResponse(response));
-    if (!address) return;
     // A name that is not a plain picture name (or one of the app's own pictures) is not fetched.
-    const std::string path = content_pictures::picturePath(*address);
-    if (path.empty()) return;
+    const std::string path = address ? content_pictures::picturePath(*address) : std::string();
+    if (path.empty()) {
+        markFailed(requestId);
+        return;
+    }
     if (engine::FileUtils::getInstance().isFileExist(path)) {
         markReady(path, requestId);
         return;
@@ -92,7 +105,11 @@ void Source::receive(const std::string& requestId, const engine::HttpResponse* r
     // A fresh install has no picture folder yet.
     Functions::createDirectoryInPath("Sarvoni/");
     const auto task = downloader_->createDownloadFileTask(*address, path, kPictureKey);
-    if (task != nullptr) requestIds_[task->id] = requestId;
+    if (task != nullptr) {
+        requestIds_[task->id] = requestId;
+    } else {
+        markFailed(requestId);
+    }
 }
 
 void Source::downloaded(const engine::DownloadTask& task) {

@@ -37,6 +37,9 @@ bool isKeptPicture(const std::string& path);
 void beginWait();
 // The picture is ready: status 2, its path and the request's id, one flush.
 void markReady(const std::string& path, const std::string& requestId);
+// The request gave no picture: its wait ends all the same (status 2 and its id, no path), so the
+// panel does not wait for ever.
+void markFailed(const std::string& requestId);
 
 enum class WaitStep { KeepWaiting, Finished, Stale };
 // One poll of a wait. A share wait (no request id) ends on status 2 written without a background

@@ -92,7 +92,7 @@ private:
     void arabicSaved(const std::string& path);
     void shareSaved(const std::string& path);
     void startWait(bool forShare);
-    void applyBackground();
+    bool applyBackground();
     void showBackgroundParts(bool shown);
     void putPreviewsBack();
     void removeSoon();

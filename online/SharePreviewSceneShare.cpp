@@ -132,13 +132,14 @@ void SharePreviewScene::scheduleLoading(float /*delta*/) {
     waiting_ = false;
     if (timeline_ != nullptr) timeline_->gotoFrameAndPause(kRestingFrame);
     if (waitingForShare_) return;
-    applyBackground();
+    // No picture came: the card stays as it was, its tools with it.
+    if (!applyBackground() && !backgroundMode_) setShown(disablePanel_, false);
 }
 
-void SharePreviewScene::applyBackground() {
+bool SharePreviewScene::applyBackground() {
     const std::string path = engine::PreferenceStore::getInstance().getString(share_background::kPictureKey, "");
     // Only the app's own picture folder is read, whatever the preference holds.
-    if (!share_background::isKeptPicture(path) || !engine::FileUtils::getInstance().isFileExist(path)) return;
+    if (!share_background::isKeptPicture(path) || !engine::FileUtils::getInstance().isFileExist(path)) return false;
     engine::TextureCache::getInstance().removeTextureForKey(path);
     setShown(backgroundPortrait_, true);
     std::string problem;
@@ -162,6 +163,7 @@ void SharePreviewScene::applyBackground() {
     showBackgroundParts(true);
     updateArabicOutlined();
     resposisi();
+    return true;
 }
 
 engine::Sprite* SharePreviewScene::replaceBackground(engine::Sprite* old, engine::Texture2D* texture) {

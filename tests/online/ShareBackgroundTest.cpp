@@ -152,22 +152,22 @@ TEST_F(ShareBackgroundSourceTest, AnExistingFileIsReadyBeforeTheAnswerReturns) {
     EXPECT_EQ(content, "kept");
 }
 
-TEST_F(ShareBackgroundSourceTest, BadAnswersLeaveTheWaitAsItWas) {
+TEST_F(ShareBackgroundSourceTest, BadAnswersEndTheWaitWithoutAPicture) {
     standin::addShareBackgroundRoutes(site);
     for (const char* email : {"number@example.org", "error@example.org", "missing@example.org"}) {
         SCOPED_TRACE(email);
         deploy(email);
-        idlePolls_ = 0;
         Source source;
         const size_t before = requests();
         source.request("bg-9");
         // The 404 case asks for the picture too: wait for both requests to be answered.
         const size_t expected = std::string(email).rfind("missing", 0) == 0 ? 2 : 1;
-        ASSERT_TRUE(testsupport::pumpUntil(
-            [&] { return requests() >= before + expected && source.pendingDownloads() == 0 && settledOnce(); },
-            std::chrono::seconds(30)));
-        EXPECT_EQ(status(), kWaiting);
-        EXPECT_EQ(stored(kRequestIdKey), "");
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return status() == kReady; }, std::chrono::seconds(30)));
+        EXPECT_EQ(requests(), before + expected);
+        EXPECT_EQ(status(), kReady);
+        EXPECT_EQ(stored(kPictureKey), "");
+        EXPECT_EQ(stored(kRequestIdKey), "bg-9");
+        engine::PreferenceStore::getInstance().setInt(kStatusKey, kWaiting);
         EXPECT_FALSE(std::filesystem::exists(content_pictures::pictureFolder() +
                                              standin::share_background_paths::kMissingPicture));
     }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/CoreTestEnvironment.h"
+#include "core/DeploymentSettings.h"
 #include "core/GlobalVariables.h"
 #include "core/HostClasses.h"
+#include "core/SarvoniApiTools.h"
 #include "core/i18n.h"
 #include "online/SharePreviewScene.h"
 #include "qurandata/QuranGenerator.h"
 #include "support/ScreenResources.h"
+#include "support/StandInServer.h"
 
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
@@ -14,6 +17,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -23,13 +27,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The share panel over a plain layer of a running 614 x 1024 director, on the built layouts, sheet
-// and content, with the fake host answering the share sheet and the cloud mirror.
+// and content, with the fake host answering the share sheet and the cloud mirror. The web API
+// answers a background request only after the tests are over, so a wait lasts until a test ends it.
 class SharePreviewFixture : public testing::Test {
 protected:
     static constexpr const char* kShareSignature = "(Ljava/lang/String;Ljava/lang/String;Z)V";
@@ -38,6 +45,15 @@ protected:
 
     void SetUp() override {
         resources.emplace(SARVONI_RES_DIR, SARVONI_PROJECT_RES, misses);
+        testsupport::CannedReply late = testsupport::CannedReply::with(500, "late");
+        late.delay = std::chrono::milliseconds(3000);
+        server.reply("POST", "/sarvoni/randombg", late);
+        std::ofstream(environment.data.path() / DeploymentSettings::kFileName)
+            << "{\"signatureSecret\": \"s\", \"requestKey\": \"" << std::string(48, 'k')
+            << "\", \"bearerToken\": \"b\", \"responseKey\": \"" << std::string(48, 'r') << "\", \"apiBaseUrl\": \""
+            << server.url("") << "\", \"placeholderEmail\": \"share@example.org\"}";
+        delete SarvoniApiTools::instance;
+        SarvoniApiTools::instance = nullptr;
         environment.host.answer(host_classes::kHostActivity, "showReportDialog", kShareSignature, std::monostate{});
         environment.host.answer(host_classes::kHostActivity, "setStringFbs", host_classes::kTakesTwoStrings,
                                 std::monostate{});
@@ -55,6 +71,9 @@ protected:
         director()->reset();
         engine::AutoreleasePool::instance().drain();
         g->shareAyah = nullptr;
+        engine::HttpClient::destroyInstance();
+        delete SarvoniApiTools::instance;
+        SarvoniApiTools::instance = nullptr;
         resources.reset();
         engine::Clock::reset();
         EXPECT_TRUE(misses.empty()) << misses.front();
@@ -112,6 +131,7 @@ protected:
     engine::PreferenceStore& store() { return environment.store(); }
 
     CoreTestEnvironment environment;
+    testsupport::StandInServer server;
     std::vector<std::string> misses;
     std::optional<testsupport::ScreenResources> resources;
     engine::GLView* view = nullptr;

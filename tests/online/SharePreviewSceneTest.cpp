@@ -344,6 +344,21 @@ TEST_F(SharePreviewSceneTest, ABackgroundCoversItsFrameAndIsDraggedWithinIt) {
     EXPECT_FALSE(widget<engine::Node>(panel, "Panel_1/Panel_Tools/Panel_Disable")->isVisible());
 }
 
+TEST_F(SharePreviewSceneTest, AFailedBackgroundEndsTheWaitAndLeavesTheCard) {
+    SharePreviewScene* panel = open(1, 1);
+    tap(panel, "Panel_Tools/Button_BG");
+    frames(2);
+    ASSERT_TRUE(panel->isWaiting());
+    share_background::markFailed(panel->waitId());
+    frames(1);
+    EXPECT_FALSE(panel->isWaiting());
+    EXPECT_FALSE(panel->timeline()->isPlaying());
+    EXPECT_FALSE(panel->inBackgroundMode());
+    EXPECT_TRUE(panel->arabicSprite(true)->isVisible());
+    EXPECT_TRUE(panel->translationLabel(true)->isVisible());
+    EXPECT_FALSE(widget<engine::Node>(panel, "Panel_1/Panel_Tools/Panel_Disable")->isVisible());
+}
+
 TEST_F(SharePreviewSceneTest, APictureOutsideThePictureFolderOrMissingIsNotShown) {
     SharePreviewScene* panel = open(1, 1);
     const std::filesystem::path outside = environment.data.path() / "outside.png";
