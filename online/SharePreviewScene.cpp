@@ -1,11 +1,11 @@
 #include "online/SharePreviewScene.h"
 
 #include "core/DisplayOverride.h"
-#include "core/Functions.h"
 #include "core/GlobalVariables.h"
 #include "core/ScreenRegistry.h"
 #include "core/i18n.h"
 #include "online/SharePictureRules.h"
+#include "online/SharedPicture.h"
 #include "qurandata/QuranTables.h"
 #include "qurandata/TextModel.h"
 #include "reading/ArabicAyatNode.h"
@@ -292,15 +292,8 @@ void SharePreviewScene::updateArabicOutlined() {
     arabicNode_->setVisible(false);
     arabicNode_->setScale(1);
     arabicNode_->setPosition(0, kArabicNodeRestY);
-    Functions::createDirectoryInPath("Sarvoni/");
-    target->retain();
-    std::weak_ptr<bool> alive = alive_;
-    const bool queued = target->saveToFile(share_picture::arabicPictureFile(ayah_->surah, ayah_->ayah), true,
-                                           [this, alive](engine::RenderTexture* saved, const std::string& path) {
-                                               saved->release();
-                                               if (!alive.expired()) arabicSaved(path);
-                                           });
-    if (!queued) target->release();
+    shared_picture::save(target, share_picture::arabicPictureFile(ayah_->surah, ayah_->ayah), alive_,
+                         [this](const std::string& path) { arabicSaved(path); });
 }
 
 void SharePreviewScene::arabicSaved(const std::string& path) {

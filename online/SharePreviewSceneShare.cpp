@@ -1,11 +1,9 @@
-#include "core/FirebaseUserProperties.h"
-#include "core/FirebaseUtils.h"
-#include "core/Functions.h"
 #include "core/GlobalVariables.h"
 #include "core/HostClasses.h"
 #include "core/i18n.h"
 #include "online/SharePictureRules.h"
 #include "online/SharePreviewScene.h"
+#include "online/SharedPicture.h"
 #include "qurandata/QuranTables.h"
 #include "qurandata/TextModel.h"
 
@@ -77,15 +75,8 @@ void SharePreviewScene::captureAndShare() {
     // The reader sees the card where it was while the file is written.
     putPreviewsBack();
     if (target == nullptr) return;
-    Functions::createDirectoryInPath("Sarvoni/");
-    target->retain();
-    std::weak_ptr<bool> alive = alive_;
-    const bool queued = target->saveToFile(share_picture::sharePictureFile(ayah_->surah, ayah_->ayah), true,
-                                           [this, alive](engine::RenderTexture* saved, const std::string& path) {
-                                               saved->release();
-                                               if (!alive.expired()) shareSaved(path);
-                                           });
-    if (!queued) target->release();
+    shared_picture::save(target, share_picture::sharePictureFile(ayah_->surah, ayah_->ayah), alive_,
+                         [this](const std::string& path) { shareSaved(path); });
 }
 
 void SharePreviewScene::putPreviewsBack() {
@@ -104,10 +95,7 @@ void SharePreviewScene::shareSaved(const std::string& path) {
         engine::log("SharePreviewScene: the share picture could not be written");
         return;
     }
-    FirebaseUserProperties::getInstance()->updateShareAyyahCount();
-    if (engine::PreferenceStore::getInstance().getBool("firebase_login", false)) {
-        FirebaseUtils::getInstance()->setData("fbs_setting", GlobalVariables::getInstance()->settingToString());
-    }
+    shared_picture::countShare();
     const std::string shareText =
         share_picture::shareText(QuranTables::shared().surahName(ayah_->surah), i18n::getInstance()->getString("ayyah"),
                                  ayah_->ayah, i18n::getInstance()->getString("shared_via_sarvoni"));

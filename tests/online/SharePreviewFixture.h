@@ -58,13 +58,7 @@ protected:
         environment.host.answer(host_classes::kHostActivity, "setStringFbs", host_classes::kTakesTwoStrings,
                                 std::monostate{});
         g = GlobalVariables::getInstance();
-        director()->reset();
-        openView(614, 1024);
-        engine::Scene* scene = engine::Scene::create();
-        parent = engine::Layer::create();
-        scene->addChild(parent);
-        director()->runWithScene(scene);
-        director()->tick(0);
+        runParent(614, 1024);
         engine::Clock::setNowMillis(1'700'000'000'000);
     }
     void TearDown() override {
@@ -77,6 +71,16 @@ protected:
         resources.reset();
         engine::Clock::reset();
         EXPECT_TRUE(misses.empty()) << misses.front();
+    }
+    // A fresh director of that frame size running a plain layer for the panel to open over.
+    void runParent(int width, int height) {
+        director()->reset();
+        openView(width, height);
+        engine::Scene* scene = engine::Scene::create();
+        parent = engine::Layer::create();
+        scene->addChild(parent);
+        director()->runWithScene(scene);
+        director()->tick(0);
     }
     void openView(int width, int height) {
         view = engine::GLView::create("test", engine::Size(static_cast<float>(width), static_cast<float>(height)));

@@ -181,13 +181,7 @@ TEST_F(SharePreviewSceneTest, TheSlidersShowSizesAndTheZoomIsNeverStored) {
 
 TEST_F(SharePreviewSceneTest, TheLandscapeTwinPutsTheCardsLeftAndTheToolsRight) {
     g->isScreenLandScape = true;
-    director()->reset();
-    openView(1024, 614);
-    engine::Scene* scene = engine::Scene::create();
-    parent = engine::Layer::create();
-    scene->addChild(parent);
-    director()->runWithScene(scene);
-    director()->tick(0);
+    runParent(1024, 614);
     SharePreviewScene* panel = open(1, 1);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->squareView()->getPosition(), engine::Vec2(0, 0));
