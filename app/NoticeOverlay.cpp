@@ -1,6 +1,8 @@
 #include "app/NoticeOverlay.h"
 
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 
 #include <algorithm>
@@ -64,9 +66,11 @@ void NoticeOverlay::layout() {
     card_->setPosition(engine::Vec2(kMargin, kMargin));
     titleLabel_->setPosition(engine::Vec2(kMargin, cardHeight - kMargin));
     textLabel_->setPosition(engine::Vec2(kMargin, cardHeight - kMargin - titleHeight - kMargin / 2));
+    placePicture();
 }
 
 void NoticeOverlay::setTexts(const std::string& title, const std::string& text) {
+    removePicture();
     title_ = title;
     titleLabel_->setString(title);
     textLabel_->setString(text);
@@ -98,5 +102,35 @@ void NoticeOverlay::advance(float dt) {
         setTexts(drawerTitle_, drawerText_);
     } else {
         card_->setVisible(false);
+        removePicture();
     }
+}
+
+void NoticeOverlay::showPicture(const std::string& path) {
+    removePicture();
+    // The file was just written under a name used before.
+    engine::TextureCache::getInstance().removeTextureForKey(path);
+    picture_ = engine::Sprite::create(path);
+    if (picture_ == nullptr) return;
+    picture_->setAnchorPoint(engine::Vec2(0.5f, 0));
+    addChild(picture_);
+    placePicture();
+}
+
+void NoticeOverlay::removePicture() {
+    if (picture_ == nullptr) return;
+    picture_->removeFromParent();
+    picture_ = nullptr;
+}
+
+// Centred above the card, as large as the room over it allows.
+void NoticeOverlay::placePicture() {
+    if (picture_ == nullptr) return;
+    const engine::Size size = picture_->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    const float bottom = card_->getPositionY() + card_->getContentSize().height + kMargin;
+    const float roomWidth = width_ - 2 * kMargin;
+    const float roomHeight = std::max(0.0f, height_ - bottom - kMargin);
+    picture_->setScale(std::min({roomWidth / size.width, roomHeight / size.height, 1.0f}));
+    picture_->setPosition(engine::Vec2(width_ / 2, bottom));
 }

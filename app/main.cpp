@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
         switch (notice.kind) {
             case Kind::Share:
                 overlay->show("Share: " + notice.title, notice.text, false);
+                if (!notice.picture.empty()) overlay->showPicture(notice.picture);
                 break;
             case Kind::Link:
                 overlay->show("Open link", notice.title, false);

@@ -142,6 +142,16 @@ void DesktopHost::toastUnlessSaved(bool saved, const char* message) {
     }
 }
 
+void DesktopHost::showShareSheet(const std::string& shareText, const std::string& picture, bool sharePicture) {
+    engine::logText("DesktopHost: report sheet " + picture);
+    addNotice({Notice::Kind::Share, sharePicture ? "ayah picture" : "report", shareText + "\n" + picture, picture});
+    if (sharePicture) {
+        auto& preferences = engine::PreferenceStore::getInstance();
+        preferences.setInt("SHARE_STATUS", 2);
+        preferences.flush();
+    }
+}
+
 void DesktopHost::addNotice(Notice notice) {
     NoticeListener listener;
     {
@@ -285,10 +295,7 @@ void DesktopHost::install() {
     });
     registerMethod(kActivity, "showReportDialog", "(Ljava/lang/String;Ljava/lang/String;Z)V",
                    [this](const Arguments& arguments) {
-                       const bool sharePicture = std::get<bool>(arguments[2]);
-                       engine::logText("DesktopHost: report sheet " + text(arguments, 1));
-                       addNotice({Notice::Kind::Share, sharePicture ? "ayah picture" : "report",
-                                  text(arguments, 0) + "\n" + text(arguments, 1)});
+                       showShareSheet(text(arguments, 0), text(arguments, 1), std::get<bool>(arguments[2]));
                        return HostValue{};
                    });
     registerMethod(kActivity, "shareQuran", "(Ljava/lang/String;Ljava/lang/String;)V",

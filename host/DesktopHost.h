@@ -65,8 +65,9 @@ public:
         // A drawer stays until DrawerClosed; the others are passing notices.
         enum class Kind { Share, Link, Host, Drawer, DrawerClosed, Clipboard };
         Kind kind;
-        std::string title;  // share subject, the link, the host method a phone would run, or the drawer's range
-        std::string text;   // share text, the method's argument, or the drawer's translation lines
+        std::string title;         // share subject, the link, the host method a phone would run, or the drawer's range
+        std::string text;          // share text, the method's argument, or the drawer's translation lines
+        std::string picture = {};  // the shared picture file (full path) of a share, or ""
     };
     using NoticeListener = std::function<void(const Notice&)>;
     using OrientationListener = std::function<void(bool landscape)>;
@@ -108,6 +109,9 @@ private:
     void registerMethod(const char* className, const char* methodName, const char* signature,
                         engine::HostMethod method);
     void addNotice(Notice notice);
+    // The share sheet of showReportDialog: the text with its picture; a shared ayah picture ends
+    // the app's wait ("SHARE_STATUS" 2) as a phone's sheet does when it closes.
+    void showShareSheet(const std::string& text, const std::string& picture, bool sharePicture);
     void toastUnlessSaved(bool saved, const char* message);
     void signIn();
     void installLocation();

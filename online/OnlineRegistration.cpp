@@ -2,9 +2,13 @@
 
 #include "core/ScreenRegistry.h"
 #include "online/PeloraScene.h"
+#include "online/SharePreviewScene.h"
 
 namespace online {
 
-void registerScreens(ScreenRegistry& registry) { registry.setFactory(ScreenId::PrayerWall, &PeloraScene::scene); }
+void registerScreens(ScreenRegistry& registry) {
+    registry.setFactory(ScreenId::PrayerWall, &PeloraScene::scene);
+    SharePreviewScene::registerOpener(registry);
+}
 
 }  // namespace online

@@ -1,12 +1,10 @@
-#include "core/FirebaseUserProperties.h"
-#include "core/FirebaseUtils.h"
 #include "core/Functions.h"
-#include "core/GlobalVariables.h"
 #include "core/HostClasses.h"
 #include "core/i18n.h"
 #include "online/PeloraScene.h"
 #include "online/PeloraShare.h"
 #include "online/PeloraWidgets.h"
+#include "online/SharedPicture.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
@@ -147,10 +145,7 @@ void PeloraScene::shareSaved(const std::string& path) {
         engine::log("PeloraScene: the share picture could not be written");
         return;
     }
-    FirebaseUserProperties::getInstance()->updateShareAyyahCount();
-    if (engine::PreferenceStore::getInstance().getBool("firebase_login", false)) {
-        FirebaseUtils::getInstance()->setData("fbs_setting", GlobalVariables::getInstance()->settingToString());
-    }
+    shared_picture::countShare();
     const engine::Label* source = shareSourceLabel();
     const std::string shareText = i18n::formatText(i18n::getInstance()->getString("share_desk"),
                                                    {source != nullptr ? source->getString() : std::string()});

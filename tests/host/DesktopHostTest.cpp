@@ -150,6 +150,31 @@ TEST_F(DesktopHostTest, AyahActionsShowTheirTextsAndKeepTheCopiedOne) {
     EXPECT_EQ(shown[5].text, "https://example.org/Sarvoni/?c=e30=");
 }
 
+TEST_F(DesktopHostTest, AnAyahPictureShareShowsThePictureAndEndsTheAppsWait) {
+    engine::FileUtils::getInstance().setWritablePath(dataFolder);
+    auto& store = engine::PreferenceStore::getInstance();
+    store.reload();
+    std::vector<DesktopHost::Notice> shown;
+    host->setNoticeListener([&](const DesktopHost::Notice& notice) { shown.push_back(notice); });
+    const struct {
+        bool picture;
+        int status;
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        shown.clear();
+        store.setInt("SHARE_STATUS", 1);
+        ASSERT_TRUE(engine::callStaticVoid(host_classes::kHostActivity, "showReportDialog",
+                                           "(Ljava/lang/String;Ljava/lang/String;Z)V", std::string("Al-Fatihah Ayat 1"),
+                                           std::string("/data/Sarvoni/Share_1-1.png"), c.picture));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].kind, DesktopHost::Notice::Kind::Share);
+        EXPECT_EQ(shown[0].picture, "/data/Sarvoni/Share_1-1.png");
+        EXPECT_EQ(shown[0].text.rfind("Al-Fatihah Ayat 1", 0), 0u);
+        EXPECT_EQ(store.getInt("SHARE_STATUS", 0), c.status);
+    }
+}
+
 TEST_F(DesktopHostTest, PhoneScreensBecomeNoticesAndSignInMakesALocalProfile) {
     auto& files = engine::FileUtils::getInstance();
     files.setWritablePath(dataFolder);

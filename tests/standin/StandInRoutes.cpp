@@ -8,6 +8,7 @@ void addAllRoutes(Site& site) {
     addPrayerWallRoutes(site);
     addPrayerTimeRoutes(site);
     addRecitationRoutes(site);
+    addShareBackgroundRoutes(site);
 }
 
 }  // namespace standin

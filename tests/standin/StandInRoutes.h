@@ -33,6 +33,16 @@ inline constexpr const char* kPrayerTimesSwitch = "/standin/jadwalsholat";
 inline constexpr int kRecitedSurahs[] = {1, 112};
 void addRecitationRoutes(Site& site);
 
+// The share panel's sealed "/sarvoni/randombg" under the web API: the placeholder address picks a
+// small JPEG (any address), a number instead of an address ("number"), a 500 ("error") or a picture
+// address that gives 404 ("missing") (ShareBackgroundRoutes.cpp).
+void addShareBackgroundRoutes(Site& site);
+
+namespace share_background_paths {
+inline constexpr const char* kPicture = "backdrop_1.jpg";
+inline constexpr const char* kMissingPicture = "backdrop_gone.jpg";
+}  // namespace share_background_paths
+
 // Paths of the content routes beside the theme list.
 namespace content_paths {
 inline constexpr const char* kPictureList = "/api/standin/pictures";
