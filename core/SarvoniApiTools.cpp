@@ -23,11 +23,15 @@ SarvoniApiTools::SarvoniApiTools(const DeploymentSettings& settings)
       responseKey_(settings.responseKey) {}
 
 std::string SarvoniApiTools::createSignature(const std::vector<std::string>& params) const {
+    return createSignature(params, signatureSecret_);
+}
+
+std::string SarvoniApiTools::createSignature(const std::vector<std::string>& params, const std::string& secret) {
     std::string signature;
     for (size_t i = 0; i < params.size(); ++i) {
         signature += params[i];
         if (i % 2 == 0) {
-            signature += signatureSecret_;
+            signature += secret;
         }
     }
     return signature;

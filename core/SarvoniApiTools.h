@@ -32,6 +32,8 @@ public:
 
     // Each parameter in order, with the signature secret after the 1st, 3rd, 5th... parameter.
     std::string createSignature(const std::vector<std::string>& params) const;
+    // The same rule with any secret (the download service signs with its own salt).
+    static std::string createSignature(const std::vector<std::string>& params, const std::string& secret);
 
     // The opened reply body, "" when there is nothing valid to open.
     std::string processResponse(const engine::HttpResponse* response) const;

@@ -93,6 +93,7 @@ SettingScene* SettingScene::create() {
 }
 
 SettingScene::~SettingScene() {
+    releaseDownloadLists();
     removeAllChildren();
     if (sampleLetters_ != nullptr) {
         sampleLetters_->release();
@@ -162,6 +163,7 @@ bool SettingScene::init() {
     if (Button_Status != nullptr) {
         Button_Status->setVisible(false);
     }
+    buildDownloadLists();
     FirebaseUtils::getInstance()->setAnalyticsEvent("open_menu", "setting_menu", "Setting Scene");
     return true;
 }
@@ -392,14 +394,15 @@ void SettingScene::playAnimation(int kind) {
             break;
         case kRecitationPanelIn:
         case kTranslationPanelIn:
-            // The download lists themselves come with the download manager; the panel opens titled.
             isRecitationList = kind == kRecitationPanelIn;
             openPanel = isRecitationList ? 1 : 2;
+            openDownloadList();
             setText(BitmapPelafal, text(isRecitationList ? "recitermanager" : "translationmanager"));
             name = "Pelafal_In";
             break;
         case kRecitationPanelOut:
         case kTranslationPanelOut:
+            closeDownloadList();
             openPanel = 0;
             name = "Pelafal_Out";
             break;
@@ -537,6 +540,8 @@ void SettingScene::buttonCallback(engine::Ref* sender, int touchEventType) {
         setOn(Button_Show_LastRead, showLastRead);
         store().setBool("LAST_DONT_SHOW", !showLastRead);
         store().flush();
+    } else {
+        downloadButtonTapped(sender);
     }
 }
 
@@ -565,4 +570,7 @@ void SettingScene::dialogListViewItemChoosed(DialogListView* /*picker*/, int ind
 
 void SettingScene::dialogShowed(int /*dialogId*/) { isBusy = true; }
 
-void SettingScene::dialogClosed(int /*dialogId*/, int /*result*/) { isBusy = false; }
+void SettingScene::dialogClosed(int dialogId, int result) {
+    downloadDialogClosed(dialogId, result);
+    isBusy = false;
+}

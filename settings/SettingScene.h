@@ -1,14 +1,22 @@
 #pragma once
 
+#include "core/ZRK_DownloaderDelegate.h"
+#include "settings/DownloadListRules.h"
 #include "settings/SettingChoices.h"
 #include "ui/dialogs/DialogDelegate.h"
 #include "ui/dialogs/DialogListView.h"
+#include "ui/lists/ZRK_ListViewProtocols.h"
 
 #include "engine/input/Event.h"
 #include "engine/scene/Layer.h"
 
+#include <string>
+#include <vector>
+
 class ArabicWordNode;
 class DialogJumpAyatJuz;
+class DownloadEntity;
+class ZRK_ListView;
 class NewWords;
 namespace engine {
 class ActionTimeline;
@@ -26,7 +34,11 @@ class Widget;
 
 // The settings screen: a scrolling column of option panels, each writing its setting the moment it
 // changes. Back (button or key) closes the download panel when it is open, else leaves the screen.
-class SettingScene : public engine::Layer, public DialogListViewDelegate, public DialogDelegate {
+class SettingScene : public engine::Layer,
+                     public DialogListViewDelegate,
+                     public DialogDelegate,
+                     public ZRK_ListViewDataSource,
+                     public ZRK_DownloaderDelegate {
 public:
     enum Animation : int {
         kIn = 0,
@@ -115,6 +127,32 @@ public:
     // Whether an option button's check mark shows.
     static bool isOn(const engine::ui::Widget* button);
 
+    // The download panel's lists (SettingSceneDownloads.cpp): every reciter with its count of the
+    // 6236 ayah files, every translation with its count of the 114 surah files.
+    static constexpr int kDeleteDialogId = 0;
+    static constexpr int kCancelDialogId = 1;
+    int numberOfItems(ZRK_ListView* list) override;
+    ZRK_ListViewItem* itemForIndex(ZRK_ListView* list, unsigned index) override;
+    // Sends the row's whole-Quran job to the host.
+    void doDownload(DownloadEntity* entity);
+    // Asks the host for its running job and marks the rows; the flag names the recitation list.
+    void updateDownloadingStatus(bool recitation);
+    // The count poll, scheduled every frame while a download started from a row is followed.
+    void updateFileCount(float dt);
+    void checkAudio(int id);
+    void downloadStart() override;
+    void downloadStatusChange(std::string text) override;
+    void downloadError(std::string text) override;
+    void downloadCanceled() override;
+    void downloadFinish(int kind) override;
+
+    std::vector<DownloadEntity*> reciterEntities;
+    std::vector<DownloadEntity*> translationEntities;
+    ZRK_ListView* downloadList = nullptr;
+    download_list::Poll poll;
+    bool statusRefreshed = false;
+    DownloadEntity* pendingDelete = nullptr;
+
 private:
     SettingScene() = default;
     void wireNodes();
@@ -129,6 +167,15 @@ private:
     void tapScreenMode(setting_choices::ScreenModeButton button);
     void setNotificationSound(int status);
     void openLanguageList();
+    void buildDownloadLists();
+    void openDownloadList();
+    void closeDownloadList();
+    void releaseDownloadLists();
+    // Row buttons and the status bar's cancel; false when the sender is neither.
+    bool downloadButtonTapped(engine::Ref* sender);
+    bool downloadDialogClosed(int dialogId, int result);
+    void refreshRow(DownloadEntity* row, bool recitation);
 
     NewWords* sampleLetters_ = nullptr;
+    bool lastJobReported_ = false;
 };

@@ -223,6 +223,8 @@ void ZRK_Downloader::removeTranslation(int id) const {
 
 void ZRK_Downloader::cancelDownload() {
     state = kIdle;
+    ++generation_;
+    flushStatusIfDue(true);
     if (delegate != nullptr) {
         delegate->downloadCanceled();
     }

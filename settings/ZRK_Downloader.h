@@ -1,13 +1,23 @@
 #pragma once
 
 #include "core/ZRK_DownloaderService.h"
+#include "settings/DownloadWire.h"
 
 #include "engine/base/Ref.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class NewAyat;
+struct DeploymentSettings;
+
+// One ayah of a file-list download.
+struct ReciterSurahAyyah {
+    int surah = 0;
+    int ayah = 0;
+};
 
 namespace engine {
 class Node;
@@ -50,14 +60,103 @@ public:
     void removeReciter(const char* folder) const;
     void removeTranslation(int translationId) const;
 
+    // Back to idle; a reply still out for the download is dropped when it comes.
     void cancelDownload() override;
 
     bool isDownloadingThisTranslation(int id) const { return state == kTranslation && translationId == id; }
     bool isDownloadingThisReciter(int index) const { return state == kRecitationRange && reciterIndex == index; }
 
+    // The transport: one file request at a time (the basmala may be out beside it) to the download
+    // API (sealed POST) or the per-file audio server (plain GET). Every start renews the per-day
+    // key; it answers true when it sent a first file request, false when refused (a download runs,
+    // or the reciter or translation is unknown) or when nothing was missing.
+    bool startDownloadReciter(int reciter, int fromSurahNumber, int fromAyahNumber, int toSurahNumber,
+                              int toAyahNumber);
+    // One surah, or the whole Quran for -1.
+    bool startDownloadReciter(int reciter, int surah);
+    bool startDownloadReciterByArray(int reciter, const std::vector<NewAyat*>& ayat);
+    bool startDownloadTranslation(int id);
+    static std::vector<ReciterSurahAyyah> createAyatToDownload(const std::vector<NewAyat*>& ayat);
+
+    // Lower-case hex MD5 of the client name, the local date as YYYYMMDD and the salt; the cipher
+    // uses its first 16 digits.
+    std::string getSecret() const;
+    // The parameters in order with the salt after the 1st, 3rd, 5th... one.
+    std::string createSignature(const std::vector<std::string>& params) const;
+    // "a=" + the sealed JSON + "&r=" + the sealed signature, both under `requestKey`.
+    std::string processParam(const std::string& json, const std::vector<std::string>& params) const;
+
+    // Walks to the next missing file of the running download; false past its end.
+    bool gotoNextAyyahReciter();
+    bool gotoNextSurahTranslation();
+    bool gotoNextFilesReciter();
+
+    // For a transfer run elsewhere: go on as after a written reply, or end with an error.
+    virtual void fileDownloadFailed(std::string path);
+    virtual void fileDownloadProgress(std::string path);
+    virtual void fileDownloadFinished(std::string path);
+
+    // The download API, the audio server and the salt and token; the first start reads them from
+    // the deployment settings unless they were given here.
+    void configure(const DeploymentSettings& settings);
+    // Tests drive the transfers; null goes back to the engine's.
+    void setWire(std::unique_ptr<DownloadWire> wire);
+
     int translationId = 0;
     int reciterIndex = 0;
+    bool continueWithFileList = true;
+    std::string signingSalt;
+    std::string apiBaseUrl;
+    std::string fileServerUrl;
+    std::string authorizationHeader;
+    std::string clientName = "SarvoniAudio";
+    std::string requestKey;
+    int fromSurah = 0;
+    int fromAyah = 0;
+    int toSurah = 0;
+    int toAyah = 0;
+    int currentSurah = 0;
+    // The ayah being fetched (recitation range), or the queue position (file list).
+    int currentAyah = 0;
+    bool wholeQuran = false;
+    std::string downloadStatusText;
+    std::vector<ReciterSurahAyyah> fileQueue;
+    std::string pathSeparator = "/";
 
 private:
+    // What a reply must match to be taken: the download it belongs to and the file it fills.
+    struct Ticket {
+        uint64_t generation = 0;
+        std::string target;
+    };
+
     ZRK_Downloader() = default;
+    void ensureConfigured();
+    DownloadWire& wire();
+    bool refusal(const char*& why) const;
+    bool refuseStart(const char* why);
+    void beginDownload();
+    bool sendAfterWalk(bool found);
+    void downloadingBismillah();
+    void downloadingReciter();
+    void downloadingTranslation();
+    void downloadingReciterFiles();
+    void postFile(const std::string& json, const std::vector<std::string>& params, const std::string& target,
+                  bool basmala);
+    void downloadCallback(const Ticket& ticket, const WireReply& reply);
+    void downloadingBismillahCallback(const Ticket& ticket, const WireReply& reply);
+    void continueAfterWrite();
+    void finishDownload(bool fromTransferHook);
+    void failDownload(const std::string& message);
+    void showStatus(const std::string& text);
+    void flushStatusIfDue(bool force);
+    std::string reciterFolderPath() const;
+    std::string translationFolderPath() const;
+
+    std::unique_ptr<DownloadWire> wire_;
+    bool configured_ = false;
+    uint64_t generation_ = 0;
+    bool statusUnflushed_ = false;
+    int64_t lastStatusFlushMillis_ = 0;
+    bool statusFlushedOnce_ = false;
 };

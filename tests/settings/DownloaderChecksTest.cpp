@@ -2,6 +2,7 @@
 #include "qurandata/LineFiles.h"
 #include "qurandata/QuranTables.h"
 #include "qurandata/TextModel.h"
+#include "settings/ExternalFolder.h"
 #include "settings/ZRK_Downloader.h"
 
 #include "engine/base/Log.h"
@@ -27,18 +28,6 @@ class DownloaderChecksTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::FileUtils::getInstance().setResourceRoot(resources.path().string());
-        setRoot(external.path().string() + "/");
-        // Counts the way the desktop host does: the folder's regular files.
-        environment.host.answerWith(host_classes::kEngineHelper, "getFileCountInFolderJNI", host_classes::kStringToInt,
-                                    [](const std::vector<engine::HostValue>& arguments) {
-                                        int32_t count = 0;
-                                        std::error_code error;
-                                        const auto& folder = std::get<std::string>(arguments.at(0));
-                                        for (std::filesystem::directory_iterator entry(folder, error), end;
-                                             !error && entry != end; entry.increment(error))
-                                            count += entry->is_regular_file() ? 1 : 0;
-                                        return engine::HostValue{count};
-                                    });
         downloader()->state = ZRK_DownloaderService::kIdle;
         downloader()->delegate = nullptr;
     }
@@ -50,13 +39,8 @@ protected:
 
     static ZRK_Downloader* downloader() { return ZRK_Downloader::getInstance(); }
 
-    void setRoot(const std::string& root) {
-        environment.host.answer(host_classes::kHostActivity, "getWriteablePathExternal", host_classes::kReturnsString,
-                                root);
-    }
-    std::string reciterFolder(int reciter) const {
-        return QuranTables::shared().reciterList.at(static_cast<size_t>(reciter))->folder;
-    }
+    void setRoot(const std::string& root) { store.setRoot(root); }
+    static std::string reciterFolder(int reciter) { return ExternalFolder::reciterFolder(reciter); }
     // Every file below the external folder, relative to it.
     std::vector<std::string> externalFiles() const {
         std::vector<std::string> files;
@@ -68,17 +52,9 @@ protected:
     }
 
     void writeTranslationSurahs(int id, int firstSurah, int lastSurah) const {
-        for (int surah = firstSurah; surah <= lastSurah; ++surah) {
-            external.write("Sarvoni/trans/" + std::to_string(id) + "/" + linefiles::surahFileNumber(surah) + ".dat",
-                           "line\n");
-        }
+        store.writeTranslationSurahs(id, firstSurah, lastSurah);
     }
-    void writeRecitation(int reciter, int surah, int ayah) const {
-        const std::string folder = reciterFolder(reciter);
-        char name[16];
-        std::snprintf(name, sizeof name, "%03d%03d.mp3", surah, ayah);
-        external.write("Sarvoni/reciter/" + folder + "/" + name, "mp3");
-    }
+    void writeRecitation(int reciter, int surah, int ayah) const { store.writeRecitation(reciter, surah, ayah); }
     void addAyah(int surah, int number) {
         auto* ayah = new NewAyat();
         ayah->surah = surah;
@@ -88,7 +64,8 @@ protected:
 
     CoreTestEnvironment environment;
     TempFolder resources;
-    TempFolder external;
+    ExternalFolder store{environment};
+    const TempFolder& external = store.folder;
     std::vector<NewAyat*> ayat;
 };
 

@@ -109,7 +109,7 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
     EXPECT_EQ(settings.contentBaseUrl, settings.apiBaseUrl);
     for (const std::string* address : {&settings.downloadApiBaseUrl, &settings.downloadFileBaseUrl, &settings.storeUrl,
                                        &settings.webPageUrl, &settings.partnerShopUrl, &settings.helpUrl}) {
-        EXPECT_EQ(address->rfind(settings.apiBaseUrl + "/", 0), 0u) << *address;
+        EXPECT_TRUE(*address == settings.apiBaseUrl || address->rfind(settings.apiBaseUrl + "/", 0) == 0) << *address;
     }
 
     httplib::Client client(settings.apiBaseUrl);
@@ -120,10 +120,20 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
     };
     namespace paths = standin::content_paths;
     const Route routes[] = {
-        {"/api/sarvonitheme", 200, false}, {paths::kPictureList, 200, false},     {paths::kObject, 200, false},
-        {paths::kTruncated, 200, false},   {paths::kMissing, 404, false},         {paths::kEmpty, 200, true},
-        {paths::kSlow, 200, false},        {"/pictures/theme_5.png", 200, false}, {"/pictures/theme_6.jpg", 200, false},
-        {"/ads/impression", 204, true},    {"/ads/reply/two", 200, false},        {"/ads/icon-1.png", 200, false},
+        {"/api/sarvonitheme", 200, false},
+        {paths::kPictureList, 200, false},
+        {paths::kObject, 200, false},
+        {paths::kTruncated, 200, false},
+        {paths::kMissing, 404, false},
+        {paths::kEmpty, 200, true},
+        {paths::kSlow, 200, false},
+        {"/pictures/theme_5.png", 200, false},
+        {"/pictures/theme_6.jpg", 200, false},
+        {"/ads/impression", 204, true},
+        {"/ads/reply/two", 200, false},
+        {"/ads/icon-1.png", 200, false},
+        {"/sarvoniV3/folder/002255.mp3", 200, false},
+        {"/sarvoniV3/folder/notes.txt", 404, false},
     };
     for (const Route& route : routes) {
         const auto reply = client.Get(route.path);
@@ -139,6 +149,12 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
         ASSERT_TRUE(reply) << path;
         EXPECT_EQ(reply->status, 400) << path;
     }
+    // So is the download API: a form that is not sealed with today's key is refused.
+    const auto download = client.Post(
+        "/download", {{"User-Agent", "SarvoniAudio"}, {"Authorization", "Bearer standInDownloadToken000000000000"}},
+        "a=AAAA&r=AAAA", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->status, 403);
 
     // The ministry's prayer times for a key of the ministry file (Banda Aceh, UTC+7): this month, every
     // day, until the switch asks for another answer.

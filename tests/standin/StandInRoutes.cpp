@@ -9,6 +9,7 @@ void addAllRoutes(Site& site) {
     addPrayerTimeRoutes(site);
     addRecitationRoutes(site);
     addShareBackgroundRoutes(site);
+    addDownloadRoutes(site);
 }
 
 }  // namespace standin

@@ -43,6 +43,25 @@ inline constexpr const char* kPicture = "backdrop_1.jpg";
 inline constexpr const char* kMissingPicture = "backdrop_gone.jpg";
 }  // namespace share_background_paths
 
+// The recitation and translation download API: POST kPath opens the sealed body with the per-day
+// key (a client on another day gets 403), checks the headers and the signature and answers the
+// file's bytes (short MP3s, made-up translation lines); four more paths answer the same checked
+// requests with a 500, an empty 200, a cut-off body and a slow reply. GET kFilePrefix + folder +
+// "/" + SSSAAA ".mp3" serves the same MP3s (DownloadRoutes.cpp).
+void addDownloadRoutes(Site& site);
+
+namespace download_api {
+inline constexpr const char* kPath = "/download";
+inline constexpr const char* kServerError = "/download/error";
+inline constexpr const char* kEmpty = "/download/empty";
+inline constexpr const char* kTruncated = "/download/truncated";
+inline constexpr const char* kSlow = "/download/slow";
+inline constexpr const char* kFilePrefix = "/sarvoniV3/";
+// Made-up values; no real deployment uses them.
+inline constexpr const char* kToken = "standInDownloadToken000000000000";
+inline constexpr const char* kSalt = "standInDownloadSalt0000000000000";
+}  // namespace download_api
+
 // Paths of the content routes beside the theme list.
 namespace content_paths {
 inline constexpr const char* kPictureList = "/api/standin/pictures";

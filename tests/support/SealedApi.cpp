@@ -175,9 +175,7 @@ struct SealedApiEndpoint::State {
     }
 };
 
-namespace {
-
-std::optional<std::string> formField(const std::string& body, const std::string& name) {
+std::optional<std::string> sealed::formField(const std::string& body, const std::string& name) {
     size_t start = 0;
     while (start <= body.size()) {
         size_t end = body.find('&', start);
@@ -192,8 +190,6 @@ std::optional<std::string> formField(const std::string& body, const std::string&
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::string> SealedApiEndpoint::expectedSignature(const std::string& json, const std::string& secret) {
     rapidjson::Document document;
@@ -242,8 +238,8 @@ SealedApiEndpoint::SealedApiEndpoint(StandInServer& server, const std::string& p
         OpenedRequest opened;
         opened.userAgent = request.header("User-Agent");
         opened.authorization = request.header("Authorization");
-        const auto sealedJson = formField(request.body, "a");
-        const auto sealedSignature = formField(request.body, "r");
+        const auto sealedJson = sealed::formField(request.body, "a");
+        const auto sealedSignature = sealed::formField(request.body, "r");
         if (!sealedJson || !sealedSignature) {
             return state->reject(400, "form fields a and r expected");
         }

@@ -20,6 +20,8 @@ std::string sealToBase64(const std::string& text, const std::string& keyText);
 std::optional<std::string> openBase64(const std::string& base64, const std::string& keyText);
 // Decodes %XX and "+" of a form field.
 std::string formDecode(const std::string& field);
+// The decoded value of a field of a form body, nullopt when it is absent.
+std::optional<std::string> formField(const std::string& body, const std::string& name);
 
 }  // namespace sealed
 

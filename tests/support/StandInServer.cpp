@@ -39,6 +39,7 @@ struct StandInServer::State {
     std::condition_variable stopped;
     bool stopping = false;
     std::map<std::pair<std::string, std::string>, ReplyMaker> routes;
+    std::map<std::pair<std::string, std::string>, ReplyMaker> prefixRoutes;
     std::vector<RecordedRequest> recorded;
     int inFlight = 0;
     int peakInFlight = 0;
@@ -85,6 +86,13 @@ void StandInServer::State::answer(const httplib::Request& request, httplib::Resp
         recorded.push_back(record);
         if (auto found = routes.find({request.method, request.path}); found != routes.end()) {
             maker = found->second;
+        } else {
+            // The longest prefix wins: the last one in order that the path starts with.
+            for (const auto& [route, prefixMaker] : prefixRoutes) {
+                if (route.first == request.method && request.path.rfind(route.second, 0) == 0) {
+                    maker = prefixMaker;
+                }
+            }
         }
         peakInFlight = std::max(peakInFlight, ++inFlight);
     }
@@ -221,6 +229,11 @@ void StandInServer::stop() {
 
 void StandInServer::reply(const std::string& method, const std::string& path, CannedReply canned) {
     handle(method, path, [canned](const RecordedRequest&) { return canned; });
+}
+
+void StandInServer::handlePrefix(const std::string& method, const std::string& prefix, ReplyMaker maker) {
+    std::lock_guard lock(state_->mutex);
+    state_->prefixRoutes[{method, prefix}] = std::move(maker);
 }
 
 void StandInServer::handle(const std::string& method, const std::string& path, ReplyMaker maker) {

@@ -51,8 +51,8 @@ struct CannedReply {
 
 using ReplyMaker = std::function<CannedReply(const RecordedRequest&)>;
 
-// A web server on 127.0.0.1 at a free port, for tests. Routes are exact (method, path) pairs and may
-// be added while it runs; other requests get 404. Every request is recorded before it is answered.
+// A web server on 127.0.0.1 at a free port, for tests. Routes are exact (method, path) pairs or path
+// prefixes and may be added while it runs; other requests get 404. Every request is recorded before it is answered.
 // Waits (delays, pauses) end early when the server stops, so a test never waits for them at exit.
 class StandInServer {
 public:
@@ -65,6 +65,8 @@ public:
 
     void reply(const std::string& method, const std::string& path, CannedReply reply);
     void handle(const std::string& method, const std::string& path, ReplyMaker maker);
+    // Every path under `prefix` that has no exact route (a folder of files).
+    void handlePrefix(const std::string& method, const std::string& prefix, ReplyMaker maker);
 
     int port() const;
     // Scheme, loopback address and port followed by `path`.
