@@ -42,7 +42,12 @@ void toast(engine::Node* layer, float seconds, const std::string& message) {
 void SettingScene::buildDownloadLists() {
     downloader()->delegate = this;
     downloadList = ZRK_ListView::create();
-    downloadList->setClippingRegion(engine::Rect(0, 0, 520, 695));
+    // Centred under the panel's header, the status bar in the space below; on a tall screen the
+    // list grows down by what the screen has over the design height.
+    GlobalVariables* state = GlobalVariables::getInstance();
+    const float extra = state->isTallScreen ? state->adjustedSize.height - state->designSize.height : 0;
+    downloadList->setClippingRegion(engine::Rect(0, 0, 520, 695 + extra));
+    downloadList->setPosition(47, 237 - extra);
     downloadList->setDataSource(this);
     downloadList->setDelegate(nullptr);
     if (engine::Node* panel = engine::seekNodeByPath(rootNode, "Panel_pelafal/Panel_setting/Panel_59")) {
