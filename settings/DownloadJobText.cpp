@@ -1,6 +1,7 @@
 #include "settings/DownloadJobText.h"
 
 #include "core/JsonText.h"
+#include "reading/DownloadTask2.h"
 
 #include "engine/base/Log.h"
 
@@ -15,29 +16,33 @@ bool optionalInt(const rapidjson::Value& object, const char* name, int& out) {
 
 }  // namespace
 
-std::optional<DownloadJobFields> readHostDownloadJob(const std::string& text) {
+DownloadTask2* download_job::createFromJson(const std::string& text) {
     if (text.size() < 5) {
-        return std::nullopt;
+        return nullptr;
     }
     engine::log(" ===== AUDIO TASK From Json %s", text.c_str());
     rapidjson::Document document;
     if (!json_read::parseObject(text, document)) {
         engine::log(" ===== AUDIO TASK From Json: not a JSON object");
-        return std::nullopt;
+        return nullptr;
     }
-    DownloadJobFields job;
     int mode = 0;
-    if (!json_read::intMember(document, "taskMode", mode) ||
-        !json_read::intMember(document, "reciterIndex", job.reciterIndex)) {
-        return std::nullopt;
+    int index = 0;
+    if (!json_read::intMember(document, "taskMode", mode) || !json_read::intMember(document, "reciterIndex", index)) {
+        return nullptr;
     }
-    job.taskMode = mode;
-    if (mode == kTranslationJob) {
-        return job;
+    int range[4] = {0, 0, 0, 0};
+    if (mode != kTranslationJob &&
+        (!optionalInt(document, "surahAsal", range[0]) || !optionalInt(document, "ayyahAsal", range[1]) ||
+         !optionalInt(document, "surahAkhir", range[2]) || !optionalInt(document, "ayyahAkhir", range[3]))) {
+        return nullptr;
     }
-    if (!optionalInt(document, "surahAsal", job.surahAsal) || !optionalInt(document, "ayyahAsal", job.ayyahAsal) ||
-        !optionalInt(document, "surahAkhir", job.surahAkhir) || !optionalInt(document, "ayyahAkhir", job.ayyahAkhir)) {
-        return std::nullopt;
-    }
-    return job;
+    auto* job = new DownloadTask2();
+    job->taskMode = mode;
+    job->reciterIndex = index;
+    job->surahAsal = range[0];
+    job->ayyahAsal = range[1];
+    job->surahAkhir = range[2];
+    job->ayyahAkhir = range[3];
+    return engine::autoreleased(job);
 }

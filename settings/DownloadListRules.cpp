@@ -1,6 +1,6 @@
 #include "settings/DownloadListRules.h"
 
-#include "core/JsonText.h"
+#include "reading/DownloadTask2.h"
 #include "settings/DownloadEntity.h"
 
 namespace download_list {
@@ -12,25 +12,20 @@ std::string statusText(int count, bool recitation, const std::string& fromWord, 
 
 bool isComplete(int count, bool recitation) { return count == (recitation ? kAyahFiles : kSurahFiles); }
 
-DownloadJobFields wholeQuranJob(bool recitation, int index) {
-    return {1, 1, 114, 6, recitation ? kRecitationJob : kTranslationJob, index};
+DownloadTask2* wholeQuranJob(bool recitation, int index) {
+    auto* job = new DownloadTask2();
+    job->surahAsal = 1;
+    job->ayyahAsal = 1;
+    job->surahAkhir = 114;
+    job->ayyahAkhir = 6;
+    job->taskMode = recitation ? kRecitationJob : kTranslationJob;
+    job->reciterIndex = index;
+    return engine::autoreleased(job);
 }
 
-std::string jobText(const DownloadJobFields& job) {
-    return JsonObjectText()
-        .addInt("surahAsal", job.surahAsal)
-        .addInt("ayyahAsal", job.ayyahAsal)
-        .addInt("surahAkhir", job.surahAkhir)
-        .addInt("ayyahAkhir", job.ayyahAkhir)
-        .addInt("taskMode", job.taskMode)
-        .addInt("reciterIndex", job.reciterIndex)
-        .str();
-}
-
-void markRunningJob(const std::optional<DownloadJobFields>& job, bool recitationShown,
-                    const std::vector<DownloadEntity*>& reciters, const std::vector<DownloadEntity*>& translations,
-                    const std::vector<int>& translationIds) {
-    if (!job) {
+void markRunningJob(const DownloadTask2* job, bool recitationShown, const std::vector<DownloadEntity*>& reciters,
+                    const std::vector<DownloadEntity*>& translations, const std::vector<int>& translationIds) {
+    if (job == nullptr) {
         for (DownloadEntity* row : recitationShown ? reciters : translations) {
             row->isDownloading = false;
         }

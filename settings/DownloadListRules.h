@@ -1,12 +1,10 @@
 #pragma once
 
-#include "settings/DownloadJobText.h"
-
-#include <optional>
 #include <string>
 #include <vector>
 
 class DownloadEntity;
+class DownloadTask2;
 
 // The download managers' rules that need no screen: count lines, the job sent to the host, which
 // rows the host's running job marks, and when the count poll ends.
@@ -21,17 +19,15 @@ constexpr int kTranslationJob = 3;
 std::string statusText(int count, bool recitation, const std::string& fromWord, const std::string& unitWord);
 bool isComplete(int count, bool recitation);
 
-// The whole-Quran job of a row: recitations by the reciter's index, translations by their id.
-DownloadJobFields wholeQuranJob(bool recitation, int index);
-// The job as the host reads it: {"surahAsal": 1,"ayyahAsal": 1,...,"reciterIndex": R}.
-std::string jobText(const DownloadJobFields& job);
+// The whole-Quran job of a row (1:1 to 114:6): recitations by the reciter's index, translations by
+// their id. Autoreleased.
+DownloadTask2* wholeQuranJob(bool recitation, int index);
 
 // Marks the rows of the running job. A recitation job (mode 0..2) marks recitation rows only when
 // `recitationShown`; a translation job (mode 3) marks translation rows by id (`translationIds`
 // runs beside `translations`). Without a job the shown list's marks are cleared.
-void markRunningJob(const std::optional<DownloadJobFields>& job, bool recitationShown,
-                    const std::vector<DownloadEntity*>& reciters, const std::vector<DownloadEntity*>& translations,
-                    const std::vector<int>& translationIds);
+void markRunningJob(const DownloadTask2* job, bool recitationShown, const std::vector<DownloadEntity*>& reciters,
+                    const std::vector<DownloadEntity*>& translations, const std::vector<int>& translationIds);
 
 // When the count poll runs: every 1.5 s (strictly more) while a download started from a row is
 // followed. It ends once the host has reported the job and then reports none or says it is no

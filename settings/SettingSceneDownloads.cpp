@@ -2,6 +2,7 @@
 #include "core/HostClasses.h"
 #include "core/i18n.h"
 #include "qurandata/QuranTables.h"
+#include "reading/DownloadTask2.h"
 #include "settings/DownloadEntity.h"
 #include "settings/DownloadItem.h"
 #include "settings/DownloadJobText.h"
@@ -131,19 +132,19 @@ ZRK_ListViewItem* SettingScene::itemForIndex(ZRK_ListView* list, unsigned index)
 
 void SettingScene::doDownload(DownloadEntity* entity) {
     const int index = isRecitationList ? entity->id : translationOf(entity)->id;
-    const std::string job = download_list::jobText(download_list::wholeQuranJob(isRecitationList, index));
+    const std::string job = download_list::wholeQuranJob(isRecitationList, index)->getStringJson();
     engine::log(" === SENDING DOWNLOAD %s", job.c_str());
     engine::callStaticVoid(host_classes::kHostActivity, "startDownload", host_classes::kTakesString, job);
 }
 
 void SettingScene::updateDownloadingStatus(bool recitation) {
-    std::optional<DownloadJobFields> job;
+    DownloadTask2* job = nullptr;
     if (engine::HostBridge::getInstance().hasStaticMethod(host_classes::kHostActivity, "getDownloadTask",
                                                           host_classes::kReturnsString)) {
         const std::string running =
             engine::callStaticString(host_classes::kHostActivity, "getDownloadTask", host_classes::kReturnsString);
         engine::log("===== updateDownloadingStatus %s", running.c_str());
-        job = readHostDownloadJob(running);
+        job = download_job::createFromJson(running);
         std::vector<int> ids;
         for (const DownloadEntity* row : translationEntities) {
             ids.push_back(translationOf(row)->id);
@@ -158,7 +159,7 @@ void SettingScene::updateDownloadingStatus(bool recitation) {
         }
     }
     statusRefreshed = true;
-    lastJobReported_ = job.has_value();
+    lastJobReported_ = job != nullptr;
     engine::log("== FINISH updateDownloadingStatus =====");
 }
 

@@ -1,7 +1,10 @@
 #include "settings/DownloadListRules.h"
 
+#include "reading/DownloadTask2.h"
 #include "settings/DownloadEntity.h"
 #include "settings/DownloadJobText.h"
+
+#include "engine/base/Ref.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +14,26 @@
 
 namespace {
 
+// A job's six numbers in field order.
+struct Job {
+    int surahAsal, ayyahAsal, surahAkhir, ayyahAkhir, taskMode, reciterIndex;
+};
+
+DownloadTask2* task(const Job& job) {
+    auto* made = new DownloadTask2();
+    made->surahAsal = job.surahAsal;
+    made->ayyahAsal = job.ayyahAsal;
+    made->surahAkhir = job.surahAkhir;
+    made->ayyahAkhir = job.ayyahAkhir;
+    made->taskMode = job.taskMode;
+    made->reciterIndex = job.reciterIndex;
+    return engine::autoreleased(made);
+}
+
 TEST(DownloadListRulesTest, HostJobTexts) {
     struct Case {
         const char* text;
-        std::optional<DownloadJobFields> job;
+        std::optional<Job> job;
     };
     const Case cases[] = {
         {"", std::nullopt},
@@ -27,23 +46,23 @@ TEST(DownloadListRulesTest, HostJobTexts) {
         {"{\"taskMode\": 0.5,\"reciterIndex\": 4}", std::nullopt},
         {"{\"taskMode\": 0,\"reciterIndex\": 4.0}", std::nullopt},
         {"{\"taskMode\": 0,\"reciterIndex\": 4,\"surahAsal\": \"2\"}", std::nullopt},
-        {"{\"taskMode\": 0,\"reciterIndex\": 4}", DownloadJobFields{0, 0, 0, 0, 0, 4}},
+        {"{\"taskMode\": 0,\"reciterIndex\": 4}", Job{0, 0, 0, 0, 0, 4}},
         {"{\"surahAsal\": 1,\"ayyahAsal\": 1,\"surahAkhir\": 114,\"ayyahAkhir\": 6,\"taskMode\": 0,\"reciterIndex\": "
          "7}",
-         DownloadJobFields{1, 1, 114, 6, 0, 7}},
+         Job{1, 1, 114, 6, 0, 7}},
         {"{\"surahAsal\": 2,\"ayyahAsal\": 255,\"surahAkhir\": 3,\"ayyahAkhir\": 1,\"taskMode\": 2,\"reciterIndex\": "
          "1}",
-         DownloadJobFields{2, 255, 3, 1, 2, 1}},
+         Job{2, 255, 3, 1, 2, 1}},
         // A translation job's range is not read, not even to refuse a wrong type.
         {"{\"surahAsal\": 1,\"ayyahAsal\": \"x\",\"surahAkhir\": 114,\"ayyahAkhir\": 6,\"taskMode\": "
          "3,\"reciterIndex\": "
          "40}",
-         DownloadJobFields{0, 0, 0, 0, 3, 40}},
+         Job{0, 0, 0, 0, 3, 40}},
         {"{\"TaskMode\": 0,\"reciterIndex\": 4}", std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<DownloadJobFields> job = readHostDownloadJob(c.text);
-        ASSERT_EQ(job.has_value(), c.job.has_value()) << c.text;
+        const DownloadTask2* job = download_job::createFromJson(c.text);
+        ASSERT_EQ(job != nullptr, c.job.has_value()) << c.text;
         if (job) {
             EXPECT_EQ(job->surahAsal, c.job->surahAsal) << c.text;
             EXPECT_EQ(job->ayyahAsal, c.job->ayyahAsal) << c.text;
@@ -57,11 +76,11 @@ TEST(DownloadListRulesTest, HostJobTexts) {
 
 TEST(DownloadListRulesTest, JobSentForARow) {
     EXPECT_EQ(
-        download_list::jobText(download_list::wholeQuranJob(true, 5)),
+        download_list::wholeQuranJob(true, 5)->getStringJson(),
         "{\"surahAsal\": 1,\"ayyahAsal\": 1,\"surahAkhir\": 114,\"ayyahAkhir\": 6,\"taskMode\": 0,\"reciterIndex\": "
         "5}");
     EXPECT_EQ(
-        download_list::jobText(download_list::wholeQuranJob(false, 40)),
+        download_list::wholeQuranJob(false, 40)->getStringJson(),
         "{\"surahAsal\": 1,\"ayyahAsal\": 1,\"surahAkhir\": 114,\"ayyahAkhir\": 6,\"taskMode\": 3,\"reciterIndex\": "
         "40}");
 }
@@ -111,29 +130,29 @@ TEST_F(MarkingTest, RunningJobMarksItsRow) {
     using Marks = std::vector<bool>;
     struct Case {
         const char* what;
-        std::optional<DownloadJobFields> job;
+        std::optional<Job> job;
         bool recitationShown;
         Marks reciterMarks;
         Marks translationMarks;
     };
     const Marks all{true, true, true};
     const Case cases[] = {
-        {"recitation job, recitations shown", DownloadJobFields{1, 1, 114, 6, 0, 1}, true, {false, true, false}, all},
-        {"mode 2 counts as recitation", DownloadJobFields{1, 1, 2, 7, 2, 2}, true, {false, false, true}, all},
-        {"recitation job, translations shown: nothing changes", DownloadJobFields{1, 1, 114, 6, 0, 1}, false, all, all},
-        {"translation job by id", DownloadJobFields{0, 0, 0, 0, 3, 40}, false, all, {false, true, false}},
+        {"recitation job, recitations shown", Job{1, 1, 114, 6, 0, 1}, true, {false, true, false}, all},
+        {"mode 2 counts as recitation", Job{1, 1, 2, 7, 2, 2}, true, {false, false, true}, all},
+        {"recitation job, translations shown: nothing changes", Job{1, 1, 114, 6, 0, 1}, false, all, all},
+        {"translation job by id", Job{0, 0, 0, 0, 3, 40}, false, all, {false, true, false}},
         {"translation job while recitations show: reciter marks kept",
-         DownloadJobFields{0, 0, 0, 0, 3, 103},
+         Job{0, 0, 0, 0, 3, 103},
          true,
          all,
          {false, false, true}},
-        {"mode 4: no flag changes", DownloadJobFields{0, 0, 0, 0, 4, 1}, true, all, all},
+        {"mode 4: no flag changes", Job{0, 0, 0, 0, 4, 1}, true, all, all},
         {"no job clears the shown recitations", std::nullopt, true, {false, false, false}, all},
         {"no job clears the shown translations", std::nullopt, false, all, {false, false, false}},
     };
     for (const Case& c : cases) {
         setAll(true);
-        download_list::markRunningJob(c.job, c.recitationShown, reciters, translations, ids);
+        download_list::markRunningJob(c.job ? task(*c.job) : nullptr, c.recitationShown, reciters, translations, ids);
         EXPECT_EQ(marks(reciters), c.reciterMarks) << c.what;
         EXPECT_EQ(marks(translations), c.translationMarks) << c.what;
     }
