@@ -164,6 +164,31 @@ std::vector<JobFile> missingRecitationFiles(const RecitationSource& source, int 
     return files;
 }
 
+std::vector<JobFile> missingTranslationFiles(const RecitationSource& source, int translationId, std::string& problem) {
+    if (translationId < 1) {
+        problem = "unknown translation " + std::to_string(translationId);
+        return {};
+    }
+    if (source.storeRoot.empty() || source.contentBaseUrl.empty()) {
+        problem = "no content address or store folder";
+        return {};
+    }
+    std::string root = source.storeRoot;
+    if (root.back() != '/') root += '/';
+    const std::string id = std::to_string(translationId);
+    std::vector<JobFile> files;
+    for (int surah = 1; surah <= 114; ++surah) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.dat", surah);
+        const std::string path = root + "Sarvoni/trans/" + id + "/" + name;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) {
+            files.push_back({joined(source.contentBaseUrl, "translations/" + id + "/" + name), path, name});
+        }
+    }
+    return files;
+}
+
 }  // namespace host
 
 // The desktop host's side of download jobs.
@@ -205,14 +230,13 @@ std::vector<JobFile> DesktopHost::jobFiles(const std::string& jobText, int& kind
     intMember(job, "surahAkhir", toSurah);
     intMember(job, "ayyahAkhir", toAyah);
     intMember(job, "reciterIndex", index);
-    if (taskMode == kTranslationJob) {
-        kind = 2;
-        problem = "translation downloads are not served by this host";
-        return {};
-    }
-    kind = 1;
     const RecitationSource source{options_.contentBaseUrl, options_.dataFolder + "external/", options_.reciterFolder,
                                   options_.ayahCount};
+    if (taskMode == kTranslationJob) {
+        kind = 2;
+        return missingTranslationFiles(source, index, problem);
+    }
+    kind = 1;
     return missingRecitationFiles(source, index, fromSurah, fromAyah, toSurah, toAyah, problem);
 }
 
@@ -268,6 +292,12 @@ void DesktopHost::installDownloads() {
                    });
     registerMethod("HostActivity", "getDownloadTask", "()Ljava/lang/String;",
                    [this](const std::vector<engine::HostValue>&) { return engine::HostValue{jobs_.jobText()}; });
+    // A phone's host repairs the reciter's files; the desktop only notes the request.
+    registerMethod("HostActivity", "checkAudio", "(I)V", [](const std::vector<engine::HostValue>& arguments) {
+        const auto* reciter = arguments.empty() ? nullptr : std::get_if<int32_t>(&arguments[0]);
+        engine::log("DesktopHost: checkAudio %d", reciter != nullptr ? *reciter : -1);
+        return engine::HostValue{};
+    });
 }
 
 }  // namespace host

@@ -79,6 +79,11 @@ std::string recitationFileName(int surah, int ayah);
 // The files of a recitation range that are not on the device yet, the reciter's basmala (001001)
 // first when it is missing. An unknown reciter, a range outside the Quran or one that ends before it
 // starts gives nothing and `problem` says why.
+// The surah files of a translation that are not on the device yet (Sarvoni/trans/<id>/<SSS>.dat),
+// from the content server under "translations/<id>/". An id below 1 gives nothing and `problem`
+// says why.
+std::vector<JobFile> missingTranslationFiles(const RecitationSource& source, int translationId, std::string& problem);
+
 std::vector<JobFile> missingRecitationFiles(const RecitationSource& source, int reciterIndex, int fromSurah,
                                             int fromAyah, int toSurah, int toAyah, std::string& problem);
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -198,6 +199,7 @@ TEST_F(DesktopDownloadsTest, RefusesJobsItCannotServe) {
         {"a range that ends before it starts", job(2, 5, 2, 4), "failed range outside the Quran"},
         {"surah 0", job(0, 1, 1, 1), "failed range outside the Quran"},
         {"an unknown reciter", job(1, 1, 1, 7, 0, 3), "failed unknown reciter 3"},
+        {"translation 0", job(1, 1, 114, 6, 3, 0), "failed unknown translation 0"},
     };
     for (const Case& c : cases) {
         told.clear();
@@ -208,6 +210,31 @@ TEST_F(DesktopDownloadsTest, RefusesJobsItCannotServe) {
     testsupport::pumpFor(50ms);
     EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(exported.empty());
+}
+
+TEST_F(DesktopDownloadsTest, TranslationJobFetchesTheMissingSurahFiles) {
+    server.handlePrefix("GET", "/translations/40/", [](const testsupport::RecordedRequest& request) {
+        return testsupport::CannedReply::with(200, "line of " + request.path + "\n");
+    });
+    const std::string translationFolder = folder.path().string() + "/external/Sarvoni/trans/40/";
+    std::filesystem::create_directories(translationFolder);
+    for (int surah = 1; surah <= 110; ++surah) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.dat", surah);
+        std::ofstream(translationFolder + name) << "kept\n";
+    }
+    const std::string text = job(1, 1, 114, 6, 3, 40);
+    engine::callStaticVoid("HostActivity", "startDownload", "(Ljava/lang/String;)V", text);
+    EXPECT_EQ(engine::callStaticString("HostActivity", "getDownloadTask", "()Ljava/lang/String;"), text);
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return ended() && !exported.empty(); }, kNetworkWait));
+    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"/translations/40/111.dat", "/translations/40/112.dat",
+                                                          "/translations/40/113.dat", "/translations/40/114.dat"}));
+    EXPECT_EQ(told.front(), "started 2");
+    EXPECT_EQ(told.back(), "finished 2");
+    EXPECT_EQ(engine::FileUtils::getInstance().readString(translationFolder + "114.dat").value_or(""),
+              "line of /translations/40/114.dat\n");
+    EXPECT_EQ(engine::FileUtils::getInstance().readString(translationFolder + "001.dat").value_or(""), "kept\n");
+    EXPECT_FALSE(engine::PreferenceStore::getInstance().getBool("IsDownloading", true));
 }
 
 TEST_F(DesktopDownloadsTest, ASecondJobWhileOneRunsIsDropped) {

@@ -157,6 +157,22 @@ void addDownloadRoutes(Site& site) {
         reply.contentType = "audio/mpeg";
         return reply;
     });
+    // GET /translations/<id>/<SSS>.dat, for the desktop host's translation jobs.
+    site.server().handlePrefix("GET", download_api::kTranslationPrefix, [](const RecordedRequest& request) {
+        const std::string rest = request.path.substr(std::string(download_api::kTranslationPrefix).size());
+        const size_t slash = rest.find('/');
+        const std::string id = slash == std::string::npos ? "" : rest.substr(0, slash);
+        const std::string name = slash == std::string::npos ? "" : rest.substr(slash + 1);
+        if (id.empty() || id.size() > 4 || !isDigits(id, id.size()) || name.size() != 7 ||
+            name.compare(3, 4, ".dat") != 0 || !isDigits(name.substr(0, 3), 3)) {
+            return CannedReply::with(404, "no such file");
+        }
+        const int surah = std::stoi(name.substr(0, 3));
+        if (surah < 1 || surah > 114) {
+            return CannedReply::with(404, "no such surah");
+        }
+        return CannedReply::with(200, translationSurah(std::stoi(id), surah));
+    });
 }
 
 }  // namespace standin

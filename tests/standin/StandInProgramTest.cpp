@@ -134,6 +134,7 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
         {"/ads/icon-1.png", 200, false},
         {"/sarvoniV3/folder/002255.mp3", 200, false},
         {"/sarvoniV3/folder/notes.txt", 404, false},
+        {"/translations/40/114.dat", 200, false},
     };
     for (const Route& route : routes) {
         const auto reply = client.Get(route.path);

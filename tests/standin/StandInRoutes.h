@@ -47,7 +47,8 @@ inline constexpr const char* kMissingPicture = "backdrop_gone.jpg";
 // key (a client on another day gets 403), checks the headers and the signature and answers the
 // file's bytes (short MP3s, made-up translation lines); four more paths answer the same checked
 // requests with a 500, an empty 200, a cut-off body and a slow reply. GET kFilePrefix + folder +
-// "/" + SSSAAA ".mp3" serves the same MP3s (DownloadRoutes.cpp).
+// "/" + SSSAAA ".mp3" serves the same MP3s, and GET kTranslationPrefix + id + "/" + SSS ".dat" the
+// made-up translation surahs, for the desktop host's jobs (DownloadRoutes.cpp).
 void addDownloadRoutes(Site& site);
 
 namespace download_api {
@@ -57,6 +58,7 @@ inline constexpr const char* kEmpty = "/download/empty";
 inline constexpr const char* kTruncated = "/download/truncated";
 inline constexpr const char* kSlow = "/download/slow";
 inline constexpr const char* kFilePrefix = "/sarvoniV3/";
+inline constexpr const char* kTranslationPrefix = "/translations/";
 // Made-up values; no real deployment uses them.
 inline constexpr const char* kToken = "standInDownloadToken000000000000";
 inline constexpr const char* kSalt = "standInDownloadSalt0000000000000";
