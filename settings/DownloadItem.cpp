@@ -68,6 +68,10 @@ DownloadItem::DownloadItem(SettingScene* screen) : owner(screen) {
             node->setCascadeColorEnabled(false);
         }
     }
+    // The row's card is drawn as a button but answers nothing: a drag that starts on it scrolls the list.
+    if (auto* card = engine::seekWidgetByPath<engine::ui::Button>(rootNode, "Panel_5/Button_1")) {
+        card->setTouchEnabled(false);
+    }
     SarvoniColors::getInstance()->setStringAndColor(rootNode);
 }
 

@@ -171,6 +171,7 @@ private:
     void openDownloadList();
     void closeDownloadList();
     void releaseDownloadLists();
+    void fitDownloadPanel(float extra);
     // Row buttons and the status bar's cancel; false when the sender is neither.
     bool downloadButtonTapped(engine::Ref* sender);
     bool downloadDialogClosed(int dialogId, int result);

@@ -49,6 +49,9 @@ void SettingScene::buildDownloadLists() {
     const float extra = state->isTallScreen ? state->adjustedSize.height - state->designSize.height : 0;
     downloadList->setClippingRegion(engine::Rect(0, 0, 520, 695 + extra));
     downloadList->setPosition(47, 237 - extra);
+    if (extra > 0) {
+        fitDownloadPanel(extra);
+    }
     downloadList->setDataSource(this);
     downloadList->setDelegate(nullptr);
     if (engine::Node* panel = engine::seekNodeByPath(rootNode, "Panel_pelafal/Panel_setting/Panel_59")) {
@@ -69,6 +72,21 @@ void SettingScene::buildDownloadLists() {
                                        download_list::isComplete(translation->downloadedCount, false), translation);
         row->isDownloading = downloader()->isDownloadingThisTranslation(translation->id);
         translationEntities.push_back(row);
+    }
+}
+
+// The panel's background reaches the bottom of a tall screen, and the status bar sits there too.
+void SettingScene::fitDownloadPanel(float extra) {
+    if (engine::Node* panel = engine::seekNodeByPath(rootNode, "Panel_pelafal/Panel_setting")) {
+        const engine::Size size = panel->getContentSize();
+        panel->setContentSize(engine::Size(size.width, size.height + extra));
+        panel->setPositionY(panel->getPositionY() - extra);
+        for (engine::Node* child : panel->getChildren()) {
+            child->setPositionY(child->getPositionY() + extra);
+        }
+    }
+    if (Button_Status != nullptr) {
+        Button_Status->setPositionY(Button_Status->getPositionY() - extra);
     }
 }
 
