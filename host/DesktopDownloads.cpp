@@ -116,6 +116,26 @@ std::string joined(std::string base, const std::string& path) {
     return base.empty() ? std::string() : base + "/" + path;
 }
 
+// The store folder ending in "/", or "" (with `problem` set) when the source has no folder or no
+// content address.
+std::string usableRoot(const RecitationSource& source, std::string& problem) {
+    if (source.storeRoot.empty() || source.contentBaseUrl.empty()) {
+        problem = "no content address or store folder";
+        return {};
+    }
+    return source.storeRoot.back() == '/' ? source.storeRoot : source.storeRoot + "/";
+}
+
+// Adds the file at `path` (under the store) to fetch from `remote` (under the content address) when
+// it is not on the device.
+void addIfMissing(std::vector<JobFile>& files, const RecitationSource& source, const std::string& path,
+                  const std::string& remote, const std::string& label) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        files.push_back({joined(source.contentBaseUrl, remote), path, label});
+    }
+}
+
 }  // namespace
 
 std::string recitationFileName(int surah, int ayah) {
@@ -138,27 +158,22 @@ std::vector<JobFile> missingRecitationFiles(const RecitationSource& source, int 
         problem = "range outside the Quran";
         return {};
     }
-    if (source.storeRoot.empty() || source.contentBaseUrl.empty()) {
-        problem = "no content address or store folder";
+    const std::string root = usableRoot(source, problem);
+    if (root.empty()) {
         return {};
     }
-    std::string root = source.storeRoot;
-    if (root.back() != '/') root += '/';
     std::vector<JobFile> files;
-    const auto addIfMissing = [&](int surah, int ayah) {
+    const auto addAyahIfMissing = [&](int surah, int ayah) {
         const std::string name = recitationFileName(surah, ayah);
-        const std::string path = root + "Sarvoni/reciter/" + folder + "/" + name;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
-            files.push_back({joined(source.contentBaseUrl, "sarvoniV3/" + folder + "/" + name), path, name});
-        }
+        addIfMissing(files, source, root + "Sarvoni/reciter/" + folder + "/" + name, "sarvoniV3/" + folder + "/" + name,
+                     name);
     };
-    addIfMissing(1, 1);
+    addAyahIfMissing(1, 1);
     for (int surah = fromSurah; surah <= toSurah; ++surah) {
         const int first = surah == fromSurah ? fromAyah : 1;
         const int last = surah == toSurah ? toAyah : count(surah);
         for (int ayah = first; ayah <= last; ++ayah) {
-            if (surah != 1 || ayah != 1) addIfMissing(surah, ayah);
+            if (surah != 1 || ayah != 1) addAyahIfMissing(surah, ayah);
         }
     }
     return files;
@@ -169,22 +184,16 @@ std::vector<JobFile> missingTranslationFiles(const RecitationSource& source, int
         problem = "unknown translation " + std::to_string(translationId);
         return {};
     }
-    if (source.storeRoot.empty() || source.contentBaseUrl.empty()) {
-        problem = "no content address or store folder";
+    const std::string root = usableRoot(source, problem);
+    if (root.empty()) {
         return {};
     }
-    std::string root = source.storeRoot;
-    if (root.back() != '/') root += '/';
     const std::string id = std::to_string(translationId);
     std::vector<JobFile> files;
     for (int surah = 1; surah <= 114; ++surah) {
         char name[16];
         std::snprintf(name, sizeof name, "%03d.dat", surah);
-        const std::string path = root + "Sarvoni/trans/" + id + "/" + name;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
-            files.push_back({joined(source.contentBaseUrl, "translations/" + id + "/" + name), path, name});
-        }
+        addIfMissing(files, source, root + "Sarvoni/trans/" + id + "/" + name, "translations/" + id + "/" + name, name);
     }
     return files;
 }

@@ -136,7 +136,9 @@ private:
     bool refusal(const char*& why) const;
     bool refuseStart(const char* why);
     void beginDownload();
-    bool sendAfterWalk(bool found);
+    // Sends the request of the file a walk stopped on, or ends the download.
+    bool sendAfterWalk(bool found, bool fromTransferHook);
+    bool walkRunningDownload();
     void downloadingBismillah();
     void downloadingReciter();
     void downloadingTranslation();

@@ -140,7 +140,7 @@ bool ZRK_Downloader::startDownloadReciter(int reciter, int fromSurahNumber, int 
     state = kRecitationRange;
     currentSurah = fromSurah;
     currentAyah = fromAyah - 1;
-    return sendAfterWalk(gotoNextAyyahReciter());
+    return sendAfterWalk(gotoNextAyyahReciter(), false);
 }
 
 bool ZRK_Downloader::startDownloadReciter(int reciter, int surah) {
@@ -166,7 +166,7 @@ bool ZRK_Downloader::startDownloadReciter(int reciter, int surah) {
     toAyah = ayahCount(toSurah);
     currentSurah = fromSurah;
     currentAyah = 0;
-    return sendAfterWalk(gotoNextAyyahReciter());
+    return sendAfterWalk(gotoNextAyyahReciter(), false);
 }
 
 bool ZRK_Downloader::startDownloadReciterByArray(int reciter, const std::vector<NewAyat*>& ayat) {
@@ -188,7 +188,7 @@ bool ZRK_Downloader::startDownloadReciterByArray(int reciter, const std::vector<
     }
     state = kRecitationFileList;
     currentAyah = 0;
-    return sendAfterWalk(gotoNextFilesReciter());
+    return sendAfterWalk(gotoNextFilesReciter(), false);
 }
 
 bool ZRK_Downloader::startDownloadTranslation(int id) {
@@ -204,12 +204,12 @@ bool ZRK_Downloader::startDownloadTranslation(int id) {
     beginDownload();
     translationId = id;
     currentSurah = 0;
-    return sendAfterWalk(gotoNextSurahTranslation());
+    return sendAfterWalk(gotoNextSurahTranslation(), false);
 }
 
-bool ZRK_Downloader::sendAfterWalk(bool found) {
+bool ZRK_Downloader::sendAfterWalk(bool found, bool fromTransferHook) {
     if (!found) {
-        finishDownload(false);
+        finishDownload(fromTransferHook);
         return false;
     }
     switch (state) {
@@ -445,24 +445,25 @@ void ZRK_Downloader::downloadCallback(const Ticket& ticket, const WireReply& rep
 }
 
 void ZRK_Downloader::continueAfterWrite() {
+    if (state == kRecitationRange && continueWithFileList) {
+        state = kRecitationFileList;
+        currentAyah = 0;
+    }
+    if (state != kIdle) {
+        sendAfterWalk(walkRunningDownload(), false);
+    }
+}
+
+bool ZRK_Downloader::walkRunningDownload() {
     switch (state) {
-        case kRecitationFileList:
-            sendAfterWalk(gotoNextFilesReciter());
-            break;
-        case kTranslation:
-            sendAfterWalk(gotoNextSurahTranslation());
-            break;
         case kRecitationRange:
-            if (continueWithFileList) {
-                state = kRecitationFileList;
-                currentAyah = 0;
-                sendAfterWalk(gotoNextFilesReciter());
-            } else {
-                sendAfterWalk(gotoNextAyyahReciter());
-            }
-            break;
+            return gotoNextAyyahReciter();
+        case kTranslation:
+            return gotoNextSurahTranslation();
+        case kRecitationFileList:
+            return gotoNextFilesReciter();
         default:
-            break;
+            return false;
     }
 }
 
@@ -495,30 +496,8 @@ void ZRK_Downloader::failDownload(const std::string& message) {
 // ---- transfers run elsewhere
 
 void ZRK_Downloader::fileDownloadFinished(std::string /*path*/) {
-    switch (state) {
-        case kRecitationFileList:
-            if (!gotoNextFilesReciter()) {
-                finishDownload(true);
-            } else {
-                downloadingReciterFiles();
-            }
-            break;
-        case kTranslation:
-            if (!gotoNextSurahTranslation()) {
-                finishDownload(true);
-            } else {
-                downloadingTranslation();
-            }
-            break;
-        case kRecitationRange:
-            if (!gotoNextAyyahReciter()) {
-                finishDownload(true);
-            } else {
-                downloadingReciter();
-            }
-            break;
-        default:
-            break;
+    if (state != kIdle) {
+        sendAfterWalk(walkRunningDownload(), true);
     }
 }
 
