@@ -1,47 +1,25 @@
 // Every ayah of the built content as a reading row and every mushaf page, in both glyph sets and
 // both mushaf types, at the smallest, default and largest Arabic zoom: an ayah ornament (number
 // or sajdah marker) never starts a line, so its number never reads as the next ayah's.
-#include "core/GlobalVariables.h"
+#include "WholeQuranFixture.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
 #include "reading/ArabicAyatNode.h"
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "reading/AyatOrnaments.h"
-#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace {
 
-struct Style {
-    const char* name;
-    int mushafType;
-    bool newGlyphs;
-};
-const Style kStyles[] = {{"Indonesian mushaf, classic set", 1, false},
-                         {"Indonesian mushaf, new set", 1, true},
-                         {"Madinah mushaf", 0, false}};
-const float kZooms[] = {0.3f, 0.7f, 2.0f};
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make the sweep many times slower: there it takes every fifth surah and page.
-constexpr int kStride = 5;
-#else
-constexpr int kStride = 1;
-#endif
+using namespace wholequran;
+using WholeQuranLayout = WholeQuranFixture;
 
 // Ornaments of every ayah node below `node` that start their line (shown but linked to nothing
 // before them on the line) although the ayah's last word and its ornaments fit one line. At the
@@ -66,35 +44,6 @@ void collectLoneOrnaments(engine::Node* node, const std::string& where, std::vec
     for (engine::Node* child : node->getChildren())
         collectLoneOrnaments(child, where, out, tooWide);
 }
-
-class WholeQuranLayout : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-layout-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        data = pattern;
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setWritablePath(data);
-        engine::PreferenceStore::getInstance().reload();
-        files.setResourceRoot(SARVONI_DEFAULT_RES);
-        files.addSearchPath(SARVONI_PROJECT_RES);
-        ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Sarvoni5Image.plist"));
-        engine::Director* director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("layout", engine::Size(614, 1024));
-        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
-        director->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->tick(0);
-        SarvoniColors::getInstance();
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        std::filesystem::remove_all(data);
-    }
-    std::string data;
-    engine::Scene* scene = nullptr;
-};
 
 TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
     engine::LogCapture quiet;
