@@ -26,7 +26,7 @@ constexpr double kBoxTop = 27;   // a line's highlight box starts this far above
 // Pixels per em of each set. At these sizes the ink of every text spans at most 126 of the 130
 // pixels between lines; tests/reading/WholeQuranInk.cpp draws every page and row and checks that no
 // ink pixel of one line lies on the next line's, the bound a larger size must meet.
-constexpr double kClassicPixelsPerEm = 44;
+constexpr double kClassicPixelsPerEm = 50;
 constexpr double kNewPixelsPerEm = 77;
 
 // Opens a set at its size, with the cell top placed so that the ink of every text (letters and
