@@ -15,7 +15,6 @@ using namespace contenttest;
 
 namespace {
 
-
 // Ink rows of one picture in its content box, y down from the box top (letters: the cell top).
 struct Ink {
     int top = 0, bottom = 0;  // bottom exclusive; top == bottom: no ink
