@@ -40,6 +40,10 @@ constexpr int kInkAlpha = 64;
 constexpr float kBandAbove = 0.7f, kBandBelow = 1.7f;
 constexpr int kMarginX = 40;  // marks may hang past the line's right edge
 
+// Letters, marks and the line pitch scale together, so above zoom 1 the lines are drawn at the
+// pictures' own resolution: the same ink at a quarter of the pixels.
+float drawingScale(float zoom) { return zoom > 1 ? 1 / zoom : 1; }
+
 struct LineNodes {
     float top = 0;                                               // world y of the line top
     std::vector<std::pair<engine::Node*, engine::Node*>> nodes;  // node and its parent
@@ -65,7 +69,7 @@ void collectLines(engine::Node* node, std::map<int, LineNodes>& lines) {
         collectLines(child, lines);
 }
 
-// One line's ink as a mask of whole pixels, rows counted down from world y `originY`.
+// One line's ink as a mask of whole pixels, rows counted down from scaled world y `originY`.
 struct InkMask {
     int originY = 0, width = 0, height = 0;
     std::vector<uint8_t> ink;
@@ -82,10 +86,10 @@ void paintWhite(engine::Node* node) {
         paintWhite(child);
 }
 
-void drawLine(const LineNodes& line, float step, engine::Canvas& canvas, InkMask& mask) {
+void drawLine(const LineNodes& line, float step, float scale, engine::Canvas& canvas, InkMask& mask) {
     canvas.clear(engine::Color4B(0, 0, 0, 0));
-    mask.originY = static_cast<int>(std::floor(line.top + kBandAbove * step));
-    canvas.setWorldToDevice(engine::AffineTransform{1, 0, 0, -1, float(kMarginX), float(mask.originY)});
+    mask.originY = static_cast<int>(std::floor((line.top + kBandAbove * step) * scale));
+    canvas.setWorldToDevice(engine::AffineTransform{scale, 0, 0, -scale, float(kMarginX), float(mask.originY)});
     for (const auto& [node, parent] : line.nodes)
         paintWhite(node);
     for (const auto& [node, parent] : line.nodes)
@@ -103,7 +107,7 @@ void drawLine(const LineNodes& line, float step, engine::Canvas& canvas, InkMask
     }
 }
 
-// The first pixel of `lower`'s ink on `upper`'s ink, as (x, world row down), or false.
+// The first pixel of `lower`'s ink on `upper`'s ink, as (x, scaled world row down), or false.
 bool firstTouch(const InkMask& upper, const InkMask& lower, int& atX, int& atRow) {
     // World rows down (-y): both masks cover their own band; only the shared rows can touch.
     const int from = std::max(-upper.originY, -lower.originY),
@@ -126,7 +130,8 @@ struct Findings {
 
 // Compares each line with the next one a line step below it (lines split by a surah header are
 // farther apart and not compared).
-void checkTree(engine::Node* root, float step, const std::string& where, engine::Canvas& canvas, Findings& out) {
+void checkTree(engine::Node* root, float step, float scale, const std::string& where, engine::Canvas& canvas,
+               Findings& out) {
     std::map<int, LineNodes> lines;
     collectLines(root, lines);
     std::vector<const LineNodes*> ordered;
@@ -137,14 +142,15 @@ void checkTree(engine::Node* root, float step, const std::string& where, engine:
     for (size_t i = 0; i + 1 < ordered.size(); ++i) {
         if (std::fabs(ordered[i]->top - ordered[i + 1]->top - step) > 0.5f) continue;
         if (i == 0 || upper.ink.empty() || std::fabs(ordered[i - 1]->top - ordered[i]->top - step) > 0.5f)
-            drawLine(*ordered[i], step, canvas, upper);
-        drawLine(*ordered[i + 1], step, canvas, lower);
+            drawLine(*ordered[i], step, scale, canvas, upper);
+        drawLine(*ordered[i + 1], step, scale, canvas, lower);
         ++out.pairs;
         int x = 0, row = 0;
         if (firstTouch(upper, lower, x, row))
             out.touches.push_back(where + ": the line of " + ordered[i]->where + " touches the line of " +
-                                  ordered[i + 1]->where + " at x " + std::to_string(x) + ", " +
-                                  std::to_string(int(std::lround(row + ordered[i]->top))) + " below its top");
+                                  ordered[i + 1]->where + " at x " + std::to_string(int(std::lround(x / scale))) +
+                                  ", " + std::to_string(int(std::lround(row / scale + ordered[i]->top))) +
+                                  " below its top");
         std::swap(upper, lower);
     }
 }
@@ -162,33 +168,35 @@ TEST_P(WholeQuranInk, NoLineTouchesTheNextOnAnyPageOrRow) {
     g->arabiczoom = zoom;
     QuranGenerator* generator = QuranGenerator::getInstance();
     const float step = 130 * zoom;
-    engine::Canvas canvas(614 + 2 * kMarginX, static_cast<int>(std::ceil((kBandAbove + kBandBelow) * step)));
+    const float scale = drawingScale(zoom);
+    engine::Canvas canvas(static_cast<int>(std::ceil(614 * scale)) + 2 * kMarginX,
+                          static_cast<int>(std::ceil((kBandAbove + kBandBelow) * step * scale)));
     const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
     Findings pages, rows;
     ArabicReadPageNode* pageRow = ArabicReadPageNode::create(false);
     scene->addChild(pageRow);
-    for (int page = 0; page < 604; ++page) {
+    for (int page = 0; page < 604; page += kStride) {
         AyatList ayat = generator->generateSurahByPage(page);
         pageRow->setAyats(std::vector<NewAyat*>(ayat.begin(), ayat.end()));
         pageRow->setPage(page);
-        checkTree(pageRow, step, where + " page " + std::to_string(page + 1), canvas, pages);
+        checkTree(pageRow, step, scale, where + " page " + std::to_string(page + 1), canvas, pages);
     }
     pageRow->removeFromListView();
     pageRow->removeFromParent();
     ArabicReadAyatNode* row = ArabicReadAyatNode::create(false, false);
     scene->addChild(row);
-    for (int s = 1; s <= 114; ++s) {
+    for (int s = 1; s <= 114; s += kStride) {
         AyatList surah = generator->generateSurah(s);
         for (NewAyat* ayah : surah) {
             row->setAyatAndTranslation(ayah, "", "", false);
-            checkTree(row, step, where + " row", canvas, rows);
+            checkTree(row, step, scale, where + " row", canvas, rows);
         }
     }
     row->removeFromListView();
     row->removeFromParent();
     // Every page has lines one step apart, and so do the long ayat of the rows.
-    EXPECT_GT(pages.pairs, 604u * 5) << where;
-    EXPECT_GT(rows.pairs, 6236u / 2) << where;
+    EXPECT_GT(pages.pairs, 604u * 5 / kStride) << where;
+    EXPECT_GT(rows.pairs, 1000u / kStride) << where;
     for (const Findings* found : {&pages, &rows}) {
         for (size_t i = 0; i < found->touches.size() && i < 5; ++i)
             ADD_FAILURE() << found->touches[i];

@@ -84,7 +84,9 @@ TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
             pageRow->removeFromParent();
         }
     }
-    if (kStride == 1) EXPECT_EQ(rows, 3u * 3u * 6236u);
+    if (kStride == 1) {
+        EXPECT_EQ(rows, 3u * 3u * 6236u);
+    }
     EXPECT_EQ(pages, 3u * 3u * ((604u + kStride - 1) / kStride));
     for (size_t i = 0; i < lone.size() && i < 10; ++i)
         ADD_FAILURE() << lone[i] << " starts its line";
