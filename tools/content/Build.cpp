@@ -23,11 +23,11 @@ namespace {
 constexpr int kLinePitch = 130;  // lines are this far apart, in picture pixels at any zoom
 constexpr double kBoxTop = 27;   // a line's highlight box starts this far above its top
 
-// Pixels per em of each set. At these sizes the ink of every text spans at most 126 of the 130
-// pixels between lines; tests/reading/WholeQuranInk.cpp draws every page and row and checks that no
-// ink pixel of one line lies on the next line's, the bound a larger size must meet.
-constexpr double kClassicPixelsPerEm = 50;
-constexpr double kNewPixelsPerEm = 77;
+// Pixels per em of each set: the largest tried at which no ink pixel of one line lies on the next
+// line's on any page or row (tests/reading/WholeQuranInk.cpp draws them all). Tall letters reach
+// between the descenders of the line above; the next sizes up (56, 88) touch somewhere.
+constexpr double kClassicPixelsPerEm = 54;
+constexpr double kNewPixelsPerEm = 86;
 
 // Opens a set at its size, with the cell top placed so that the ink of every text (letters and
 // marks) is centred on the line's box.
