@@ -3,6 +3,10 @@
 // both glyph sets and both mushaf types, at the smallest, default and largest Arabic zoom.
 
 #include "core/GlobalVariables.h"
+#include "qurandata/QuranGenerator.h"
+#include "qurandata/TextModel.h"
+#include "reading/ArabicReadAyatNode.h"
+#include "reading/ArabicReadPageNode.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/director/Director.h"
@@ -16,7 +20,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace wholequran {
 
@@ -61,6 +67,33 @@ protected:
         engine::Director::getInstance()->reset();
         std::filesystem::remove_all(data);
     }
+    // Lays out every mushaf page, then every ayah as a row, with the current settings (every
+    // kStride-th page and surah), and hands each laid-out node to `visit` with "page N" or "row".
+    void forEveryPageAndRow(const std::function<void(engine::Node*, const std::string&)>& visit) {
+        QuranGenerator* generator = QuranGenerator::getInstance();
+        ArabicReadPageNode* pageRow = ArabicReadPageNode::create(false);
+        scene->addChild(pageRow);
+        for (int page = 0; page < 604; page += kStride) {
+            AyatList ayat = generator->generateSurahByPage(page);
+            pageRow->setAyats(std::vector<NewAyat*>(ayat.begin(), ayat.end()));
+            pageRow->setPage(page);
+            visit(pageRow, "page " + std::to_string(page + 1));
+        }
+        pageRow->removeFromListView();
+        pageRow->removeFromParent();
+        ArabicReadAyatNode* row = ArabicReadAyatNode::create(false, false);
+        scene->addChild(row);
+        for (int s = 1; s <= 114; s += kStride) {
+            AyatList surah = generator->generateSurah(s);
+            for (NewAyat* ayah : surah) {
+                row->setAyatAndTranslation(ayah, "", "", false);
+                visit(row, "row");
+            }
+        }
+        row->removeFromListView();
+        row->removeFromParent();
+    }
+
     std::string data;
     engine::Scene* scene = nullptr;
 };

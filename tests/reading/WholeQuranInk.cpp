@@ -166,34 +166,15 @@ TEST_P(WholeQuranInk, NoLineTouchesTheNextOnAnyPageOrRow) {
     g->mushaf_type = style.mushafType;
     g->isNewGlyph = style.newGlyphs;
     g->arabiczoom = zoom;
-    QuranGenerator* generator = QuranGenerator::getInstance();
     const float step = 130 * zoom;
     const float scale = drawingScale(zoom);
     engine::Canvas canvas(static_cast<int>(std::ceil(614 * scale)) + 2 * kMarginX,
                           static_cast<int>(std::ceil((kBandAbove + kBandBelow) * step * scale)));
     const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
     Findings pages, rows;
-    ArabicReadPageNode* pageRow = ArabicReadPageNode::create(false);
-    scene->addChild(pageRow);
-    for (int page = 0; page < 604; page += kStride) {
-        AyatList ayat = generator->generateSurahByPage(page);
-        pageRow->setAyats(std::vector<NewAyat*>(ayat.begin(), ayat.end()));
-        pageRow->setPage(page);
-        checkTree(pageRow, step, scale, where + " page " + std::to_string(page + 1), canvas, pages);
-    }
-    pageRow->removeFromListView();
-    pageRow->removeFromParent();
-    ArabicReadAyatNode* row = ArabicReadAyatNode::create(false, false);
-    scene->addChild(row);
-    for (int s = 1; s <= 114; s += kStride) {
-        AyatList surah = generator->generateSurah(s);
-        for (NewAyat* ayah : surah) {
-            row->setAyatAndTranslation(ayah, "", "", false);
-            checkTree(row, step, scale, where + " row", canvas, rows);
-        }
-    }
-    row->removeFromListView();
-    row->removeFromParent();
+    forEveryPageAndRow([&](engine::Node* root, const std::string& what) {
+        checkTree(root, step, scale, where + " " + what, canvas, what == "row" ? rows : pages);
+    });
     // Every page has lines one step apart, and so do the long ayat of the rows.
     EXPECT_GT(pages.pairs, 604u * 5 / kStride) << where;
     EXPECT_GT(rows.pairs, 1000u / kStride) << where;

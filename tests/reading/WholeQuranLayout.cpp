@@ -55,33 +55,13 @@ TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
     for (const Style& style : kStyles) {
         g->mushaf_type = style.mushafType;
         g->isNewGlyph = style.newGlyphs;
-        QuranGenerator* generator = QuranGenerator::getInstance();
         for (float zoom : kZooms) {
             g->arabiczoom = zoom;
             const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
-            ArabicReadAyatNode* row = ArabicReadAyatNode::create(false, false);
-            scene->addChild(row);
-            for (int s = 1; s <= 114; s += kStride) {
-                AyatList surah = generator->generateSurah(s);
-                for (NewAyat* ayah : surah) {
-                    row->setAyatAndTranslation(ayah, "", "", false);
-                    collectLoneOrnaments(row, where + " row", lone, tooWide);
-                    ++rows;
-                }
-            }
-            row->removeFromListView();
-            row->removeFromParent();
-            ArabicReadPageNode* pageRow = ArabicReadPageNode::create(false);
-            scene->addChild(pageRow);
-            for (int page = 0; page < 604; page += kStride) {
-                AyatList ayat = generator->generateSurahByPage(page);
-                pageRow->setAyats(std::vector<NewAyat*>(ayat.begin(), ayat.end()));
-                pageRow->setPage(page);
-                collectLoneOrnaments(pageRow, where + " page " + std::to_string(page + 1), lone, tooWide);
-                ++pages;
-            }
-            pageRow->removeFromListView();
-            pageRow->removeFromParent();
+            forEveryPageAndRow([&](engine::Node* root, const std::string& what) {
+                collectLoneOrnaments(root, where + " " + what, lone, tooWide);
+                ++(what == "row" ? rows : pages);
+            });
         }
     }
     if (kStride == 1) {
