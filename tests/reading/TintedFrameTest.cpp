@@ -3,7 +3,8 @@
 // pixels a frame needs (with the neighbours filtering reads) must draw the same frame.
 //
 // Filtered samples are weighed in fixed point from where the texel sits in the surface drawn from,
-// so a copy that starts elsewhere than the sheet may round a blended edge pixel by a step or two;
+// so a copy that starts elsewhere than the sheet may round a blended edge pixel by a few steps (four
+// on the glyph sheet of the present letter sizes);
 // anything wrong in the copy (a missing neighbour, a shifted origin, a wrong tint) is off by far more.
 
 #include "qurandata/QuranGenerator.h"
@@ -72,7 +73,7 @@ TEST_P(TintedFrameTest, DrawsTheSamePixelsAsTintingTheWholePicture) {
     }
 
     // The frame shows glyphs in several colours, or the comparison would prove little.
-    constexpr int kRoundingSteps = 3;
+    constexpr int kRoundingSteps = 4;
     std::set<uint32_t> inks;
     int differing = 0;
     int worst = 0;

@@ -1,47 +1,25 @@
 // Every ayah of the built content as a reading row and every mushaf page, in both glyph sets and
 // both mushaf types, at the smallest, default and largest Arabic zoom: an ayah ornament (number
 // or sajdah marker) never starts a line, so its number never reads as the next ayah's.
-#include "core/GlobalVariables.h"
+#include "WholeQuranFixture.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
 #include "reading/ArabicAyatNode.h"
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "reading/AyatOrnaments.h"
-#include "ui/theme/SarvoniColors.h"
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace {
 
-struct Style {
-    const char* name;
-    int mushafType;
-    bool newGlyphs;
-};
-const Style kStyles[] = {{"Indonesian mushaf, classic set", 1, false},
-                         {"Indonesian mushaf, new set", 1, true},
-                         {"Madinah mushaf", 0, false}};
-const float kZooms[] = {0.3f, 0.7f, 2.0f};
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make the sweep many times slower: there it takes every fifth surah and page.
-constexpr int kStride = 5;
-#else
-constexpr int kStride = 1;
-#endif
+using namespace wholequran;
+using WholeQuranLayout = WholeQuranFixture;
 
 // Ornaments of every ayah node below `node` that start their line (shown but linked to nothing
 // before them on the line) although the ayah's last word and its ornaments fit one line. At the
@@ -67,35 +45,6 @@ void collectLoneOrnaments(engine::Node* node, const std::string& where, std::vec
         collectLoneOrnaments(child, where, out, tooWide);
 }
 
-class WholeQuranLayout : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvoni-layout-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        data = pattern;
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setWritablePath(data);
-        engine::PreferenceStore::getInstance().reload();
-        files.setResourceRoot(SARVONI_DEFAULT_RES);
-        files.addSearchPath(SARVONI_PROJECT_RES);
-        ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Sarvoni5Image.plist"));
-        engine::Director* director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("layout", engine::Size(614, 1024));
-        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
-        director->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->tick(0);
-        SarvoniColors::getInstance();
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        std::filesystem::remove_all(data);
-    }
-    std::string data;
-    engine::Scene* scene = nullptr;
-};
-
 TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
     engine::LogCapture quiet;
     GlobalVariables* g = GlobalVariables::getInstance();
@@ -106,36 +55,18 @@ TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
     for (const Style& style : kStyles) {
         g->mushaf_type = style.mushafType;
         g->isNewGlyph = style.newGlyphs;
-        QuranGenerator* generator = QuranGenerator::getInstance();
         for (float zoom : kZooms) {
             g->arabiczoom = zoom;
             const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
-            ArabicReadAyatNode* row = ArabicReadAyatNode::create(false, false);
-            scene->addChild(row);
-            for (int s = 1; s <= 114; s += kStride) {
-                AyatList surah = generator->generateSurah(s);
-                for (NewAyat* ayah : surah) {
-                    row->setAyatAndTranslation(ayah, "", "", false);
-                    collectLoneOrnaments(row, where + " row", lone, tooWide);
-                    ++rows;
-                }
-            }
-            row->removeFromListView();
-            row->removeFromParent();
-            ArabicReadPageNode* pageRow = ArabicReadPageNode::create(false);
-            scene->addChild(pageRow);
-            for (int page = 0; page < 604; page += kStride) {
-                AyatList ayat = generator->generateSurahByPage(page);
-                pageRow->setAyats(std::vector<NewAyat*>(ayat.begin(), ayat.end()));
-                pageRow->setPage(page);
-                collectLoneOrnaments(pageRow, where + " page " + std::to_string(page + 1), lone, tooWide);
-                ++pages;
-            }
-            pageRow->removeFromListView();
-            pageRow->removeFromParent();
+            forEveryPageAndRow([&](engine::Node* root, const std::string& what) {
+                collectLoneOrnaments(root, where + " " + what, lone, tooWide);
+                ++(what == "row" ? rows : pages);
+            });
         }
     }
-    if (kStride == 1) EXPECT_EQ(rows, 3u * 3u * 6236u);
+    if (kStride == 1) {
+        EXPECT_EQ(rows, 3u * 3u * 6236u);
+    }
     EXPECT_EQ(pages, 3u * 3u * ((604u + kStride - 1) / kStride));
     for (size_t i = 0; i < lone.size() && i < 10; ++i)
         ADD_FAILURE() << lone[i] << " starts its line";

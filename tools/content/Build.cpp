@@ -20,32 +20,27 @@
 namespace content {
 namespace {
 
-constexpr double kCellTarget = 110;  // px from the top of lam to the deepest descender, at most
-constexpr int kLinePitch = 130;      // lines are this far apart, in picture pixels at any zoom
-constexpr double kLineGap = 4;       // px kept free between the ink of one line and the next
-constexpr double kBoxTop = 27;       // a line's highlight box starts this far above its top
+constexpr int kLinePitch = 130;  // lines are this far apart, in picture pixels at any zoom
+constexpr double kBoxTop = 27;   // a line's highlight box starts this far above its top
 
-// Opens a set at the largest size at which the ink of every text, letters and marks, fits between
-// two lines, with the cell top placed so that the ink sits in the middle of the line's box.
-bool openFitted(const std::string& font, const CodeTable& codes, const std::vector<const Ayah*>& texts,
-                std::unique_ptr<GlyphSet>& set, InkBand& band, std::string& error) {
-    const double room = kLinePitch - kLineGap;
-    double target = kCellTarget;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        set = std::make_unique<GlyphSet>();
-        if (!set->open(font, codes, target, error)) return false;
-        band = InkBand{};
-        for (const Ayah* text : texts)
-            if (!measureAyah(*text, *set, band, error)) return false;
-        if (band.height() <= room) {
-            const double above = kBoxTop - (kLinePitch - band.height()) / 2;
-            return set->setCellAscent(static_cast<int>(std::lround(band.top - above)), error);
-        }
-        // Pixels per em are whole numbers: shrink at least by one.
-        target = std::min(target * room / band.height(), target * (set->pixelsPerEm() - 1) / set->pixelsPerEm());
-    }
-    error = "the ink does not fit the line pitch";
-    return false;
+// Pixels per em of each set: the largest tried at which no ink pixel of one line lies on the next
+// line's on any page or row (tests/reading/WholeQuranInk.cpp draws them all). Tall letters reach
+// between the descenders of the line above; the next sizes up (56, 88) touch somewhere.
+constexpr double kClassicPixelsPerEm = 54;
+constexpr double kNewPixelsPerEm = 86;
+
+// Opens a set at its size, with the cell top placed so that the ink of every text (letters and
+// marks) is centred on the line's box.
+bool openSized(const std::string& font, const CodeTable& codes, double pixelsPerEm,
+               const std::vector<const Ayah*>& texts, std::unique_ptr<GlyphSet>& set, InkBand& band,
+               std::string& error) {
+    set = std::make_unique<GlyphSet>();
+    if (!set->open(font, codes, pixelsPerEm, error)) return false;
+    band = InkBand{};
+    for (const Ayah* text : texts)
+        if (!measureAyah(*text, *set, band, error)) return false;
+    const double above = kBoxTop - (kLinePitch - band.height()) / 2;
+    return set->setCellAscent(static_cast<int>(std::lround(band.top - above)), error);
 }
 
 struct Folder {
@@ -245,11 +240,11 @@ bool buildContent(const BuildInputs& in, OutputFiles& files, std::string& log, s
             texts.push_back(&entry);
     std::unique_ptr<GlyphSet> classicSet, freshSet;
     InkBand classicBand, freshBand;
-    if (!openFitted(in.classicFont, codes, texts, classicSet, classicBand, error)) {
+    if (!openSized(in.classicFont, codes, kClassicPixelsPerEm, texts, classicSet, classicBand, error)) {
         error = in.classicFont + ": " + error;
         return false;
     }
-    if (!openFitted(in.newFont, codes, texts, freshSet, freshBand, error)) {
+    if (!openSized(in.newFont, codes, kNewPixelsPerEm, texts, freshSet, freshBand, error)) {
         error = in.newFont + ": " + error;
         return false;
     }

@@ -218,7 +218,7 @@ struct GlyphSet::Impl {
 GlyphSet::GlyphSet() : impl_(std::make_unique<Impl>()) {}
 GlyphSet::~GlyphSet() = default;
 
-bool GlyphSet::open(const std::string& fontPath, const CodeTable& codes, double cellTarget, std::string& error) {
+bool GlyphSet::open(const std::string& fontPath, const CodeTable& codes, double pixelsPerEm, std::string& error) {
     Impl& m = *impl_;
     m.codes = &codes;
     if (FT_Init_FreeType(&m.library) != 0 || FT_New_Face(m.library, fontPath.c_str(), 0, &m.face) != 0) {
@@ -256,7 +256,7 @@ bool GlyphSet::open(const std::string& fontPath, const CodeTable& codes, double 
         error = "the font's isolated lam has no height";
         return false;
     }
-    pixelsPerEm_ = std::round(cellTarget * m.upem / (lamTop + deepest));
+    pixelsPerEm_ = pixelsPerEm;
     const double s = pixelsPerEm_ / m.upem;
     ascent_ = static_cast<int>(std::ceil(lamTop * s)) + 2;
     descent_ = static_cast<int>(std::ceil(deepest * s)) + 2;

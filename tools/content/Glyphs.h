@@ -36,9 +36,9 @@ public:
     GlyphSet(const GlyphSet&) = delete;
     GlyphSet& operator=(const GlyphSet&) = delete;
 
-    // Loads the font and measures every code of the table; `cellTarget` is the height in pixels
-    // from the top of an isolated lam to the deepest letter descender.
-    bool open(const std::string& fontPath, const CodeTable& codes, double cellTarget, std::string& error);
+    // Loads the font at `pixelsPerEm` and measures every code of the table; the cell reaches from
+    // the top of an isolated lam to the deepest letter descender.
+    bool open(const std::string& fontPath, const CodeTable& codes, double pixelsPerEm, std::string& error);
 
     double pixelsPerEm() const { return pixelsPerEm_; }
     int cellAscent() const { return ascent_; }

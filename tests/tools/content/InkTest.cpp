@@ -1,7 +1,6 @@
 // The ink of the built glyph pictures as the renderer places it: letters hang from the line top,
-// marks sit at their stream offsets. Lines are 130 units apart at every zoom (letters, marks and
-// the pitch all scale together), so ink that stays inside one band of less than 130 units can
-// never touch the next line's, on any page.
+// marks sit at their stream offsets. Whether one line's ink touches the next line's is checked on
+// the laid-out pages and rows themselves (tests/reading/WholeQuranInk.cpp).
 #include "ContentFiles.h"
 
 #include <cairo.h>
@@ -15,8 +14,6 @@
 using namespace contenttest;
 
 namespace {
-
-constexpr int kPitch = 130;
 
 // Ink rows of one picture in its content box, y down from the box top (letters: the cell top).
 struct Ink {
@@ -81,59 +78,17 @@ std::set<int> pauseSignCodes() {
     return out;
 }
 
-struct Reach {
-    int above = 0, below = 0;  // furthest ink above and below the line top
-    std::string aboveAt, belowAt;
-};
-
 }  // namespace
 
-// Measured over every ayah of all 114 surahs in each folder: every page of both mushaf types in
-// both glyph sets is made of these lines.
-TEST(Ink, NoLineReachesTheNextOne) {
-    for (const Folder& folder : kFolders) {
-        const std::map<int, Ink> ink = setInk(folder.set);
-        ASSERT_FALSE(ink.empty()) << folder.set;
-        Reach reach;
-        for (int s = 1; s <= 114; ++s) {
-            const AyatList list = parseStream(std::string(folder.name) + std::to_string(s) + ".res");
-            ASSERT_FALSE(list.empty()) << folder.name << s;
-            for (size_t ai = 0; ai < list.size(); ++ai)
-                for (const NewWords* w : list[ai]->words)
-                    for (const NewHuruf* l : w->letters) {
-                        auto note = [&](int top, int bottom) {
-                            if (-top > reach.above)
-                                reach.above = -top, reach.aboveAt = std::to_string(s) + ":" + std::to_string(ai + 1);
-                            if (bottom > reach.below)
-                                reach.below = bottom, reach.belowAt = std::to_string(s) + ":" + std::to_string(ai + 1);
-                        };
-                        const auto letter = ink.find(l->code);
-                        if (letter != ink.end() && letter->second.bottom > letter->second.top)
-                            note(letter->second.top, letter->second.bottom);
-                        for (const NewTandaBaca* m : l->marks) {
-                            const auto mark = ink.find(m->code);
-                            if (mark == ink.end() || mark->second.bottom <= mark->second.top) continue;
-                            int top = 0, bottom = 0;
-                            markRows(mark->second, m->dy, folder.centreHung, top, bottom);
-                            note(top, bottom);
-                        }
-                    }
-        }
-        // The next line's top ink is kPitch - above below this line's top; one clear row between.
-        EXPECT_LT(reach.above + reach.below, kPitch - 1)
-            << folder.name << " ink reaches " << reach.above << " above the line top (" << reach.aboveAt << ") and "
-            << reach.below << " below it (" << reach.belowAt << ")";
-    }
-}
-
-// A pause sign sits just above the ink of its letter and that letter's other marks, and no higher
-// than the deepest ink of the line above leaves free.
+// A pause sign sits just above the ink of its letter and that letter's other marks, inside its own
+// line; that it stays clear of the line above is checked on the laid-out pages and rows
+// (tests/reading/WholeQuranInk.cpp).
 TEST(Ink, PauseSignsSitJustAboveTheirWordInTheirOwnLine) {
     const std::set<int> pauses = pauseSignCodes();
     ASSERT_FALSE(pauses.empty());
     for (const Folder& folder : kFolders) {
         const std::map<int, Ink> ink = setInk(folder.set);
-        int deepest = 0, signs = 0;
+        int signs = 0;
         struct Sign {
             int top, gap;
             std::string where;
@@ -146,13 +101,11 @@ TEST(Ink, PauseSignsSitJustAboveTheirWordInTheirOwnLine) {
                     for (const NewHuruf* l : w->letters) {
                         const Ink& letter = ink.at(l->code);
                         int stackTop = letter.bottom > letter.top ? letter.top : 0;
-                        if (letter.bottom > letter.top) deepest = std::max(deepest, letter.bottom);
                         for (const NewTandaBaca* m : l->marks) {
                             int top = 0, bottom = 0;
                             markRows(ink.at(m->code), m->dy, folder.centreHung, top, bottom);
                             if (pauses.count(m->code) == 0) {
                                 stackTop = std::min(stackTop, top);
-                                deepest = std::max(deepest, bottom);
                             }
                         }
                         for (const NewTandaBaca* m : l->marks) {
@@ -169,11 +122,10 @@ TEST(Ink, PauseSignsSitJustAboveTheirWordInTheirOwnLine) {
         EXPECT_GT(signs, 4000) << folder.name << ": the text has about 4,280 pause signs";
         int failures = 0;
         for (const Sign& sign : found) {
-            const bool own = kPitch - deepest > -sign.top;  // clear of the line above's descenders
             const bool close = sign.gap >= 0 && sign.gap <= 8;
-            if ((!own || !close) && ++failures <= 5)
-                ADD_FAILURE() << folder.name << sign.where << ": top " << -sign.top << " above the line top (room "
-                              << kPitch - deepest << "), " << sign.gap << " px above its letter";
+            if (!close && ++failures <= 5)
+                ADD_FAILURE() << folder.name << sign.where << ": top " << -sign.top << " above the line top, "
+                              << sign.gap << " px above its letter";
         }
         EXPECT_EQ(failures, 0) << folder.name;
     }
