@@ -170,11 +170,14 @@ TEST_F(SharePreviewSceneTest, TheSlidersShowSizesAndTheZoomIsNeverStored) {
         EXPECT_FLOAT_EQ(store().getFloat("arabiczoom", 0), s.zoom);
         frames(3);
 
+        // Held here so that the closed panel can still be asked where it is.
+        engine::RetainedPtr<SharePreviewScene> kept;
+        kept = panel;
         tap(panel, "Image_Back");
         frames(SharePreviewFixture::kAnimationFrames);
         EXPECT_FLOAT_EQ(g->arabiczoom, s.zoom);
         EXPECT_FLOAT_EQ(store().getFloat("arabiczoom", 0), s.zoom);
-        EXPECT_EQ(panel->getParent(), nullptr);
+        EXPECT_EQ(kept->getParent(), nullptr);
     }
     EXPECT_EQ(closedCount, 2);
 }
