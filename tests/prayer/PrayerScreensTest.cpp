@@ -178,11 +178,13 @@ TEST_F(PrayerScreensTest, TheQiblaTurnsInAndTheCompassIsOffOnLeaving) {
 TEST_F(PrayerScreensTest, ShownTimesKeepOnlyClockTextsAndNameFriday) {
     core.store().setBool("isAutoMode", false);
     core.store().setBool("IS_JUMAT", true);
-    core.store().setString("isha_time", "19:00");
     auto* screen = open<JadwalShalatScene>(ScreenId::PrayerTimes);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(label(screen->dhuhrNameLabel), i18n::getInstance()->getString("jumat"));
 
+    // Set after opening: the screen's own first times (once the web source has failed) may
+    // already have been stored, sooner or later depending on the machine.
+    core.store().setString("isha_time", "19:00");
     screen->refreshCounter("00:05,05:45,11:55,15:15,17:55,17:58,");
     EXPECT_EQ(label(screen->timeLabels[0]), "00:05");
     EXPECT_EQ(label(screen->timeLabels[5]), "23:55");

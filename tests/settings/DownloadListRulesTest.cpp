@@ -30,7 +30,13 @@ DownloadTask2* task(const Job& job) {
     return engine::autoreleased(made);
 }
 
-TEST(DownloadListRulesTest, HostJobTexts) {
+// The jobs these tests make are autoreleased; no frame runs here to drain them.
+class DownloadListRulesTest : public testing::Test {
+protected:
+    ~DownloadListRulesTest() override { engine::AutoreleasePool::instance().drain(); }
+};
+
+TEST_F(DownloadListRulesTest, HostJobTexts) {
     struct Case {
         const char* text;
         std::optional<Job> job;
@@ -74,7 +80,7 @@ TEST(DownloadListRulesTest, HostJobTexts) {
     }
 }
 
-TEST(DownloadListRulesTest, JobSentForARow) {
+TEST_F(DownloadListRulesTest, JobSentForARow) {
     EXPECT_EQ(
         download_list::wholeQuranJob(true, 5)->getStringJson(),
         "{\"surahAsal\": 1,\"ayyahAsal\": 1,\"surahAkhir\": 114,\"ayyahAkhir\": 6,\"taskMode\": 0,\"reciterIndex\": "
@@ -85,7 +91,7 @@ TEST(DownloadListRulesTest, JobSentForARow) {
         "40}");
 }
 
-TEST(DownloadListRulesTest, CountLinesAndCompleteness) {
+TEST_F(DownloadListRulesTest, CountLinesAndCompleteness) {
     EXPECT_EQ(download_list::statusText(0, true, "dari", "ayat"), "0 dari 6236 ayat ");
     EXPECT_EQ(download_list::statusText(6236, true, "from", "ayahs"), "6236 from 6236 ayahs ");
     EXPECT_EQ(download_list::statusText(113, false, "dari", "surat"), "113 dari 114 surat ");
@@ -105,6 +111,7 @@ protected:
         }
     }
     ~MarkingTest() override {
+        engine::AutoreleasePool::instance().drain();
         for (auto* list : {&reciters, &translations})
             for (DownloadEntity* row : *list)
                 row->release();
