@@ -7,6 +7,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/i18n.h"
 #include "online/OnlineRegistration.h"
+#include "online/OnlineScreenSteps.h"
 #include "qurandata/QuranTables.h"
 #include "settings/DownloadApi.h"
 #include "standin/StandInRoutes.h"
@@ -130,12 +131,7 @@ protected:
         frames(1);
         return scene->getChildren().empty() ? nullptr : dynamic_cast<Screen*>(scene->getChildren().front());
     }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Clock::advanceMillis(16);
-            director()->tick(1.0f / 60.0f);
-        }
-    }
+    void frames(int count) { online_steps::frames(count); }
     // Frames of a tenth of a second each, so waits are counted exactly.
     void tenths(int count) {
         for (int i = 0; i < count; ++i) {
@@ -143,15 +139,7 @@ protected:
             director()->tick(0.1f);
         }
     }
-    // Runs frames (the loopback replies arrive between them) until `done` or 30 s of wall time.
-    bool framesUntil(const std::function<bool()>& done) {
-        return testsupport::pumpUntil(
-            [&] {
-                frames(1);
-                return done();
-            },
-            std::chrono::seconds(30));
-    }
+    bool framesUntil(const std::function<bool()>& done) { return online_steps::framesUntil(done); }
     bool downloadsSettled() {
         return framesUntil([] { return DownloadApi::getInstance()->pendingDownloads() == 0; });
     }
@@ -164,15 +152,7 @@ protected:
         }
         return found;
     }
-    static std::vector<std::string> toasts(engine::Node* screen) {
-        std::vector<std::string> texts;
-        for (engine::Node* child : screen->getChildren()) {
-            if (auto* toast = dynamic_cast<Toast*>(child); toast != nullptr && toast->label != nullptr) {
-                texts.push_back(toast->label->getString());
-            }
-        }
-        return texts;
-    }
+    static std::vector<std::string> toasts(engine::Node* screen) { return online_steps::toasts(screen); }
     std::vector<std::string> openedLinks() const {
         std::vector<std::string> links;
         for (const auto& call : environment.host.callsTo("openUrl")) {
