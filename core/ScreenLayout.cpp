@@ -40,7 +40,7 @@ void leaveScreen() {
     engine::Director::getInstance()->popScene();
 }
 
-void fitTallScreen(engine::Node* root, engine::Node* list, float listHeight) {
+void fitTallScreen(engine::Node* root, engine::Node* list, float listHeight, float bottomInset) {
     GlobalVariables* state = GlobalVariables::getInstance();
     if (!state->isTallScreen || root == nullptr) {
         return;
@@ -49,7 +49,7 @@ void fitTallScreen(engine::Node* root, engine::Node* list, float listHeight) {
     root->setPosition(0, state->adjustedSize.height);
     Functions::showBanner(false);
     if (list != nullptr) {
-        const float extra = state->adjustedSize.height - state->designSize.height;
+        const float extra = state->adjustedSize.height - state->designSize.height - bottomInset;
         list->setContentSize(engine::Size(list->getContentSize().width, listHeight + extra));
         list->setPositionY(-extra);
     }

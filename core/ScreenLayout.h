@@ -24,8 +24,9 @@ engine::Node* loadScreenLayout(engine::Layer* layer, const std::string& layout, 
 void leaveScreen();
 
 // On a tall screen only: the layout hangs from the top edge, the banner is hidden and `list` (when
-// there is one) grows down by what the screen has over the design height, from `listHeight`.
-void fitTallScreen(engine::Node* root, engine::Node* list, float listHeight);
+// there is one) grows down by what the screen has over the design height, from `listHeight`,
+// keeping `bottomInset` (a notch's bar at the bottom) free.
+void fitTallScreen(engine::Node* root, engine::Node* list, float listHeight, float bottomInset = 0);
 
 // A new scene holding a new screen of the given kind (nothing in it when the screen's set-up fails).
 template <typename Screen>

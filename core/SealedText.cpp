@@ -30,6 +30,10 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 std::string seal(std::string_view text, std::string_view keyText) {
+    return Functions::urlEncode(sealBase64(text, keyText));
+}
+
+std::string sealBase64(std::string_view text, std::string_view keyText) {
     const std::string_view plain = untilZero(text);
     if (plain.empty()) {
         return "";
@@ -39,7 +43,7 @@ std::string seal(std::string_view text, std::string_view keyText) {
     words.push_back(static_cast<uint32_t>(plain.size()));
     engine::xxteaEncrypt(words, engine::xxteaKeyFromText(keyText));
     const std::vector<uint8_t> sealed = engine::bytesFromWords(words);
-    return Functions::urlEncode(engine::base64Encode(sealed));
+    return engine::base64Encode(sealed);
 }
 
 std::string open(std::string_view body, std::string_view keyText) {

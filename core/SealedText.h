@@ -10,6 +10,8 @@ namespace sealed_text {
 // The sealed form of `text` (up to its first zero byte) as it goes into a form field: Base64,
 // then percent-encoded. An empty text has no sealed form (the cipher needs two words) and gives "".
 std::string seal(std::string_view text, std::string_view keyText);
+// The same before the percent-encoding: plain standard Base64.
+std::string sealBase64(std::string_view text, std::string_view keyText);
 
 // Opens a sealed reply body (plain Base64, surrounding blanks and line ends ignored). "" when the
 // body is empty, not Base64, shorter than two words, or its length word does not fit the words.

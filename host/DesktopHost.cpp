@@ -207,7 +207,7 @@ void DesktopHost::install() {
     });
     // What a phone shows in its own screens (intro, consent, TV, live stream...) is a notice here.
     for (const char* method : {"showIntro", "showConsent", "requestLocationPermission", "openTV", "openMakkahLive",
-                               "openAsbab", "openReportAds", "openZakat", "goToNotification"}) {
+                               "openAsbab", "openReportAds", "openZakat", "goToNotification", "openPengumuman"}) {
         registerMethod(kActivity, method, "()V", [this, method](const Arguments&) {
             engine::log("DesktopHost: %s", method);
             addNotice({Notice::Kind::Host, method, ""});
@@ -296,6 +296,12 @@ void DesktopHost::install() {
     registerMethod(kActivity, "showReportDialog", "(Ljava/lang/String;Ljava/lang/String;Z)V",
                    [this](const Arguments& arguments) {
                        showShareSheet(text(arguments, 0), text(arguments, 1), std::get<bool>(arguments[2]));
+                       return HostValue{};
+                   });
+    registerMethod(kActivity, "shareUrl", "(Ljava/lang/String;Ljava/lang/String;)V",
+                   [this](const Arguments& arguments) {
+                       engine::logText("DesktopHost: share link sheet");
+                       addNotice({Notice::Kind::Share, "shareUrl", text(arguments, 0)});
                        return HostValue{};
                    });
     registerMethod(kActivity, "shareQuran", "(Ljava/lang/String;Ljava/lang/String;)V",

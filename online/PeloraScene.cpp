@@ -7,7 +7,7 @@
 #include "core/HostClasses.h"
 #include "core/i18n.h"
 #include "devotional/DevotionalScreen.h"
-#include "online/PeloraWidgets.h"
+#include "online/OnlineWidgets.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -42,7 +42,6 @@ constexpr int kPushMenuPrayerWall = 19;
 
 const engine::Vec2 kLabelPosition{307, 750};
 constexpr float kFlashSeconds = 0.5f;
-constexpr float kSpinSeconds = 0.6f;
 
 std::string text(const std::string& key) { return i18n::getInstance()->getString(key); }
 
@@ -51,8 +50,8 @@ T* find(engine::Node* root, std::string_view path) {
     return root == nullptr ? nullptr : engine::seekWidgetByPath<T>(root, path);
 }
 
-using pelora_widgets::setShown;
-using pelora_widgets::setText;
+using online_widgets::setShown;
+using online_widgets::setText;
 
 }  // namespace
 
@@ -195,18 +194,7 @@ void PeloraScene::createEditBox() {
     panelCompose_->addChild(editBox_);
 }
 
-void PeloraScene::createLoadingSpinner() {
-    if (panelLoading_ == nullptr) {
-        return;
-    }
-    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName("loading.png");
-    if (spinner == nullptr) {
-        return;
-    }
-    spinner->setPosition(engine::Vec2(307, 512));
-    spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(kSpinSeconds, 360)));
-    panelLoading_->addChild(spinner);
-}
+void PeloraScene::createLoadingSpinner() { online_widgets::addLoadingSpinner(panelLoading_); }
 
 void PeloraScene::fitTallScreen() {
     GlobalVariables* state = GlobalVariables::getInstance();

@@ -2,8 +2,8 @@
 #include "core/SarvoniApiTools.h"
 #include "core/WebServices.h"
 #include "core/i18n.h"
+#include "online/OnlineWidgets.h"
 #include "online/PeloraScene.h"
-#include "online/PeloraWidgets.h"
 #include "ui/dialogs/DialogUtils.h"
 
 #include "engine/base/Log.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-using pelora_widgets::setShown;
-using pelora_widgets::setText;
+using online_widgets::setShown;
+using online_widgets::setText;
 
 // Calls whose button is off while one waits for its reply: a second tap sends nothing.
 bool guarded(PeloraCall call) {

@@ -1,9 +1,9 @@
 #include "core/Functions.h"
 #include "core/HostClasses.h"
 #include "core/i18n.h"
+#include "online/OnlineWidgets.h"
 #include "online/PeloraScene.h"
 #include "online/PeloraShare.h"
-#include "online/PeloraWidgets.h"
 #include "online/SharedPicture.h"
 #include "ui/theme/SarvoniColors.h"
 
@@ -76,17 +76,17 @@ void PeloraScene::setShareText(bool random) {
     }
     shareSlider_->setPercent(pelora_share::sliderPercentForLines(source->getStringNumLines()));
     const int percent = shareSlider_->getPercent();
-    pelora_widgets::setText(shareSize_, std::to_string(pelora_share::textSize(percent)));
+    online_widgets::setText(shareSize_, std::to_string(pelora_share::textSize(percent)));
     fitShareLabel(shareLabel_, percent, false);
     shareLabel_->setString(source->getString());
 
     const std::string format = i18n::getInstance()->getString("oleh_x_diaminkan_x_kali");
     if (random && wall_.random != nullptr) {
-        pelora_widgets::setText(shareCredit_,
+        online_widgets::setText(shareCredit_,
                                 pelora_share::creditLine(format, wall_.random->user_name, wall_.random->amin_count));
     } else if (!random && wall_.shownMine() != nullptr) {
         const std::string name = engine::PreferenceStore::getInstance().getString("user_name", "");
-        pelora_widgets::setText(shareCredit_, pelora_share::creditLine(format, name, wall_.shownMine()->amin_count));
+        online_widgets::setText(shareCredit_, pelora_share::creditLine(format, name, wall_.shownMine()->amin_count));
     }
 }
 
@@ -96,7 +96,7 @@ void PeloraScene::onSliderEvent(int type) {
     }
     const int percent = shareSlider_->getPercent();
     if (type == static_cast<int>(engine::ui::Slider::EventType::ON_PERCENTAGE_CHANGED)) {
-        pelora_widgets::setText(shareSize_, std::to_string(pelora_share::textSize(percent)));
+        online_widgets::setText(shareSize_, std::to_string(pelora_share::textSize(percent)));
     } else if (type == static_cast<int>(engine::ui::Slider::EventType::ON_SLIDEBALL_UP) && shareLabel_ != nullptr) {
         fitShareLabel(shareLabel_, percent, true);
     }

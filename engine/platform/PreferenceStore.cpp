@@ -150,6 +150,13 @@ std::string PreferenceStore::getString(const std::string& key, const std::string
     return stored ? *stored : defaultValue;
 }
 
+size_t PreferenceStore::getStringLength(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    const Value* value = findLocked(key);
+    const std::string* stored = value ? std::get_if<std::string>(value) : nullptr;
+    return stored ? stored->size() : 0;
+}
+
 void PreferenceStore::setBool(const std::string& key, bool value) {
     std::lock_guard lock(mutex_);
     ensureLoadedLocked();

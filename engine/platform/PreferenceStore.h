@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -25,6 +26,8 @@ public:
     float getFloat(const std::string& key, float defaultValue = 0.0f);
     double getDouble(const std::string& key, double defaultValue = 0.0);
     std::string getString(const std::string& key, const std::string& defaultValue = "");
+    // The byte length of a stored text without copying it; 0 when there is none (or another type).
+    size_t getStringLength(const std::string& key);
 
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);

@@ -4,6 +4,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/SarvoniApiTools.h"
 #include "core/i18n.h"
+#include "online/OnlineScreenSteps.h"
 #include "online/PeloraScene.h"
 #include "support/MainThreadPump.h"
 #include "support/ScreenResources.h"
@@ -86,21 +87,8 @@ protected:
         frames(1);
         return static_cast<PeloraScene*>(scene->getChildren().front());
     }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Clock::advanceMillis(16);
-            director()->tick(1.0f / 60.0f);
-        }
-    }
-    // Runs frames (the loopback replies arrive between them) until `done` or 30 s of wall time.
-    bool framesUntil(const std::function<bool()>& done) {
-        return testsupport::pumpUntil(
-            [&] {
-                frames(1);
-                return done();
-            },
-            std::chrono::seconds(30));
-    }
+    void frames(int count) { online_steps::frames(count); }
+    bool framesUntil(const std::function<bool()>& done) { return online_steps::framesUntil(done); }
     // Drains replies without running a frame, so what the handlers stored can be read.
     bool repliesUntil(const std::function<bool()>& done) {
         return testsupport::pumpUntil(done, std::chrono::seconds(30));
@@ -126,16 +114,7 @@ protected:
         screen->buttonCallback(widget<engine::ui::Button>(screen, "Panel_50/Panel_2/" + path),
                                engine::ui::Widget::TouchEventType::ENDED);
     }
-    // Texts of the toasts over the screen.
-    static std::vector<std::string> toasts(PeloraScene* screen) {
-        std::vector<std::string> texts;
-        for (engine::Node* child : screen->getChildren()) {
-            if (auto* toast = dynamic_cast<Toast*>(child); toast != nullptr && toast->label != nullptr) {
-                texts.push_back(toast->label->getString());
-            }
-        }
-        return texts;
-    }
+    static std::vector<std::string> toasts(PeloraScene* screen) { return online_steps::toasts(screen); }
     static std::string text(const std::string& key) { return i18n::getInstance()->getString(key); }
     static engine::Director* director() { return engine::Director::getInstance(); }
 

@@ -135,6 +135,13 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
         {"/sarvoniV3/folder/002255.mp3", 200, false},
         {"/sarvoniV3/folder/notes.txt", 404, false},
         {"/translations/40/114.dat", 200, false},
+        {"/kantiva/getall", 200, false},
+        {"/api/campaign/1", 200, false},
+        {"/api/campaign/2", 200, false},
+        {"/pictures/kantiva_1.jpg", 200, false},
+        {"/pictures/kantiva_missing.jpg", 404, false},
+        // The course list wants an identity that opens with the course-list key.
+        {"/api/sarvoniedu/getall/bm90IHNlYWxlZA==", 403, false},
     };
     for (const Route& route : routes) {
         const auto reply = client.Get(route.path);
@@ -144,8 +151,8 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
     }
 
     // The prayer wall's sealed paths are there: an unsealed form is refused, not unknown.
-    for (const char* path :
-         {"/pelora/mine", "/pelora/getrandom", "/pelora/amin", "/pelora/report", "/pelora/delete", "/pelora/submit"}) {
+    for (const char* path : {"/pelora/mine", "/pelora/getrandom", "/pelora/amin", "/pelora/report", "/pelora/delete",
+                             "/pelora/submit", "/content/all", "/sarvoni/rmuser"}) {
         const auto reply = client.Post(path, "x=1", "application/x-www-form-urlencoded");
         ASSERT_TRUE(reply) << path;
         EXPECT_EQ(reply->status, 400) << path;

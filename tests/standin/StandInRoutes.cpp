@@ -10,6 +10,7 @@ void addAllRoutes(Site& site) {
     addRecitationRoutes(site);
     addShareBackgroundRoutes(site);
     addDownloadRoutes(site);
+    addFeedRoutes(site);
 }
 
 }  // namespace standin

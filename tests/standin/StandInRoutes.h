@@ -42,6 +42,24 @@ namespace share_background_paths {
 inline constexpr const char* kPicture = "backdrop_1.jpg";
 inline constexpr const char* kMissingPicture = "backdrop_gone.jpg";
 }  // namespace share_background_paths
+// The content feeds, the course list, the dashboard's campaigns, the Islamic-content feed and the
+// account deletion, with their pictures (one of them missing) (FeedRoutes.cpp).
+void addFeedRoutes(Site& site);
+
+// The course-list key the program's deployment names; the course route opens identities with it.
+inline constexpr const char* kStandInCourseListKey = "standInCourseListKey000000000000";
+
+namespace feed_paths {
+inline constexpr const char* kCharity = "/kantiva/getall";
+inline constexpr const char* kCourses = "/api/sarvoniedu/getall/";
+inline constexpr const char* kCampaigns = "/api/campaign/1";
+inline constexpr const char* kZakat = "/api/campaign/2";
+inline constexpr const char* kContent = "/content/all";
+inline constexpr const char* kRemoveUser = "/sarvoni/rmuser";
+// E-mail prefixes that make the deletion fail: an HTTP 500, or status 500 in a 200 reply.
+inline constexpr const char* kDeletionHttp500 = "http500";
+inline constexpr const char* kDeletionStatus500 = "status500";
+}  // namespace feed_paths
 
 // The recitation and translation download API: POST kPath opens the sealed body with the per-day
 // key (a client on another day gets 403), checks the headers and the signature and answers the

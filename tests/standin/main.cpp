@@ -29,7 +29,7 @@ std::string deploymentText(const standin::Site& site) {
         .addString("responseKey", secrets.responseKey)
         .addString("apiBaseUrl", base)
         .addString("contentBaseUrl", base)
-        .addString("courseListKey", "standInCourseListKey000000000000")
+        .addString("courseListKey", standin::kStandInCourseListKey)
         .addString("downloadApiBaseUrl", base + standin::download_api::kPath)
         .addString("downloadApiToken", standin::download_api::kToken)
         .addString("downloadApiSalt", standin::download_api::kSalt)

@@ -164,6 +164,7 @@ std::string formDecode(const std::string& field) {
 struct SealedApiEndpoint::State {
     SealedApiSecrets secrets;
     ReplyAnswer answer;
+    std::vector<std::string> signedMembers;
     mutable std::mutex mutex;
     std::vector<OpenedRequest> opened;
     std::vector<std::string> rejections;
@@ -191,20 +192,34 @@ std::optional<std::string> sealed::formField(const std::string& body, const std:
     return std::nullopt;
 }
 
-std::optional<std::string> SealedApiEndpoint::expectedSignature(const std::string& json, const std::string& secret) {
+std::optional<std::string> SealedApiEndpoint::expectedSignature(const std::string& json, const std::string& secret,
+                                                                const std::vector<std::string>& members) {
     rapidjson::Document document;
     document.Parse(json.c_str(), json.size());
     if (document.HasParseError() || !document.IsObject()) {
         return std::nullopt;
     }
+    std::vector<const rapidjson::Value*> values;
+    if (members.empty()) {
+        for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
+            values.push_back(&member->value);
+        }
+    } else {
+        for (const std::string& name : members) {
+            const auto member = document.FindMember(name.c_str());
+            if (member == document.MemberEnd()) {
+                return std::nullopt;
+            }
+            values.push_back(&member->value);
+        }
+    }
     std::string signature;
     size_t index = 0;
-    for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
-        const auto& value = (document.MemberBegin() + i)->value;
-        if (value.IsString()) {
-            signature.append(value.GetString(), value.GetStringLength());
-        } else if (value.IsInt64()) {
-            signature += std::to_string(value.GetInt64());
+    for (const rapidjson::Value* value : values) {
+        if (value->IsString()) {
+            signature.append(value->GetString(), value->GetStringLength());
+        } else if (value->IsInt64()) {
+            signature += std::to_string(value->GetInt64());
         } else {
             return std::nullopt;
         }
@@ -214,6 +229,11 @@ std::optional<std::string> SealedApiEndpoint::expectedSignature(const std::strin
         ++index;
     }
     return signature;
+}
+
+void SealedApiEndpoint::signOnly(std::vector<std::string> members) {
+    std::lock_guard lock(state_->mutex);
+    state_->signedMembers = std::move(members);
 }
 
 SealedApiEndpoint::SealedApiEndpoint(StandInServer& server, const std::string& path, SealedApiSecrets secrets,
@@ -257,7 +277,12 @@ SealedApiEndpoint::SealedApiEndpoint(StandInServer& server, const std::string& p
         if (opened.userAgent != "tveskAPI" || opened.authorization != "Bearer " + secrets.bearerToken) {
             return state->reject(401, "wrong user agent or bearer token");
         }
-        if (expectedSignature(*json, secrets.signatureSecret) != *signature) {
+        std::vector<std::string> signedMembers;
+        {
+            std::lock_guard lock(state->mutex);
+            signedMembers = state->signedMembers;
+        }
+        if (expectedSignature(*json, secrets.signatureSecret, signedMembers) != *signature) {
             return state->reject(401, "signature does not match");
         }
         Reply reply = state->answer(*json);

@@ -62,8 +62,13 @@ public:
     std::vector<OpenedRequest> opened() const;
     std::vector<std::string> rejections() const;
 
-    // The signature the server expects for a JSON object text; nullopt when it is not an object.
-    static std::optional<std::string> expectedSignature(const std::string& json, const std::string& secret);
+    // Signed over these members of the JSON, in this order, instead of all of them.
+    void signOnly(std::vector<std::string> members);
+
+    // The signature the server expects for a JSON object text (over `members` when given); nullopt
+    // when it is not an object or lacks one of them.
+    static std::optional<std::string> expectedSignature(const std::string& json, const std::string& secret,
+                                                        const std::vector<std::string>& members = {});
 
 private:
     struct State;

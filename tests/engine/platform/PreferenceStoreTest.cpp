@@ -104,6 +104,10 @@ TEST_F(PreferenceStoreTest, ReadsOfAnotherTypeGiveTheDefault) {
     EXPECT_FALSE(store.getBool("count", false));
     EXPECT_EQ(store.getInt("text", 7), 7);
     EXPECT_EQ(store.getInt("real", 7), 7);
+    // A text's length without reading it: 0 for another type or a missing key.
+    EXPECT_EQ(store.getStringLength("text"), 2u);
+    EXPECT_EQ(store.getStringLength("count"), 0u);
+    EXPECT_EQ(store.getStringLength("missing"), 0u);
     // An int widens to a real: the host may write a whole number where the app reads a float.
     EXPECT_EQ(store.getFloat("count"), 3.0f);
     EXPECT_EQ(store.getDouble("count"), 3.0);
