@@ -3,21 +3,20 @@
 #include "core/GlobalVariables.h"
 #include "core/i18n.h"
 #include "qurandata/QuranEntities.h"
-#include "qurandata/QuranTables.h"
 #include "reading/AudioPlayerDelegate.h"
+#include "reading/SurahPickerRows.h"
 #include "ui/dialogs/DialogJumpAyatJuz.h"
 #include "ui/dialogs/DialogListViewEntity.h"
 #include "ui/dialogs/DialogUtils.h"
 #include "ui/theme/SarvoniColors.h"
+#include "ui/widgets/TimelineOnce.h"
 
 #include "engine/base/Log.h"
-#include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidgets.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 
 namespace {
@@ -122,21 +121,7 @@ void LayerAudioPlayer::bindButtons() {
     }
 }
 
-void LayerAudioPlayer::buildSurahRows() {
-    const QuranTables& tables = QuranTables::shared();
-    const int count = static_cast<int>(tables.surahMap.size());
-    for (int surah = 1; surah <= count; ++surah) {
-        SurahEntity* entity = tables.surahMap.at(surah);
-        if (entity == nullptr) break;
-        surahEntities.push_back(entity);
-        char text[160];
-        std::snprintf(text, sizeof text, "%d. %s", surah, entity->name.c_str());
-        DialogListViewEntity* row = DialogListViewEntity::create(surah, text, true, true);
-        row->payload = entity;
-        row->retain();
-        surahRows.push_back(row);
-    }
-}
+void LayerAudioPlayer::buildSurahRows() { appendSurahPickerRows(surahEntities, surahRows); }
 
 void LayerAudioPlayer::showRange() {
     const auto surahText = [this](int surah) {
@@ -156,15 +141,7 @@ void LayerAudioPlayer::showRepeat() {
 }
 
 void LayerAudioPlayer::playOnce(const std::string& name, std::function<void()> done) {
-    engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(layoutName);
-    if (timeline == nullptr) {
-        done();
-        return;
-    }
-    root->stopAllActions();
-    root->runAction(timeline);
-    timeline->setLastFrameCallFunc(std::move(done));
-    timeline->play(name, false);
+    playTimelineOnce(root, layoutName, name, std::move(done));
 }
 
 void LayerAudioPlayer::removeFromParent() {
