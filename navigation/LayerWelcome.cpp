@@ -4,8 +4,8 @@
 #include "core/GlobalVariables.h"
 #include "navigation/NavigationLinks.h"
 #include "ui/theme/SarvoniColors.h"
+#include "ui/widgets/TimelineOnce.h"
 
-#include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextWidgets.h"
@@ -75,15 +75,7 @@ void LayerWelcome::fitTallScreen() {
 }
 
 void LayerWelcome::playOnce(const std::string& name, std::function<void()> done) {
-    engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kLayout);
-    if (timeline == nullptr) {
-        done();
-        return;
-    }
-    root->stopAllActions();
-    root->runAction(timeline);
-    timeline->setLastFrameCallFunc(std::move(done));
-    timeline->play(name, false);
+    playTimelineOnce(root, kLayout, name, std::move(done));
 }
 
 void LayerWelcome::openTips() {

@@ -15,6 +15,7 @@
 #include "reading/BacaQuranDataClassY.h"
 #include "reading/NodePageAction.h"
 #include "reading/RecitationRules.h"
+#include "reading/SurahPickerRows.h"
 #include "ui/dialogs/DialogJumpAyatJuz.h"
 #include "ui/dialogs/DialogListViewEntity.h"
 #include "ui/lists/ZRK_ListView.h"
@@ -459,21 +460,7 @@ void ReadScene::buildSpinner() {
     dimLayer->addChild(label);
 }
 
-void ReadScene::buildSurahChoices() {
-    const QuranTables& tables = QuranTables::shared();
-    const int count = static_cast<int>(tables.surahMap.size());
-    for (int surah = 1; surah <= count; ++surah) {
-        SurahEntity* entity = tables.surahMap.at(surah);
-        if (entity == nullptr) continue;
-        surahEntities.push_back(entity);
-        char text[128];
-        std::snprintf(text, sizeof text, "%d. %s", surah, entity->name.c_str());
-        DialogListViewEntity* row = DialogListViewEntity::create(surah, text, true, true);
-        row->payload = entity;
-        row->retain();
-        surahChoices.push_back(row);
-    }
-}
+void ReadScene::buildSurahChoices() { appendSurahPickerRows(surahEntities, surahChoices); }
 
 void ReadScene::showSpinner(bool shown) {
     if (dimLayer == nullptr) return;

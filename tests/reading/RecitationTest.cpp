@@ -11,6 +11,8 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Layer.h"
 
+#include <functional>
+
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
@@ -279,6 +281,87 @@ TEST_F(RecitationTest, RepeatButtonsCycleAndSave) {
         EXPECT_EQ(screen->repeatButton->getNormalPicture().name, c.picture) << c.before;
         EXPECT_EQ(engine::PreferenceStore::getInstance().getInt("repeatmode", 99), c.after) << c.before;
     }
+}
+
+TEST_F(RecitationTest, GatesAndDispatchAsOneTable) {
+    using Button = engine::ui::Button* ReadScene::*;
+    struct Case {
+        const char* name;
+        Button button;
+        std::function<void(ReadScene*)> before;  // the gate or state the touch meets
+        std::string effect;
+        TouchType type = TouchType::ENDED;
+    };
+    const auto none = [](ReadScene*) {};
+    const auto showBar = [](ReadScene* s) {
+        s->actionBar->setTag(1);
+        s->actionBar->setUserData(s->contentAyat.front());
+    };
+    // What a touch did, read from the screen: the animation asked for, the host's recitation calls,
+    // the picker or keypad shown, a page change, a dialog, the action bar and the first ayah's mark.
+    const auto effectOf = [this](ReadScene* s) {
+        std::string out = "anim " + std::to_string(s->animState);
+        for (const std::string& call : recitationCalls())
+            out += " " + call.substr(0, call.find(' '));
+        DialogListView* picker = DialogUtils::getInstance()->dialogListView;
+        if (picker != nullptr && picker->getParent() == s) out += " picker " + std::to_string(picker->dialogId);
+        if (s->jumpDialog->isVisible()) {
+            out += " pad " + std::to_string(s->jumpDialog->mode) + "/" + std::to_string(s->jumpDialog->current);
+        }
+        if (s->isPageChanging) out += " paging";
+        if (s->isDialogShown) out += " dialog";
+        if (s->actionBar->getTag() == 1) out += " bar";
+        if (s->contentAyat.front()->bookmarked) out += " bookmarked";
+        return out;
+    };
+    // The panel is open (animation 2) when each touch comes.
+    const std::vector<Case> cases{
+        {"dialog shown", &ReadScene::settingButton, [](ReadScene* s) { s->isDialogShown = true; }, "anim 2 dialog"},
+        {"sajdah dialog", &ReadScene::settingButton, [](ReadScene* s) { s->isSajdahDialogShown = true; }, "anim 2"},
+        {"touch began", &ReadScene::settingButton, none, "anim 2", TouchType::BEGAN},
+        {"touch moved", &ReadScene::audioStopButton, none, "anim 2", TouchType::MOVED},
+        {"page changing", &ReadScene::settingButton, [](ReadScene* s) { s->isPageChanging = true; }, "anim 2 paging"},
+        {"bar: other button hides it", &ReadScene::settingButton, showBar, "anim 2"},
+        {"setting", &ReadScene::settingButton, none, "anim 4"},
+        {"info", &ReadScene::infoButton, none, "anim 7"},
+        {"audio toggles the open panel", &ReadScene::audioButton, none, "anim 3"},
+        {"audio closed panel", &ReadScene::audioButton, [](ReadScene* s) { s->animState = 3; }, "anim 2"},
+        {"audio over settings", &ReadScene::audioButton, [](ReadScene* s) { s->panelState = 7; }, "anim 15"},
+        {"audio over details", &ReadScene::audioButton, [](ReadScene* s) { s->panelState = 8; }, "anim 16"},
+        {"next surah", &ReadScene::surahNextButton, none, "anim 2 paging"},
+        {"next surah of the panel", &ReadScene::audioSurahNextButton, none, "anim 2 paging"},
+        {"play", &ReadScene::audioPlayButton, none, "anim 2 playAudio"},
+        {"stop", &ReadScene::audioStopButton, none, "anim 2 stopAudio"},
+        {"close panel", &ReadScene::audioCloseButton, none, "anim 3"},
+        {"reciter", &ReadScene::reciterButton, none, "anim 2 picker 1"},
+        {"from surah", &ReadScene::surahFromButton, none, "anim 2 picker 2"},
+        {"to surah", &ReadScene::surahToButton, none, "anim 2 picker 3"},
+        {"from ayah", &ReadScene::ayahFromButton, none, "anim 2 pad 3/4"},
+        {"to ayah", &ReadScene::ayahToButton, none, "anim 2 pad 3/5"},
+        {"ayah repeats", &ReadScene::repeatAyahButton, none, "anim 2 pad 7/7"},
+        {"cancel download asks", &ReadScene::downloadCancelButton, none, "anim 2 dialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadScene* screen = openWithPanel();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->animState, 2);
+        c.before(screen);
+        screen->buttonCallback(screen->*c.button, c.type);
+        EXPECT_EQ(effectOf(screen), c.effect);
+        director()->replaceScene(below = namedScene("below"));
+        seconds(0.5f);
+    }
+
+    // The action bar's own buttons: the first one marks the bar's ayah, and again clears the mark.
+    ReadScene* screen = openWithPanel();
+    ASSERT_NE(screen, nullptr);
+    showBar(screen);
+    auto* bookmark = static_cast<engine::ui::Widget*>(screen->actionBar->getChildren().at(0));
+    screen->buttonCallback(bookmark, TouchType::ENDED);
+    EXPECT_EQ(effectOf(screen), "anim 2 bar bookmarked");
+    screen->buttonCallback(bookmark, TouchType::ENDED);
+    EXPECT_EQ(effectOf(screen), "anim 2 bar");
 }
 
 }  // namespace
