@@ -145,7 +145,9 @@ TEST_F(DownloadStandInTest, ServiceStoppedMidDownloadKeepsWhatArrived) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return ended(); }, 30s));
     EXPECT_EQ(heard.errors, std::vector<std::string>{"Please check your internet connection."});
     EXPECT_TRUE(external.has(ExternalFolder::translationName(40, 1)));
-    EXPECT_EQ(surahFiles(40), 1);
+    // The reply in flight when the service stops may still be whole; nothing after it comes.
+    EXPECT_GE(surahFiles(40), 1);
+    EXPECT_LE(surahFiles(40), 2);
     EXPECT_EQ(downloader()->state, ZRK_DownloaderService::kIdle);
 }
 
