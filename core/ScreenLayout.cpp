@@ -55,4 +55,18 @@ void fitTallScreen(engine::Node* root, engine::Node* list, float listHeight, flo
     }
 }
 
+void coverTallScreen(engine::Node* cover) {
+    GlobalVariables* state = GlobalVariables::getInstance();
+    const float extra = state->adjustedSize.height - state->designSize.height;
+    if (!state->isTallScreen || cover == nullptr || extra <= 0) {
+        return;
+    }
+    const engine::Size size = cover->getContentSize();
+    cover->setContentSize(engine::Size(size.width, size.height + extra));
+    cover->setPositionY(cover->getPositionY() - extra);
+    for (engine::Node* child : cover->getChildren()) {
+        child->setPositionY(child->getPositionY() + extra / 2);
+    }
+}
+
 }  // namespace screen_layout

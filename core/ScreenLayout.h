@@ -28,6 +28,11 @@ void leaveScreen();
 // keeping `bottomInset` (a notch's bar at the bottom) free.
 void fitTallScreen(engine::Node* root, engine::Node* list, float listHeight, float bottomInset = 0);
 
+// On a tall screen only, for a layout `fitTallScreen` hung from the top edge: `cover` (a dimming
+// panel of the design's size) grows down to the screen's bottom edge, so it dims and takes every
+// touch there too; what it holds moves to the middle of the screen.
+void coverTallScreen(engine::Node* cover);
+
 // A new scene holding a new screen of the given kind (nothing in it when the screen's set-up fails).
 template <typename Screen>
 engine::Scene* sceneWith() {

@@ -127,6 +127,7 @@ KantivaScene::KantivaScene(int mode) : mode_(mode >= kModeCharity && mode <= kMo
     panelLoading_ = engine::seekNodeByPath(rootNode_, "Panel_Loading");
     showLoading(false);
     online_widgets::addLoadingSpinner(panelLoading_);
+    screen_layout::coverTallScreen(panelLoading_);
 }
 
 KantivaScene::~KantivaScene() {

@@ -162,6 +162,7 @@ SceneDashboard::SceneDashboard() {
     loadingPanel_ = engine::seekNodeByPath(root_, "Panel_Loading");
     showLoading(false);
     online_widgets::addLoadingSpinner(loadingPanel_);
+    screen_layout::coverTallScreen(loadingPanel_);
     generateKhatam();
     SarvoniColors::getInstance()->setStringAndColor(this);
     generateOther();
