@@ -4,6 +4,7 @@
 #include "core/FirebaseUtils.h"
 #include "core/HostClasses.h"
 #include "core/JsonText.h"
+#include "online/DashboardFigures.h"
 
 #include "engine/bridge/HostBridge.h"
 #include "engine/platform/PreferenceStore.h"
@@ -26,11 +27,11 @@ void wipeLocalAccount() {
     }
     engine::callStaticVoid(host_classes::kHostActivity, "signOut", host_classes::kNoArguments);
     engine::PreferenceStore& store = engine::PreferenceStore::getInstance();
-    for (const char* key : kLocalKeys) {
-        store.removeKey(key);
-    }
+    const std::string version = store.getString("app_version", dashboard_figures::kDefaultAppVersion);
+    store.purge();
     FirebaseUserProperties::getInstance()->openAppCount = 1;
     store.setInt(std::string(FirebaseUserProperties::kKeyPrefix) + "openAppCount", 1);
+    store.setString("app_version", version);
     store.flush();
 }
 

@@ -111,7 +111,7 @@ std::array<std::string, kValueRows.size()> valueTexts(const QuranMetadata& quran
             countText(counters.sajdahSceneCount),
             countText(counters.quickSearchCount),
             countText(counters.fullPageCount),
-            store.getString("app_version", "5.0.0")};
+            store.getString("app_version", kDefaultAppVersion)};
 }
 
 }  // namespace dashboard_figures

@@ -30,6 +30,9 @@ struct KhatamCard {
 // day is not done stands at 1:1 with 0 %. nullopt for a plan without days.
 std::optional<KhatamCard> khatamCard(const TaskGroupEntity& plan, const QuranMetadata& quran);
 
+// The version shown, and kept over an account deletion, when none is stored.
+inline constexpr const char* kDefaultAppVersion = "5.0.0";
+
 // The value rows of the dashboard in their order, with their texts from the preferences, the usage
 // counters and the stored plans and bookmarks.
 inline constexpr std::array<const char*, 15> kValueRows = {

@@ -1,6 +1,7 @@
 #include "online/DashboardItem.h"
 
 #include "core/CoreTestEnvironment.h"
+#include "core/FirebaseUserProperties.h"
 #include "core/TaskEntity.h"
 #include "online/AccountDeletion.h"
 #include "online/DashboardFigures.h"
@@ -13,7 +14,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -314,27 +319,58 @@ TEST(AccountDeletionTest, OnlyAnOpenedStatus200CountsAsDone) {
     }
 }
 
-TEST(AccountDeletionTest, TheWipeLeavesNoneOfTheAccountsKeys) {
-    CoreTestEnvironment environment;
-    environment.host.answer(host_classes::kHostActivity, "signOut", host_classes::kNoArguments, std::monostate{});
-    environment.host.answer(host_classes::kHostActivity, "deleteStringFbs", host_classes::kTakesString,
-                            std::monostate{});
-    auto& store = environment.store();
-    for (const char* key : {"user", "user_name", "user_fid", "KHATAM_KEY", "MEMORIZING_KEY", "bookmark"}) {
-        store.setString(key, "value");
+// The members of the flushed store file, as JSON texts.
+std::map<std::string, std::string> storedFile(engine::PreferenceStore& store) {
+    std::ifstream file(store.filePath());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    rapidjson::Document document;
+    document.Parse(text.c_str());
+    std::map<std::string, std::string> members;
+    if (!document.IsObject()) {
+        return members;
     }
-    store.setBool("firebase_login", true);
-    store.setInt("language", 0);
-    account_deletion::wipeLocalAccount();
-    store.reload();
-    for (const char* key :
-         {"user", "user_name", "user_fid", "KHATAM_KEY", "MEMORIZING_KEY", "bookmark", "firebase_login"}) {
-        EXPECT_FALSE(store.hasKey(key)) << key;
+    for (const auto& member : document.GetObject()) {
+        const rapidjson::Value& value = member.value;
+        members[member.name.GetString()] = value.IsString()  ? value.GetString()
+                                           : value.IsInt64() ? std::to_string(value.GetInt64())
+                                                             : "<other>";
     }
-    EXPECT_EQ(store.getInt("up_openAppCount", 0), 1);
-    EXPECT_EQ(store.getInt("language", 1), 0);
-    EXPECT_EQ(environment.host.callsTo("signOut").size(), 1u);
-    EXPECT_EQ(environment.host.callsTo("deleteStringFbs").size(), account_deletion::kCloudKeys.size());
+    return members;
+}
+
+TEST(AccountDeletionTest, TheWipeErasesTheStoreButTheVersionAndOneOpening) {
+    struct Case {
+        std::optional<std::string> version;
+        std::string kept;
+    };
+    for (const Case& c : {Case{"7.1.2", "7.1.2"}, Case{std::nullopt, dashboard_figures::kDefaultAppVersion}}) {
+        CoreTestEnvironment environment;
+        environment.host.answer(host_classes::kHostActivity, "signOut", host_classes::kNoArguments, std::monostate{});
+        environment.host.answer(host_classes::kHostActivity, "deleteStringFbs", host_classes::kTakesString,
+                                std::monostate{});
+        auto& store = environment.store();
+        // The account, plans, bookmarks, last-read position, settings and counters.
+        for (const char* key : {"user", "user_name", "user_fid", "KHATAM_KEY", "MEMORIZING_KEY", "bookmark"}) {
+            store.setString(key, "value");
+        }
+        store.setBool("firebase_login", true);
+        store.setInt("lastsurah", 36);
+        store.setInt("language", 0);
+        store.setDouble("arabic_zoom", 0.9);
+        store.setBool("IS_DIALOG_NOTIF", true);
+        store.setInt("up_openAppCount", 40);
+        store.setInt("up_shareAyyahCount", 3);
+        if (c.version) {
+            store.setString("app_version", *c.version);
+        }
+        store.flush();
+        account_deletion::wipeLocalAccount();
+        const std::map<std::string, std::string> expected = {{"app_version", c.kept}, {"up_openAppCount", "1"}};
+        EXPECT_EQ(storedFile(store), expected);
+        EXPECT_EQ(FirebaseUserProperties::getInstance()->openAppCount, 1);
+        EXPECT_EQ(environment.host.callsTo("signOut").size(), 1u);
+        EXPECT_EQ(environment.host.callsTo("deleteStringFbs").size(), account_deletion::kCloudKeys.size());
+    }
 }
 
 }  // namespace
