@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <fstream>
@@ -113,6 +114,22 @@ protected:
             ++menuOpened;
             return engine::Scene::create();
         });
+    }
+
+    // Switches how the stand-in answers the feed documents ("document", "garbage", "late").
+    void switchFeeds(const std::string& kind) {
+        httplib::Client client(site.baseUrl());
+        const auto reply = client.Get(std::string(standin::feed_paths::kSwitch) + "?reply=" + kind);
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->body, kind + "\n");
+    }
+    // Requests the stand-in has had whose path starts with `prefix`.
+    size_t requestsStartingWith(const std::string& prefix) const {
+        size_t count = 0;
+        for (const auto& request : server.requests()) {
+            count += request.path.rfind(prefix, 0) == 0 ? 1 : 0;
+        }
+        return count;
     }
 
     void signIn(bool signedIn) {

@@ -9,6 +9,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextWidgets.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -111,6 +112,31 @@ TEST_F(KantivaSceneTest, TheFirstVisitWaitsSixSecondsForItsCopy) {
     }
 }
 
+TEST_F(KantivaSceneTest, ADocumentLaterThanTheFirstWaitServesTheNextVisit) {
+    switchFeeds("late");
+    environment.store().removeKey("dashboard_json");
+    KantivaScene* screen = openFeed(ScreenId::ContentFeedCharity);
+    ASSERT_TRUE(framesUntil([&] { return screen->waitingForCopy(); }));
+    const auto started = std::chrono::steady_clock::now();
+    tenths(61);
+    // Six seconds of the screen's clock pass long before the document's seven.
+    ASSERT_LT(std::chrono::steady_clock::now() - started, standin::kLateFeedDelay - std::chrono::seconds(1));
+    EXPECT_FALSE(screen->waitingForCopy());
+    EXPECT_FALSE(screen->panelLoading()->isVisible());
+    ASSERT_EQ(dialogs(screen).size(), 1u);
+    EXPECT_EQ(dialogs(screen)[0]->messageLabel->getString(), text("connect_fail"));
+    EXPECT_TRUE(screen->items().empty());
+    ASSERT_TRUE(framesUntil([&] { return environment.store().hasKey("dashboard_json"); }));
+    EXPECT_TRUE(screen->items().empty());
+    director()->popScene();
+    frames(1);
+
+    switchFeeds("document");
+    screen = openSettled(ScreenId::ContentFeedCharity);
+    EXPECT_EQ(titles(screen).size(), 3u);
+    EXPECT_EQ(rows(screen), 3u);
+}
+
 TEST_F(KantivaSceneTest, FeedElementsMakeCardsByTheirIdStatusAndLinks) {
     keep("dashboard_json",
          R"([{"id":1,"title":"A","url":"https://a.test/u","youtube":"https://video.test/a"},
@@ -119,6 +145,40 @@ TEST_F(KantivaSceneTest, FeedElementsMakeCardsByTheirIdStatusAndLinks) {
     ASSERT_EQ(rows(screen), 1u);
     tapItem(screen, rowButton(screen, 0));
     EXPECT_EQ(openedLinks(), std::vector<std::string>{"https://video.test/a"});
+}
+
+TEST_F(KantivaSceneTest, AFreshCopyThatDoesNotParseLeavesTheKeptOneShownAndStored) {
+    struct Case {
+        ScreenId id;
+        const char* key;
+        const char* path;
+    };
+    const Case cases[] = {
+        {ScreenId::ContentFeedCharity, "dashboard_json", standin::feed_paths::kCharity},
+        {ScreenId::ContentFeedEducation, "sar_voni_edu_json", standin::feed_paths::kCourses},
+        {ScreenId::ContentFeedIslamic, "konten_islami_json", standin::feed_paths::kContent},
+    };
+    switchFeeds("garbage");
+    const std::string kept = R"([{"id":9,"title":"Lama","short_desc":"S"}])";
+    for (const Case& c : cases) {
+        keep(c.key, kept);
+        const size_t asked = requestsStartingWith(c.path);
+        for (int visit = 0; visit < 2; ++visit) {
+            KantivaScene* screen = openSettled(c.id);
+            EXPECT_EQ(titles(screen), std::vector<std::string>{"Lama"}) << c.key << " visit " << visit;
+            // The garbage has come and been dealt with.
+            ASSERT_TRUE(framesUntil([&] {
+                return requestsStartingWith(c.path) > asked + visit && !screen->panelLoading()->isVisible() &&
+                       DownloadApi::getInstance()->pendingDownloads() == 0;
+            })) << c.key;
+            frames(2);
+            EXPECT_EQ(environment.store().getString(c.key, ""), kept) << c.key;
+            EXPECT_EQ(titles(screen), std::vector<std::string>{"Lama"}) << c.key;
+            EXPECT_TRUE(dialogs(screen).empty()) << c.key;
+            director()->popScene();
+            frames(1);
+        }
+    }
 }
 
 TEST_F(KantivaSceneTest, TheCourseListKeepsItsChatButtonWithAnEmptyCopyAndShowsNothingForABrokenOne) {
@@ -173,6 +233,9 @@ TEST_F(KantivaSceneTest, TheListFillsATallScreenAboveTheNotch) {
         EXPECT_FLOAT_EQ(screen->listView()->getContentSize().width, 614);
         EXPECT_FLOAT_EQ(screen->listView()->getContentSize().height, c.height);
         EXPECT_FLOAT_EQ(screen->listView()->getPositionY(), c.y);
+        // The loading cover reaches the screen's bottom edge, notch or not.
+        EXPECT_FLOAT_EQ(screen->panelLoading()->getContentSize().height, 1200);
+        EXPECT_FLOAT_EQ(screen->panelLoading()->getPositionY(), -176);
         ASSERT_TRUE(downloadsSettled());
     }
 }

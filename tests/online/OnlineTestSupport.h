@@ -6,6 +6,7 @@
 
 #include "engine/network/HttpRequest.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,16 +32,22 @@ public:
     bool lastPictureWasNull = false;
 };
 
-// Hands the client a response with this status and body, as the HTTP client would.
-inline void completeWith(Freakout* client, long status, const std::string& body) {
+// Hands `handle` a response with this status and body, as the HTTP client would.
+inline void respond(long status, const std::string& body, const std::function<void(engine::HttpResponse*)>& handle) {
     auto* request = new engine::HttpRequest();
     auto* response = new engine::HttpResponse(request);
     response->setResponseCode(status);
     response->setSucceed(status >= 200 && status < 300);
     response->setResponseData(std::vector<char>(body.begin(), body.end()));
-    client->onHttpRequestCompleted(nullptr, response);
+    handle(response);
     response->release();
     request->release();
+}
+
+// Hands the client a response with this status and body, as the HTTP client would.
+inline void completeWith(Freakout* client, long status, const std::string& body) {
+    respond(status, body,
+            [client](engine::HttpResponse* response) { client->onHttpRequestCompleted(nullptr, response); });
 }
 
 }  // namespace onlinetest

@@ -5,7 +5,10 @@
 #include "core/TaskEntity.h"
 #include "online/DashboardLinks.h"
 #include "online/FeedScreenFixture.h"
+#include "online/OnlineTestSupport.h"
 
+#include "engine/base/Log.h"
+#include "engine/input/TouchInput.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ListView.h"
@@ -202,6 +205,11 @@ TEST_F(SceneDashboardTest, DeletionIsDoneOnlyForAnOpenedStatus200) {
         keep("KHATAM_KEY", khatamPlans({{day(1, 2, 141, 1, 1, false)}}));
         keep("MEMORIZING_KEY", khatamPlans({{day(1, 2, 141, 1, 1, false)}}));
         environment.store().setString("bookmark", "[]");
+        // Settings, the last-read position, a counter and the version besides the account.
+        environment.store().setInt("language", 0);
+        environment.store().setInt("lastsurah", 36);
+        environment.store().setInt("up_shareAyyahCount", 3);
+        environment.store().setString("app_version", "7.1.2");
         SceneDashboard* screen = openSettled();
         const size_t requestsBefore = server.requestsTo(standin::feed_paths::kRemoveUser).size();
         tap(screen, screen->deleteButton());
@@ -215,9 +223,11 @@ TEST_F(SceneDashboardTest, DeletionIsDoneOnlyForAnOpenedStatus200) {
         ASSERT_TRUE(framesUntil([&] {
             return c.done ? director()->getRunningScene() != scene : !toasts(screen).empty();
         })) << c.email;
-        for (const char* key : {"user", "user_name", "user_fid", "KHATAM_KEY", "MEMORIZING_KEY", "bookmark"}) {
+        for (const char* key : {"user", "user_name", "user_fid", "firebase_login", "KHATAM_KEY", "MEMORIZING_KEY",
+                                "bookmark", "language", "lastsurah", "up_shareAyyahCount"}) {
             EXPECT_EQ(environment.store().hasKey(key), !c.done) << c.email << " " << key;
         }
+        EXPECT_EQ(environment.store().getString("app_version", ""), "7.1.2");
         if (c.done) {
             EXPECT_EQ(environment.store().getInt("up_openAppCount", 0), 1);
             EXPECT_EQ(environment.host.callsTo("signOut").size(), 1u);
@@ -225,6 +235,7 @@ TEST_F(SceneDashboardTest, DeletionIsDoneOnlyForAnOpenedStatus200) {
             auto* rebuilt = dynamic_cast<SceneDashboard*>(director()->getRunningScene()->getChildren().front());
             ASSERT_NE(rebuilt, nullptr);
             EXPECT_EQ(value(rebuilt, "NodeUserName"), "");
+            EXPECT_EQ(value(rebuilt, "NodeVersi"), "7.1.2");
             EXPECT_TRUE(rebuilt->signInButton()->isVisible());
         } else {
             EXPECT_EQ(toasts(screen), std::vector<std::string>{text("connect_fail")});
@@ -271,6 +282,50 @@ TEST_F(SceneDashboardTest, CampaignCardsForTheQualifyingElementsBottomUp) {
     EXPECT_EQ(openedLinks(), std::vector<std::string>{"https://zakat.test"});
 }
 
+TEST_F(SceneDashboardTest, AReplyHandedStraightInAddsCardsForEveryElementWithAnId) {
+    keep("dashboard_promo", R"([{"id":1,"status":1,"title":"A"}])");
+    SceneDashboard* screen = openSettled();
+    struct Case {
+        std::optional<long> status;  // nullopt: no response at all
+        const char* body;
+        std::vector<std::string> titles;  // of the campaign items afterwards
+        bool failureLogged;
+    };
+    // The status does not decide here; earlier items stay.
+    const Case cases[] = {
+        {std::nullopt, "", {"A"}, true},
+        {500, R"([{"id":7,"title":"X"}])", {"A"}, true},
+        {200, R"([{"id":7,)", {"A"}, false},
+        {200, R"({"id":7,"title":"X"})", {"A"}, false},
+        {200,
+         R"([{"id":2,"status":0,"title":"B"},{"title":"C"},{"id":"4","title":"D"},{"id":5,"title":"E"}])",
+         {"A", "B", "E"},
+         false},
+        {200, R"([{"id":6,"title":"F"}])", {"A", "B", "E", "F"}, false},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        if (c.status) {
+            onlinetest::respond(*c.status, c.body,
+                                [screen](engine::HttpResponse* response) { screen->onHttpRequestCompleted(response); });
+        } else {
+            screen->onHttpRequestCompleted(nullptr);
+        }
+        std::vector<std::string> titles;
+        for (const auto& item : screen->campaignItems()) {
+            titles.push_back(item->title);
+        }
+        EXPECT_EQ(titles, c.titles) << c.body;
+        EXPECT_EQ(log.contains("Error in request"), c.failureLogged) << c.body;
+        engine::Node* panel = panelOther(screen);
+        ASSERT_EQ(panel->getChildren().size(), c.titles.size()) << c.body;
+        EXPECT_FLOAT_EQ(panel->getContentSize().height, 425.0f * static_cast<float>(c.titles.size()));
+        EXPECT_EQ(engine::seekWidgetByPath<engine::ui::TextWidget>(panel->getChildren().back(), "Panel_1/LabelTitle")
+                      ->getString(),
+                  c.titles.back());
+    }
+}
+
 TEST_F(SceneDashboardTest, AZakatObjectWithoutUrlOrAnEmptyListChangesNothing) {
     keep("dashboard_rumo", R"([{"title":"Lain","image_url":"https://p.test/z.png"}])");
     keep("dashboard_promo", "[]");
@@ -295,6 +350,40 @@ TEST_F(SceneDashboardTest, WithOneDocumentTheWaitGivesUpAfterSixSeconds) {
     EXPECT_FALSE(screen->loadingPanel()->isVisible());
     ASSERT_EQ(dialogs(screen).size(), 1u);
     EXPECT_EQ(dialogs(screen)[0]->messageLabel->getString(), text("connect_fail"));
+}
+
+TEST_F(SceneDashboardTest, OnATallScreenTheFirstVisitWaitTakesTouchesBelowTheDesignHeight) {
+    // 1080 x 2340 pixels: 614 x 1330 points, the lowest 306 under the design's height.
+    for (const bool waiting : {true, false}) {
+        writeDeployment(server.url("/closed"));
+        start(1080, 2340);
+        if (waiting) {
+            environment.store().removeKey("dashboard_promo");
+        } else {
+            keep("dashboard_promo", "[]");
+        }
+        SceneDashboard* screen = openSettled();
+        ASSERT_EQ(screen->loadingPanel()->isVisible(), waiting);
+        if (waiting) {
+            const engine::Rect cover = screen->loadingPanel()->getBoundingBox();
+            const engine::Vec2 bottom = screen->rootNode()->convertToWorldSpace(cover.origin);
+            EXPECT_FLOAT_EQ(bottom.y, 0);
+            EXPECT_NEAR(cover.size.height, 1330, 0.5);
+        }
+        // The zakat card's button lies under the design's height.
+        engine::ui::Button* zakat = screen->zakatButton();
+        const engine::Vec2 centre = zakat->convertToWorldSpace(
+            engine::Vec2(zakat->getContentSize().width / 2, zakat->getContentSize().height / 2));
+        ASSERT_GT(centre.y, 0);
+        ASSERT_LT(centre.y, 300);
+        view->touchInput().began(0, centre);
+        view->touchInput().ended(0, centre);
+        frames(1);
+        EXPECT_EQ(openedLinks().size(), waiting ? 0u : 1u) << waiting;
+        environment.host.clearCalls();
+        director()->popScene();
+        frames(1);
+    }
 }
 
 TEST_F(SceneDashboardTest, TheFirstVisitBuildsTheStandInsCampaignsAfterBothArrive) {

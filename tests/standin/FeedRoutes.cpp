@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -14,6 +15,27 @@ testsupport::CannedReply json(int status, std::string body) {
     testsupport::CannedReply reply = testsupport::CannedReply::with(status, std::move(body));
     reply.contentType = "application/json";
     return reply;
+}
+
+// The feed documents' answers, in the order of their names.
+enum class FeedReply { Document, Garbage, Late };
+const std::vector<std::string> kFeedReplyNames = {"document", "garbage", "late"};
+constexpr const char* kGarbage = "<html>not a feed</html>";
+
+// A feed document as the switch has it answered now.
+testsupport::CannedReply feedReply(const ReplySwitch& replies, const std::string& document) {
+    const auto kind = static_cast<FeedReply>(replies.current());
+    testsupport::CannedReply reply = json(200, kind == FeedReply::Garbage ? kGarbage : document);
+    if (kind == FeedReply::Late) {
+        reply.delay = kLateFeedDelay;
+    }
+    return reply;
+}
+
+void serveFeed(Site& site, const ReplySwitch& replies, const char* path, const std::string& name) {
+    site.server().handle("GET", path, [replies, document = site.document(name)](const testsupport::RecordedRequest&) {
+        return feedReply(replies, document);
+    });
 }
 
 std::string memberOf(const std::string& object, const char* name) {
@@ -65,27 +87,33 @@ void addFeedRoutes(Site& site) {
     site.servePicture("zakat.png", 200, 200, 0x40916C);
     // "kantiva_missing.jpg" has no route: the server answers 404.
 
-    site.serveDocument(feed_paths::kCharity, "feeds/charity.json");
-    site.serveDocument(feed_paths::kZakat, "feeds/campaign_rumo.json");
-    site.serveDocument(feed_paths::kCampaigns, "feeds/campaign_promo.json");
+    const ReplySwitch replies(site.server(), feed_paths::kSwitch, kFeedReplyNames);
+    serveFeed(site, replies, feed_paths::kCharity, "feeds/charity.json");
+    serveFeed(site, replies, feed_paths::kZakat, "feeds/campaign_rumo.json");
+    serveFeed(site, replies, feed_paths::kCampaigns, "feeds/campaign_promo.json");
 
     // The course list only for an identity that opens with the course-list key to {"name","email"}.
     const std::string courses = site.document("feeds/courses.json");
-    site.server().handlePrefix("GET", feed_paths::kCourses, [courses](const testsupport::RecordedRequest& request) {
-        const std::optional<std::string> identity =
-            testsupport::sealed::openBase64(identityOf(request.path), kStandInCourseListKey);
-        if (!identity || memberOf(*identity, "email").empty()) {
-            return json(403, "{\"status_code\":403,\"message\":\"unknown identity\"}");
-        }
-        return json(200, courses);
-    });
+    site.server().handlePrefix("GET", feed_paths::kCourses,
+                               [replies, courses](const testsupport::RecordedRequest& request) {
+                                   const std::optional<std::string> identity =
+                                       testsupport::sealed::openBase64(identityOf(request.path), kStandInCourseListKey);
+                                   if (!identity || memberOf(*identity, "email").empty()) {
+                                       return json(403, "{\"status_code\":403,\"message\":\"unknown identity\"}");
+                                   }
+                                   return feedReply(replies, courses);
+                               });
 
     const std::string content = site.document("feeds/content.json");
     site.keep(std::make_unique<testsupport::SealedApiEndpoint>(
         site.server(), feed_paths::kContent, site.secrets(),
-        testsupport::SealedApiEndpoint::Answer([content](const std::string& json) {
-            return memberOf(json, "email").empty() ? std::string("{\"status_code\":500,\"message\":\"Silakan masuk\"}")
-                                                   : content;
+        testsupport::SealedApiEndpoint::ReplyAnswer([replies, content](const std::string& json) {
+            if (memberOf(json, "email").empty()) {
+                return testsupport::SealedApiEndpoint::Reply{
+                    testsupport::CannedReply::with(200, "{\"status_code\":500,\"message\":\"Silakan masuk\"}")};
+            }
+            // Sealed like every reply: a garbage document opens to a text that is not JSON.
+            return testsupport::SealedApiEndpoint::Reply{feedReply(replies, content)};
         })));
     // The deletion is signed over the account key alone.
     site.keep(std::make_unique<testsupport::SealedApiEndpoint>(

@@ -9,7 +9,6 @@
 
 #include <rapidjson/document.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,36 +22,15 @@ namespace standin {
 
 namespace {
 
+// The answers the switch picks, in the order of their names.
 enum class Kind { Month, Http500, Empty, Garbage, OtherMonth, Slow };
+const std::vector<std::string> kKindNames = {"month", "500", "empty", "garbage", "othermonth", "slow"};
 
 struct City {
     double latitude = 0;
     double longitude = 0;
     std::string zoneName;
 };
-
-struct KindName {
-    const char* name;
-    Kind kind;
-};
-constexpr KindName kKindNames[] = {
-    {"month", Kind::Month},     {"500", Kind::Http500},           {"empty", Kind::Empty},
-    {"garbage", Kind::Garbage}, {"othermonth", Kind::OtherMonth}, {"slow", Kind::Slow},
-};
-
-std::optional<Kind> kindNamed(const std::string& name) {
-    for (const KindName& entry : kKindNames) {
-        if (name == entry.name) return entry.kind;
-    }
-    return std::nullopt;
-}
-
-const char* nameOf(Kind kind) {
-    for (const KindName& entry : kKindNames) {
-        if (entry.kind == kind) return entry.name;
-    }
-    return "month";
-}
 
 // Every city of the ministry file by its key, as the app's location choice reads them.
 std::map<std::string, City> ministryCities() {
@@ -115,13 +93,18 @@ std::string requestedKey(const std::string& json) {
 }
 
 struct PrayerTimeService {
+    explicit PrayerTimeService(ReplySwitch replies) : replies(std::move(replies)) {}
+
     std::map<std::string, City> cities = ministryCities();
-    std::atomic<Kind> kind{Kind::Month};
+    ReplySwitch replies;
     std::chrono::milliseconds slowBy{3000};
+
+    Kind kind() const { return static_cast<Kind>(replies.current()); }
 
     testsupport::SealedApiEndpoint::Reply answer(const std::string& json) const {
         using Reply = testsupport::SealedApiEndpoint::Reply;
-        switch (kind.load()) {
+        const Kind current = kind();
+        switch (current) {
             case Kind::Http500:
                 return Reply{testsupport::CannedReply::with(500, "Internal Server Error"), true};
             case Kind::Empty:
@@ -138,13 +121,13 @@ struct PrayerTimeService {
         const int64_t now = engine::Clock::nowMillis();
         const int offset = ZoneOffset::offsetMinutes(city->second.zoneName, now).value_or(7 * 60);
         engine::LocalDateTime today = engine::Clock::toLocal(now, offset);
-        if (kind.load() == Kind::OtherMonth) {
+        if (current == Kind::OtherMonth) {
             today.year -= today.month == 1 ? 1 : 0;
             today.month = today.month == 1 ? 12 : today.month - 1;
         }
         Reply reply{testsupport::CannedReply::with(200, monthOfTimes(city->second, today.year, today.month, offset)),
                     false};
-        if (kind.load() == Kind::Slow) {
+        if (current == Kind::Slow) {
             reply.reply.delay = slowBy;
         }
         return reply;
@@ -155,22 +138,12 @@ struct PrayerTimeService {
 
 void addPrayerTimeRoutes(Site& site) {
     // Shared with the server's handlers, which may outlive the site.
-    auto service = std::make_shared<PrayerTimeService>();
+    auto service = std::make_shared<PrayerTimeService>(ReplySwitch(site.server(), kPrayerTimesSwitch, kKindNames));
     service->slowBy = site.slowReplyDelay;
     site.keep(std::make_unique<testsupport::SealedApiEndpoint>(
         site.server(), std::string(web_services::kPrayerTimes), site.secrets(),
         testsupport::SealedApiEndpoint::ReplyAnswer(
             [service](const std::string& json) { return service->answer(json); })));
-    // "?reply=KIND" switches the answer; without it the current kind is reported.
-    site.server().handle("GET", kPrayerTimesSwitch, [service](const testsupport::RecordedRequest& request) {
-        const std::string prefix = "reply=";
-        if (request.query.rfind(prefix, 0) == 0) {
-            const auto kind = kindNamed(request.query.substr(prefix.size()));
-            if (!kind) return testsupport::CannedReply::with(400, "unknown reply kind\n");
-            service->kind = *kind;
-        }
-        return testsupport::CannedReply::with(200, std::string(nameOf(service->kind.load())) + "\n");
-    });
 }
 
 }  // namespace standin

@@ -212,6 +212,28 @@ TEST(StandInProgramTest, WritesTheDeploymentFileServesEveryRouteAndStopsOnInterr
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 400);
 
+    // The feed switch: a garbage document from a plain feed and, sealed, from the Islamic-content
+    // feed; then the documents again.
+    const std::string account = "{\"email\":\"reader@example.com\",\"key\":\"fid-1\"}";
+    for (const char* kind : {"garbage", "document"}) {
+        const auto switched = client.Get(std::string(standin::feed_paths::kSwitch) + "?reply=" + kind);
+        ASSERT_TRUE(switched);
+        EXPECT_EQ(switched->body, std::string(kind) + "\n");
+        const bool garbage = std::string(kind) == "garbage";
+        for (const char* feed : {standin::feed_paths::kCharity, standin::feed_paths::kCampaigns}) {
+            const auto reply = client.Get(feed);
+            ASSERT_TRUE(reply) << feed;
+            EXPECT_EQ(reply->status, 200) << feed;
+            EXPECT_EQ(reply->body.rfind('[', 0) == 0, !garbage) << kind << " " << feed;
+        }
+        call = postSealed(client, settings, standin::feed_paths::kContent, account);
+        ASSERT_TRUE(call.opened) << kind;
+        EXPECT_EQ(call.opened->rfind('[', 0) == 0, !garbage) << kind << " " << *call.opened;
+    }
+    const auto unknownFeedKind = client.Get(std::string(standin::feed_paths::kSwitch) + "?reply=sometimes");
+    ASSERT_TRUE(unknownFeedKind);
+    EXPECT_EQ(unknownFeedKind->status, 400);
+
     kill(child, SIGINT);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -43,8 +43,12 @@ inline constexpr const char* kPicture = "backdrop_1.jpg";
 inline constexpr const char* kMissingPicture = "backdrop_gone.jpg";
 }  // namespace share_background_paths
 // The content feeds, the course list, the dashboard's campaigns, the Islamic-content feed and the
-// account deletion, with their pictures (one of them missing) (FeedRoutes.cpp).
+// account deletion, with their pictures (one of them missing) (FeedRoutes.cpp). GET
+// feed_paths::kSwitch "?reply=KIND" changes how the five feed documents are answered: "document"
+// (the default), "garbage" (a 200 that is not JSON; sealed for the Islamic-content feed) or "late"
+// (the document after kLateFeedDelay); without a query it tells the current kind.
 void addFeedRoutes(Site& site);
+inline constexpr std::chrono::milliseconds kLateFeedDelay{7000};
 
 // The course-list key the program's deployment names; the course route opens identities with it.
 inline constexpr const char* kStandInCourseListKey = "standInCourseListKey000000000000";
@@ -56,6 +60,7 @@ inline constexpr const char* kCampaigns = "/api/campaign/1";
 inline constexpr const char* kZakat = "/api/campaign/2";
 inline constexpr const char* kContent = "/content/all";
 inline constexpr const char* kRemoveUser = "/sarvoni/rmuser";
+inline constexpr const char* kSwitch = "/standin/feeds";
 // E-mail prefixes that make the deletion fail: an HTTP 500, or status 500 in a 200 reply.
 inline constexpr const char* kDeletionHttp500 = "http500";
 inline constexpr const char* kDeletionStatus500 = "status500";

@@ -40,6 +40,26 @@ void Site::serveDocument(const std::string& path, const std::string& name) {
     server_.reply("GET", path, reply);
 }
 
+ReplySwitch::ReplySwitch(testsupport::StandInServer& server, const std::string& path, std::vector<std::string> kinds)
+    : state_(std::make_shared<State>()) {
+    state_->kinds = std::move(kinds);
+    server.handle("GET", path, [state = state_](const testsupport::RecordedRequest& request) {
+        const std::string prefix = "reply=";
+        if (request.query.rfind(prefix, 0) == 0) {
+            const std::string wanted = request.query.substr(prefix.size());
+            size_t index = 0;
+            while (index < state->kinds.size() && state->kinds[index] != wanted) {
+                ++index;
+            }
+            if (index == state->kinds.size()) {
+                return testsupport::CannedReply::with(400, "unknown reply kind\n");
+            }
+            state->current = index;
+        }
+        return testsupport::CannedReply::with(200, state->kinds[state->current.load()] + "\n");
+    });
+}
+
 std::string Site::servePicture(const std::string& name, int width, int height, uint32_t color) {
     const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
     testsupport::CannedReply reply = testsupport::CannedReply::with(

@@ -3,6 +3,7 @@
 #include "support/SealedApi.h"
 #include "support/StandInServer.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -54,6 +55,23 @@ private:
     testsupport::SealedApiSecrets secrets_;
     std::vector<std::unique_ptr<testsupport::SealedApiEndpoint>> endpoints_;
     std::vector<std::shared_ptr<void>> kept_;
+};
+
+// What a group of routes answers, switched by GET `path` "?reply=KIND" to one of `kinds` (the first
+// is the default); without a query it tells the current kind, an unknown kind gets 400. Copies share
+// the one switch, so route handlers keep a copy.
+class ReplySwitch {
+public:
+    ReplySwitch(testsupport::StandInServer& server, const std::string& path, std::vector<std::string> kinds);
+    // The index of the current kind in `kinds`.
+    size_t current() const { return state_->current.load(); }
+
+private:
+    struct State {
+        std::vector<std::string> kinds;
+        std::atomic<size_t> current{0};
+    };
+    std::shared_ptr<State> state_;
 };
 
 // Made-up secrets for the desktop program and the tests; no real deployment uses them.
