@@ -218,6 +218,47 @@ TEST_P(DialogPixelTest, ToastBoxSitsInTheMiddleWithItsTextOverAnUndimmedScreen) 
         << "text ink";
 }
 
+TEST_P(DialogPixelTest, ToastKeepsAVisibleEdgeOnAWhiteCard) {
+    auto* card = engine::LayerColor::create(Color4B(255, 255, 255, 255), width, height / 2.0f);
+    card->setPosition(0, height / 4.0f);
+    screen->addChild(card);
+    facade()->showToast(screen, 2.0f, "res/fonts/hiragino_gothic.fnt", "Bookmark saved", 1);
+    seconds(0.5f);
+    draw("toast_on_card");
+    Toast* toast = nullptr;
+    for (engine::Node* child : screen->getChildren()) {
+        if (auto* found = dynamic_cast<Toast*>(child)) toast = found;
+    }
+    ASSERT_NE(toast, nullptr);
+    const engine::Rect r = box(toast->box);
+    const Color4B white(255, 255, 255, 255);
+    const Color4B stroke = slot(ColorButtonStroke);
+    ASSERT_FALSE(near(stroke, white, 40)) << "the theme's stroke colour shows on white";
+    // Across each side of the box, from the card outside to the white box inside: the theme's edge.
+    struct Side {
+        const char* name;
+        int x, y, dx, dy;
+    };
+    const int midX = static_cast<int>(r.getMidX());
+    const int midY = static_cast<int>(r.getMidY());
+    const Side sides[] = {
+        {"left", static_cast<int>(r.getMinX()) - 4, midY, 1, 0},
+        {"right", static_cast<int>(r.getMaxX()) + 3, midY, -1, 0},
+        {"bottom", midX, static_cast<int>(r.getMinY()) - 4, 0, 1},
+        {"top", midX, static_cast<int>(r.getMaxY()) + 3, 0, -1},
+    };
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        EXPECT_TRUE(near(canvas.pixel(side.x, side.y), white, 3)) << "the card outside";
+        int edge = 0;
+        for (int step = 0; step < 10; ++step) {
+            edge += near(canvas.pixel(side.x + step * side.dx, side.y + step * side.dy), stroke, 24) ? 1 : 0;
+        }
+        EXPECT_GE(edge, 2) << "edge pixels in the theme's stroke colour";
+        EXPECT_TRUE(near(canvas.pixel(side.x + 12 * side.dx, side.y + 12 * side.dy), white, 8)) << "the box inside";
+    }
+}
+
 TEST_P(DialogPixelTest, SpinnerShowsItsMessageOnADimmedScreen) {
     facade()->showDialogLoading(screen, 1, "Loading", "Downloading the translation");
     seconds(1.0f);
