@@ -151,6 +151,18 @@ protected:
         EXPECT_TRUE(near(canvas.pixel(static_cast<int>(frame.getMinX()) - 6, y), outside, 3)) << "outside the frame";
     }
 
+    // A toast risen to the middle of the screen, drawn; null when none was added.
+    Toast* drawnToast(const std::string& picture) {
+        facade()->showToast(screen, 2.0f, "res/fonts/hiragino_gothic.fnt", "Bookmark saved", 1);
+        seconds(0.5f);
+        draw(picture);
+        Toast* toast = nullptr;
+        for (engine::Node* child : screen->getChildren()) {
+            if (auto* found = dynamic_cast<Toast*>(child)) toast = found;
+        }
+        return toast;
+    }
+
     static engine::Director* director() { return engine::Director::getInstance(); }
     static DialogUtils* facade() { return DialogUtils::getInstance(); }
 
@@ -198,13 +210,7 @@ TEST_P(DialogPixelTest, MessageDialogWithTwoButtonsDimsTheScreenAndDrawsWhereIts
 }
 
 TEST_P(DialogPixelTest, ToastBoxSitsInTheMiddleWithItsTextOverAnUndimmedScreen) {
-    facade()->showToast(screen, 2.0f, "res/fonts/hiragino_gothic.fnt", "Bookmark saved", 1);
-    seconds(0.5f);
-    draw("toast");
-    Toast* toast = nullptr;
-    for (engine::Node* child : screen->getChildren()) {
-        if (auto* found = dynamic_cast<Toast*>(child)) toast = found;
-    }
+    Toast* toast = drawnToast("toast");
     ASSERT_NE(toast, nullptr);
     const engine::Rect r = box(toast->box);
     EXPECT_NEAR(r.getMidX(), width / 2.0f, 1);
@@ -222,13 +228,7 @@ TEST_P(DialogPixelTest, ToastKeepsAVisibleEdgeOnAWhiteCard) {
     auto* card = engine::LayerColor::create(Color4B(255, 255, 255, 255), width, height / 2.0f);
     card->setPosition(0, height / 4.0f);
     screen->addChild(card);
-    facade()->showToast(screen, 2.0f, "res/fonts/hiragino_gothic.fnt", "Bookmark saved", 1);
-    seconds(0.5f);
-    draw("toast_on_card");
-    Toast* toast = nullptr;
-    for (engine::Node* child : screen->getChildren()) {
-        if (auto* found = dynamic_cast<Toast*>(child)) toast = found;
-    }
+    Toast* toast = drawnToast("toast_on_card");
     ASSERT_NE(toast, nullptr);
     const engine::Rect r = box(toast->box);
     const Color4B white(255, 255, 255, 255);
