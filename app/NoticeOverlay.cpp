@@ -13,6 +13,11 @@ constexpr float kMargin = 16;
 constexpr float kMaxTextHeight = 200;
 constexpr float kTitleSize = 22;
 constexpr float kTextSize = 17;
+constexpr float kBriefSize = 13;
+constexpr float kBriefPadding = 3;
+// Low enough to stay under the buttons screens keep at their bottom edge.
+constexpr float kBriefBottom = 2;
+constexpr size_t kBriefLinesShown = 3;
 
 }  // namespace
 
@@ -39,11 +44,62 @@ bool NoticeOverlay::build() {
     textLabel_->setOverflow(engine::Overflow::CLAMP);
     card_->setVisible(false);
     addChild(card_);
+    // See-through, so what it lies over still reads.
+    bar_ = engine::LayerColor::create(engine::Color4B(32, 36, 40, 170));
+    barLabel_ = engine::Label::createWithSystemFont("", "Sans", kBriefSize);
+    if (bar_ == nullptr || barLabel_ == nullptr) return false;
+    barLabel_->setAnchorPoint(engine::Vec2(0, 0));
+    barLabel_->setColor(engine::Color3B::WHITE);
+    barLabel_->setOverflow(engine::Overflow::CLAMP);
+    bar_->addChild(barLabel_);
+    bar_->setVisible(false);
+    addChild(bar_);
     layout();
     return true;
 }
 
 bool NoticeOverlay::isShowing() const { return card_ != nullptr && card_->isVisible(); }
+
+bool NoticeOverlay::isShowingBrief() const { return bar_ != nullptr && bar_->isVisible(); }
+
+std::string NoticeOverlay::briefText() const { return barLabel_ == nullptr ? "" : barLabel_->getString(); }
+
+engine::Rect NoticeOverlay::briefBox() const {
+    if (bar_ == nullptr) return engine::Rect();
+    return engine::Rect(bar_->getPosition(), bar_->getContentSize());
+}
+
+void NoticeOverlay::showBrief(const std::string& line) {
+    briefLines_.push_back({line, kBriefSeconds});
+    if (briefLines_.size() > kBriefLinesShown) briefLines_.erase(briefLines_.begin());
+    layoutBrief();
+}
+
+// One line as wide as its text, centred a little above the bottom edge, or above the card when
+// one shows.
+void NoticeOverlay::layoutBrief() {
+    if (briefLines_.empty()) {
+        bar_->setVisible(false);
+        return;
+    }
+    std::string text;
+    for (const BriefLine& line : briefLines_) {
+        text += (text.empty() ? "" : "  \u00b7  ") + line.text;
+    }
+    const float maxTextWidth = width_ - 2 * kMargin - 2 * kBriefPadding;
+    barLabel_->setDimensions(0, 0);
+    barLabel_->setString(text);
+    const float textWidth = std::min(barLabel_->getContentSize().width, maxTextWidth);
+    const float lineHeight = barLabel_->getContentSize().height;
+    barLabel_->setDimensions(textWidth, lineHeight);
+    const engine::Size size(textWidth + 2 * kBriefPadding, lineHeight + 2 * kBriefPadding);
+    const float bottom =
+        isShowing() ? card_->getPositionY() + card_->getContentSize().height + kBriefPadding : kBriefPadding;
+    bar_->setContentSize(size);
+    bar_->setPosition(engine::Vec2((width_ - size.width) / 2, bottom));
+    barLabel_->setPosition(engine::Vec2(kBriefPadding, kBriefPadding));
+    bar_->setVisible(true);
+}
 
 void NoticeOverlay::fit(float designWidth, float designHeight) {
     if (designWidth == width_ && designHeight == height_) return;
@@ -67,6 +123,7 @@ void NoticeOverlay::layout() {
     titleLabel_->setPosition(engine::Vec2(kMargin, cardHeight - kMargin));
     textLabel_->setPosition(engine::Vec2(kMargin, cardHeight - kMargin - titleHeight - kMargin / 2));
     placePicture();
+    layoutBrief();
 }
 
 void NoticeOverlay::setTexts(const std::string& title, const std::string& text) {
@@ -76,6 +133,7 @@ void NoticeOverlay::setTexts(const std::string& title, const std::string& text) 
     textLabel_->setString(text);
     layout();
     card_->setVisible(true);
+    layoutBrief();
 }
 
 void NoticeOverlay::show(const std::string& title, const std::string& text, bool untilClosed) {
@@ -91,9 +149,15 @@ void NoticeOverlay::show(const std::string& title, const std::string& text, bool
 void NoticeOverlay::closeDrawer() {
     drawer_ = false;
     if (remaining_ <= 0) card_->setVisible(false);
+    layoutBrief();
 }
 
 void NoticeOverlay::advance(float dt) {
+    const size_t briefBefore = briefLines_.size();
+    for (BriefLine& line : briefLines_)
+        line.remaining -= dt;
+    std::erase_if(briefLines_, [](const BriefLine& line) { return line.remaining <= 0; });
+    if (briefLines_.size() != briefBefore) layoutBrief();
     if (remaining_ <= 0) return;
     remaining_ -= dt;
     if (remaining_ > 0) return;
@@ -103,6 +167,7 @@ void NoticeOverlay::advance(float dt) {
     } else {
         card_->setVisible(false);
         removePicture();
+        layoutBrief();
     }
 }
 

@@ -143,7 +143,11 @@ int main(int argc, char** argv) {
                 overlay->show("Open link", notice.title, false);
                 break;
             case Kind::Host:
-                overlay->show(notice.title, notice.text, false);
+                if (notice.text.empty()) {
+                    overlay->showBrief(notice.title);
+                } else {
+                    overlay->show(notice.title, notice.text, false);
+                }
                 break;
             case Kind::Drawer:
                 overlay->show("Translation " + notice.title, notice.text, true);

@@ -64,7 +64,8 @@ ArabicAyatNode::~ArabicAyatNode() {
 
 void ArabicAyatNode::setAyat(NewAyat* ayah, bool showNumber) {
     ayat = ayah;
-    createAyat(showNumber);
+    // A text read from a glyph file of its own (number 0, a doa) is no ayah: it ends without a number.
+    createAyat(showNumber && ayah != nullptr && ayah->ayah >= 1);
 }
 
 void ArabicAyatNode::createAyat(bool showNumber) {

@@ -24,6 +24,7 @@ public:
     static ArabicAyatNode* create(bool landscape, float width);
     ~ArabicAyatNode() override;
 
+    // The number ornament shows only for ayat numbered from 1, and only when asked for.
     void setAyat(NewAyat* ayah, bool showNumber);
     void createAyat(bool showNumber);
     // Justifies every closed line of this ayah and of the ayah nodes after it.

@@ -129,8 +129,7 @@ void PageNode::createPage() {
             }
         }
         node->setPosition(0, y);
-        // A text read from a glyph file of its own (number 0) is no ayah: it ends without a number.
-        node->setAyat(ayah, ayah->ayah >= 1);
+        node->setAyat(ayah, true);
         addChild(node);
         bool chainStart = previous == nullptr;
         if (sameSurah) {

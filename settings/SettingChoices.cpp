@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace setting_choices {
 
@@ -68,7 +69,16 @@ std::optional<int> acceptedReminderDelay(int minutes) {
 }
 
 std::string storeDetailsUrl(const std::string& storeAddress, const std::string& packageName) {
-    const std::string page = web_services::joinUrl(storeAddress, "/store/apps/details");
+    // The address may be the store's root or its "/store" folder; the page path is added once.
+    std::string_view root(storeAddress);
+    while (!root.empty() && root.back() == '/') {
+        root.remove_suffix(1);
+    }
+    constexpr std::string_view kStoreFolder = "/store";
+    // "https://store" is a host of that name, not the folder.
+    const bool endsInStoreFolder = root.size() > kStoreFolder.size() && root.ends_with(kStoreFolder) &&
+                                   root[root.size() - kStoreFolder.size() - 1] != '/';
+    const std::string page = web_services::joinUrl(root, endsInStoreFolder ? "/apps/details" : "/store/apps/details");
     if (page.empty()) {
         return "";
     }

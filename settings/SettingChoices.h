@@ -56,7 +56,8 @@ std::string languageName(int language);
 // outside 5..30 keep the stored delay.
 std::optional<int> acceptedReminderDelay(int minutes);
 
-// The store's details page of a package: store address + "/store/apps/details?id=" + package.
+// The store's details page of a package: store address + "/store/apps/details?id=" + package. An
+// address that already ends in the "/store" folder gets only "/apps/details".
 std::string storeDetailsUrl(const std::string& storeAddress, const std::string& packageName);
 // The maker's fixed page: the site address with "?page_id=510".
 std::string makerPageUrl(const std::string& siteAddress);

@@ -27,6 +27,12 @@ constexpr float kRecitationToastSeconds = 1.0f;
 // As long as the recitation toast: the shorter one could not be read.
 constexpr float kTranslationToastSeconds = 1.0f;
 constexpr float kErrorToastSeconds = 2.0f;
+// The list runs from just under the panel's header down to just over the status bar (70 high,
+// centred 40 over the bottom), so no empty band is left between them.
+constexpr float kListTop = 932;
+constexpr float kListBottom = 85;
+constexpr float kListLeft = 47;
+constexpr float kListWidth = 520;
 
 std::string text(const std::string& key) { return i18n::getInstance()->getString(key); }
 
@@ -43,12 +49,11 @@ void toast(engine::Node* layer, float seconds, const std::string& message) {
 void SettingScene::buildDownloadLists() {
     downloader()->delegate = this;
     downloadList = ZRK_ListView::create();
-    // Centred under the panel's header, the status bar in the space below; on a tall screen the
-    // list grows down by what the screen has over the design height.
+    // On a tall screen the list grows down by what the screen has over the design height.
     GlobalVariables* state = GlobalVariables::getInstance();
     const float extra = state->isTallScreen ? state->adjustedSize.height - state->designSize.height : 0;
-    downloadList->setClippingRegion(engine::Rect(0, 0, 520, 695 + extra));
-    downloadList->setPosition(47, 237 - extra);
+    downloadList->setClippingRegion(engine::Rect(0, 0, kListWidth, kListTop - kListBottom + extra));
+    downloadList->setPosition(kListLeft, kListBottom - extra);
     if (extra > 0) {
         fitDownloadPanel(extra);
     }

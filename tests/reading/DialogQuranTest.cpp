@@ -2,6 +2,7 @@
 
 #include "ReadingFixture.h"
 #include "reading/ArabicAyatNode.h"
+#include "reading/AyatOrnaments.h"
 
 #include "engine/input/Event.h"
 #include "engine/input/TouchInput.h"
@@ -89,6 +90,24 @@ TEST_F(DialogQuranTest, RowsStackArabicOverTranslation) {
     }
     // Twelve words wrap on a 500 wide row; two do not.
     EXPECT_GT(heights[1], heights[0]);
+}
+
+// The doa texts (khatam, sujud) are numbered 0: they are no ayah and end without an ornament.
+TEST_F(DialogQuranTest, OnlyNumberedAyatEndWithTheirOrnament) {
+    DialogQuran::showDialogQuran(screen(), "Doa", {makeAyat(2, 0, 3), makeAyat(2, 1, 3)}, nullptr, false);
+    frames(20);
+    const auto& rows = DialogQuran::instance->list->getVisibleItems();
+    ASSERT_EQ(rows.size(), 2u);
+    for (ZRK_ListViewItem* row : rows) {
+        auto* item = dynamic_cast<DialogQuranItem*>(row);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->arabicNode, nullptr);
+        const int number = item->ayah->ayah;
+        SCOPED_TRACE(number);
+        const AyatNumberNode* ornament = item->arabicNode->numberNode;
+        const bool shown = ornament != nullptr && ornament->isVisible() && ornament->getParent() != nullptr;
+        EXPECT_EQ(shown, number >= 1);
+    }
 }
 
 TEST_F(DialogQuranTest, BackKeyWaitsForTheOpeningThenClosesOnce) {

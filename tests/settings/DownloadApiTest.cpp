@@ -47,7 +47,9 @@ std::string withoutBlanks(const std::string& text) {
 class DownloadApiTest : public testing::Test {
 protected:
     DownloadApiTest() : site(server, standin::madeUpSecrets()) {
-        engine::FileUtils::getInstance().addSearchPath("res");
+        // The build's resources first, then the project's, wherever the test runs from.
+        engine::FileUtils::getInstance().addSearchPath(SARVONI_RES_DIR);
+        engine::FileUtils::getInstance().addSearchPath(SARVONI_PROJECT_RES);
         SarvoniColors::refreshColorValue();
         site.slowReplyDelay = 400ms;
         standin::addContentRoutes(site);

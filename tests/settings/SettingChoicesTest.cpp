@@ -104,8 +104,22 @@ TEST(SettingChoicesTest, ReminderDelayKeepsOnlyFiveToThirty) {
 }
 
 TEST(SettingChoicesTest, LinksComeFromTheConfiguredAddresses) {
-    EXPECT_EQ(storeDetailsUrl("https://store.example.test/", "com.vux.sarvoniina"),
-              "https://store.example.test/store/apps/details?id=com.vux.sarvoniina");
+    // The store's root or its "/store" folder, with or without a trailing "/", names "store" once.
+    struct Case {
+        const char* address;
+        const char* link;
+    };
+    const Case cases[] = {
+        {"https://store.example.test", "https://store.example.test/store/apps/details?id=com.vux.sarvoniina"},
+        {"https://store.example.test/", "https://store.example.test/store/apps/details?id=com.vux.sarvoniina"},
+        {"http://127.0.0.1:8080/store", "http://127.0.0.1:8080/store/apps/details?id=com.vux.sarvoniina"},
+        {"http://127.0.0.1:8080/store/", "http://127.0.0.1:8080/store/apps/details?id=com.vux.sarvoniina"},
+        {"https://example.test/mystore", "https://example.test/mystore/store/apps/details?id=com.vux.sarvoniina"},
+        {"https://store", "https://store/store/apps/details?id=com.vux.sarvoniina"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(storeDetailsUrl(c.address, "com.vux.sarvoniina"), c.link) << c.address;
+    }
     // A package name cannot add query keys of its own.
     EXPECT_EQ(storeDetailsUrl("https://store.example.test", "a&b=c"),
               "https://store.example.test/store/apps/details?id=a%26b%3Dc");

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,40 @@ protected:
     ExternalFolder external{environment};
     std::string runningJob;
 };
+
+// A rectangle of a node's own space on the screen.
+engine::Rect onScreen(const engine::Node* node, const engine::Rect& local) {
+    const engine::Vec2 a = node->convertToWorldSpace(local.origin);
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(local.getMaxX(), local.getMaxY()));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+TEST_F(SettingSceneDownloadsTest, ListFillsThePanelFromItsHeaderDownToTheStatusBar) {
+    const engine::Size screenSize = state->adjustedSize;
+    for (const float extra : {0.0f, 306.0f}) {
+        SCOPED_TRACE(extra);
+        state->isTallScreen = extra > 0;
+        state->adjustedSize = engine::Size(614, 1024 + extra);
+        SettingScene* screen = openPanel(false);
+        const engine::Rect list = onScreen(screen->downloadList, screen->downloadList->getClippingRegion());
+        const engine::Node* status = screen->Button_Status;
+        const engine::Rect bar = onScreen(status, engine::Rect(engine::Vec2::ZERO, status->getContentSize()));
+        const engine::Node* header =
+            engine::seekNodeByPath(screen->rootNode, "Panel_pelafal/Panel_setting/Panel_Header");
+        ASSERT_NE(header, nullptr);
+        const engine::Rect top = onScreen(header, engine::Rect(engine::Vec2::ZERO, header->getContentSize()));
+        EXPECT_GE(list.getMinY(), bar.getMaxY()) << "the status bar stays clear";
+        EXPECT_LE(list.getMinY() - bar.getMaxY(), 20) << "no empty band over the status bar";
+        EXPECT_LE(list.getMaxY(), top.getMinY());
+        EXPECT_LE(top.getMinY() - list.getMaxY(), 20);
+        EXPECT_GE(list.getMinX(), 0);
+        EXPECT_LE(list.getMaxX(), 614);
+        director()->popScene();
+        frames(1);
+    }
+    state->isTallScreen = false;
+    state->adjustedSize = screenSize;
+}
 
 TEST_F(SettingSceneDownloadsTest, RecitationListShowsCountsAndSendsTheWholeQuranJob) {
     for (int ayah = 1; ayah <= 3; ++ayah)

@@ -37,6 +37,7 @@ protected:
         addFrames({{"image dialog box.png", 120, 120},
                    {"button_buy.png", 96, 64},
                    {"image_kotak_scene.png", 64, 64},
+                   {"toast_edge.png", 64, 64},
                    {"download.png", 48, 48},
                    {"downloadfinish.png", 48, 48},
                    {"loading.png", 96, 96},

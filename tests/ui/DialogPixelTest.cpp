@@ -151,6 +151,18 @@ protected:
         EXPECT_TRUE(near(canvas.pixel(static_cast<int>(frame.getMinX()) - 6, y), outside, 3)) << "outside the frame";
     }
 
+    // A toast risen to the middle of the screen, drawn; null when none was added.
+    Toast* drawnToast(const std::string& picture) {
+        facade()->showToast(screen, 2.0f, "res/fonts/hiragino_gothic.fnt", "Bookmark saved", 1);
+        seconds(0.5f);
+        draw(picture);
+        Toast* toast = nullptr;
+        for (engine::Node* child : screen->getChildren()) {
+            if (auto* found = dynamic_cast<Toast*>(child)) toast = found;
+        }
+        return toast;
+    }
+
     static engine::Director* director() { return engine::Director::getInstance(); }
     static DialogUtils* facade() { return DialogUtils::getInstance(); }
 
@@ -198,13 +210,7 @@ TEST_P(DialogPixelTest, MessageDialogWithTwoButtonsDimsTheScreenAndDrawsWhereIts
 }
 
 TEST_P(DialogPixelTest, ToastBoxSitsInTheMiddleWithItsTextOverAnUndimmedScreen) {
-    facade()->showToast(screen, 2.0f, "res/fonts/hiragino_gothic.fnt", "Bookmark saved", 1);
-    seconds(0.5f);
-    draw("toast");
-    Toast* toast = nullptr;
-    for (engine::Node* child : screen->getChildren()) {
-        if (auto* found = dynamic_cast<Toast*>(child)) toast = found;
-    }
+    Toast* toast = drawnToast("toast");
     ASSERT_NE(toast, nullptr);
     const engine::Rect r = box(toast->box);
     EXPECT_NEAR(r.getMidX(), width / 2.0f, 1);
@@ -216,6 +222,41 @@ TEST_P(DialogPixelTest, ToastBoxSitsInTheMiddleWithItsTextOverAnUndimmedScreen) 
     EXPECT_GT(inked(engine::Rect(r.getMinX() + 15, r.getMinY() + 10, r.size.width - 30, r.size.height - 20), inside),
               200)
         << "text ink";
+}
+
+TEST_P(DialogPixelTest, ToastKeepsAVisibleEdgeOnAWhiteCard) {
+    auto* card = engine::LayerColor::create(Color4B(255, 255, 255, 255), width, height / 2.0f);
+    card->setPosition(0, height / 4.0f);
+    screen->addChild(card);
+    Toast* toast = drawnToast("toast_on_card");
+    ASSERT_NE(toast, nullptr);
+    const engine::Rect r = box(toast->box);
+    const Color4B white(255, 255, 255, 255);
+    const Color4B stroke = slot(ColorButtonStroke);
+    ASSERT_FALSE(near(stroke, white, 40)) << "the theme's stroke colour shows on white";
+    // Across each side of the box, from the card outside to the white box inside: the theme's edge.
+    struct Side {
+        const char* name;
+        int x, y, dx, dy;
+    };
+    const int midX = static_cast<int>(r.getMidX());
+    const int midY = static_cast<int>(r.getMidY());
+    const Side sides[] = {
+        {"left", static_cast<int>(r.getMinX()) - 4, midY, 1, 0},
+        {"right", static_cast<int>(r.getMaxX()) + 3, midY, -1, 0},
+        {"bottom", midX, static_cast<int>(r.getMinY()) - 4, 0, 1},
+        {"top", midX, static_cast<int>(r.getMaxY()) + 3, 0, -1},
+    };
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        EXPECT_TRUE(near(canvas.pixel(side.x, side.y), white, 3)) << "the card outside";
+        int edge = 0;
+        for (int step = 0; step < 10; ++step) {
+            edge += near(canvas.pixel(side.x + step * side.dx, side.y + step * side.dy), stroke, 24) ? 1 : 0;
+        }
+        EXPECT_GE(edge, 2) << "edge pixels in the theme's stroke colour";
+        EXPECT_TRUE(near(canvas.pixel(side.x + 12 * side.dx, side.y + 12 * side.dy), white, 8)) << "the box inside";
+    }
 }
 
 TEST_P(DialogPixelTest, SpinnerShowsItsMessageOnADimmedScreen) {

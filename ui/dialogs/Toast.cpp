@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kLabelScale = 0.4f;
 constexpr float kTrueTypeSize = 60;
+constexpr const char* kEdgeFrame = "toast_edge.png";
 
 bool isBitmapFontName(const std::string& font) {
     return font.size() >= 4 && font.compare(font.size() - 4, 4, ".fnt") == 0;
@@ -53,6 +54,13 @@ void Toast::build(engine::Node* parent, float seconds, const std::string& font, 
     box = engine::Scale9Sprite::createWithSpriteFrameName("image_kotak_scene.png");
     box->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     box->setPreferredSize(engine::Size(shownWidth + 40, shownHeight < 40 ? 80 : shownHeight + 40));
+    // The white box would vanish on a white card: the theme's stroke colour outlines it, inside its bounds.
+    if (auto* edge = engine::Scale9Sprite::createWithSpriteFrameName(kEdgeFrame)) {
+        edge->setPreferredSize(box->getContentSize());
+        edge->setAnchorPoint(engine::Vec2(0, 0));
+        edge->setColor(SarvoniColors::getInstance()->getColor(ColorButtonStroke, false));
+        box->addChild(edge);
+    }
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
     box->addChild(label);
