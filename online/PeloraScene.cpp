@@ -5,6 +5,7 @@
 #include "core/Functions.h"
 #include "core/GlobalVariables.h"
 #include "core/HostClasses.h"
+#include "core/ScreenLayout.h"
 #include "core/i18n.h"
 #include "devotional/DevotionalScreen.h"
 #include "online/OnlineWidgets.h"
@@ -142,6 +143,7 @@ void PeloraScene::bindWidgets() {
         }
     }
     panelLoading_ = find<engine::ui::Layout>(root_, "Panel_Loading");
+    screen_layout::coverTallScreen(panelLoading_);
 }
 
 engine::Label* PeloraScene::createPrayerLabel(const std::string& value, float width, float height) {

@@ -3,6 +3,7 @@
 #include "support/ScenePicture.h"
 
 #include "engine/input/TouchInput.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Layout.h"
 
@@ -132,6 +133,13 @@ TEST_F(PeloraScenePixelTest, SignedOutNoticeAndTallScreen) {
     const Color4B background = canvas.pixel(300, height - 300);
     EXPECT_GT(std::abs(header.g - background.g) + std::abs(header.r - background.r), 60);
     EXPECT_FLOAT_EQ(tall->rootNode()->getPositionY(), static_cast<float>(height) + 1);
+    // The loading cover reaches the bottom edge, so a wait dims and blocks the whole screen.
+    engine::Node* cover = engine::seekNodeByPath(tall->rootNode(), "Panel_Loading");
+    ASSERT_NE(cover, nullptr);
+    const engine::Rect box = cover->getBoundingBox();
+    EXPECT_NEAR(cover->getParent()->convertToWorldSpace(box.origin).y, 0, 1.5);
+    EXPECT_NEAR(cover->getParent()->convertToWorldSpace(box.origin + engine::Vec2(0, box.size.height)).y,
+                static_cast<float>(height), 1.5);
 }
 
 }  // namespace
