@@ -2,6 +2,7 @@
 
 #include "core/ZRK_DownloaderDelegate.h"
 
+#include <string>
 #include <vector>
 
 class NewAyat;
@@ -22,6 +23,8 @@ public:
     virtual bool checkTranslationFileAvailable(int translationId) = 0;
     // Every listed ayah of that reciter is on the device, and so is the reciter's basmala.
     virtual bool checkReciterFileAvailable(int reciterIndex, const std::vector<NewAyat*>& ayat) = 0;
+    // Full path of one ayah's recitation file; empty for an unknown reciter or no usable folder.
+    virtual std::string getReciterFileName(int reciterIndex, int surah, int ayah) const = 0;
     // Back to idle; the delegate, when set, hears downloadCanceled(). A request in flight goes on.
     virtual void cancelDownload() = 0;
 

@@ -596,13 +596,20 @@ void ReadScene::animationFinish() {
             g->reLoadPermission();
             reloadContent(false);
             break;
+        case 3:
+            // A paused recitation has no control left once its panel is gone.
+            if (isAudioPaused) doStop();
+            break;
         case 6:
             leave();
             break;
         case 13: {
             g->isScreenLandScape = !g->isScreenLandScape;
             g->saveSetting(true);
-            if (engine::Scene* next = createScene()) engine::Director::getInstance()->replaceScene(next);
+            if (engine::Scene* next = createScene()) {
+                handedToRotatedScreen_ = true;
+                engine::Director::getInstance()->replaceScene(next);
+            }
             break;
         }
         default:
@@ -629,6 +636,8 @@ void ReadScene::leave() {
         return;
     }
     if (isLandscape) hostSetOrientation(false);
+    // A recitation playing for a screen that is gone could not be paused or followed.
+    stopRunningRecitation();
     g->isReadSceneShown = false;
     if (readInstance == this) readInstance = nullptr;
     isReadSceneExists(false);
@@ -691,6 +700,12 @@ void ReadScene::onExit() {
     shownReadScreens = std::max(0, shownReadScreens - 1);
     if (shownReadScreens == 0) engine::Director::getInstance()->setAnimationInterval(kDefaultInterval);
     Layer::onExit();
+}
+
+void ReadScene::cleanup() {
+    // The leave routes stopped it already; this catches a scene replaced from elsewhere.
+    if (!handedToRotatedScreen_) stopRunningRecitation();
+    Layer::cleanup();
 }
 
 void ReadScene::changeStatusBarBg(bool entering) {

@@ -75,6 +75,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Leaving the stack for good (a back, a replace) ends the recitation this screen started.
+    void cleanup() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
     void playAnimation(int state);
@@ -130,6 +132,8 @@ public:
 
     // Recitation (the host plays; the screen asks, follows its reports and keeps the panel in step).
     void doStop();
+    // Stops a recitation that plays or is paused; nothing is sent when none runs.
+    void stopRunningRecitation();
     void doPlayPaused();
     void doPlayVerese(int fromSurah, int fromAyah, int toSurah, int toAyah);
     void doAudioBackward();
@@ -141,6 +145,17 @@ public:
     // Host reports; a report of a number outside the Quran is logged and dropped.
     void nextAudioPlay(int first, int surah, int ayah);
     void audioFinish();
+    // The screen's own form of the report: 0:0 only sets the play button, and the ayah list is
+    // searched only when it holds at least `ayah` rows.
+    void nextAudioPlay(int surah, int ayah);
+    // Single host calls: pause or resume, and a step whose result is -1 when the host has no such method.
+    void doPlayPauseVerse(bool paused);
+    int doForwardVerse();
+    int doBackwardVerse();
+    // Clamps the selected row to the list and notes whether its ayah is recited without the opening formula.
+    void doPlay();
+    bool isSelectedWithoutOpening = false;
+    std::string getReciterFileName(int reciter, int surah, int ayah) const;
 
     // Downloads
     void doDownloadTranslasi(int translationId);
@@ -324,6 +339,8 @@ private:
     void showRangeSurahPicker(bool start);
     void playOrAskToDownload(int fromSurah, int fromAyah, int toSurah, int toAyah);
     void stepRecitation(bool forward);
+    // The report's steps; leastRows is the rows the ayah list needs before it is searched.
+    void followRecitation(int leastRows, int surah, int ayah);
     void showRange(NewAyat* first, NewAyat* last);
     void setListsTouchable(bool on);
     void showTranslationChosen(int translationId);
@@ -331,6 +348,8 @@ private:
     void playDownloadedRange();
     static void setChildText(engine::Node* button, const std::string& text);
     bool awaitingRecitationDownload_ = false;
+    // Set when a rotation replaces this screen by its twin, which goes on following the recitation.
+    bool handedToRotatedScreen_ = false;
 
     std::vector<DialogListViewEntity*> shownTranslationRows_;
     // The record handed to the share screen, held until it closes.

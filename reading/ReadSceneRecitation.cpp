@@ -38,6 +38,21 @@ void showPicture(engine::ui::Button* button, const char* frame) {
     if (button != nullptr) button->loadTextureNormal(frame, engine::ui::TextureResType::PLIST);
 }
 
+// The host reports an ayah: the button offers pause from then on.
+void showPlaying(engine::ui::Button* button) {
+    if (button == nullptr || button->getTag() != 0) return;
+    showPicture(button, kPausePicture);
+    button->setTag(1);
+}
+
+// The host's forward or backward; -1 when it has no such method, as when it could not move.
+int hostStep(const char* name) {
+    const auto result =
+        engine::HostBridge::getInstance().callStaticExpecting(engine::HostType::Int, kHostActivity, name, "()I", {});
+    const int32_t* moved = result ? std::get_if<int32_t>(&*result) : nullptr;
+    return moved != nullptr ? *moved : -1;
+}
+
 }  // namespace
 
 void ReadScene::doStop() {
@@ -46,6 +61,12 @@ void ReadScene::doStop() {
     isAudioPaused = false;
     if (audioDisablePanel != nullptr) audioDisablePanel->setVisible(false);
     engine::callStaticInt(kHostActivity, "stopAudio", "()I");
+}
+
+void ReadScene::stopRunningRecitation() {
+    const bool started = audioPlayButton != nullptr && audioPlayButton->getTag() == 1;
+    const bool locked = audioDisablePanel != nullptr && audioDisablePanel->isVisible();
+    if (isAudioPaused || started || locked || engine::callStaticBool(kHostGlobals, "isAudioPlaying", "()Z")) doStop();
 }
 
 bool ReadScene::checkReciterFileAvailable(int /*spare*/, int fromSurah, int fromAyah, int toSurah, int toAyah) {
@@ -95,12 +116,12 @@ void ReadScene::doPlayPaused() {
     audioPlayButton->setTag(tag);
     if (tag == 0) {
         showPicture(audioPlayButton, kPlayPicture);
-        engine::callStaticInt(kHostActivity, "playPaused", "(Z)I", true);
+        doPlayPauseVerse(true);
         isAudioPaused = true;
     } else if (isAudioPaused) {
         isAudioPaused = false;
         showPicture(audioPlayButton, kPausePicture);
-        engine::callStaticInt(kHostActivity, "playPaused", "(Z)I", false);
+        doPlayPauseVerse(false);
     } else {
         playOrAskToDownload(audioFromSurah, audioFromAyah, audioToSurah, audioToAyah);
     }
@@ -114,7 +135,7 @@ void ReadScene::stepRecitation(bool forward) {
         showDownloadQuestion();
         return;
     }
-    if (engine::callStaticInt(kHostActivity, forward ? "forward" : "backward", "()I") < 0) return;
+    if ((forward ? doForwardVerse() : doBackwardVerse()) < 0) return;
     if (audioPlayButton == nullptr) return;
     if (forward) {
         audioPlayButton->loadTextureNormal(kPausePicture, engine::ui::TextureResType::PLIST);
@@ -123,6 +144,26 @@ void ReadScene::stepRecitation(bool forward) {
         audioPlayButton->loadTextures(kPausePicture, "", "", engine::ui::TextureResType::PLIST);
     }
     audioPlayButton->setTag(1);
+}
+
+void ReadScene::doPlayPauseVerse(bool paused) { engine::callStaticInt(kHostActivity, "playPaused", "(Z)I", paused); }
+
+int ReadScene::doForwardVerse() { return hostStep("forward"); }
+
+int ReadScene::doBackwardVerse() { return hostStep("backward"); }
+
+void ReadScene::doPlay() {
+    if (dataSource == nullptr) return;
+    dataSource->selectedIndex = std::max(0, dataSource->selectedIndex);
+    const size_t selected = static_cast<size_t>(dataSource->selectedIndex);
+    const NewAyat* ayah = selected < contentAyat.size() ? contentAyat[selected] : nullptr;
+    // Al-Fatihah's first ayah is the formula itself, and At-Tawbah has none.
+    isSelectedWithoutOpening = ayah != nullptr && ayah->ayah == 1 && (ayah->surah == 1 || ayah->surah == 9);
+}
+
+std::string ReadScene::getReciterFileName(int reciter, int surah, int ayah) const {
+    const ZRK_DownloaderService* downloads = ZRK_DownloaderService::shared();
+    return downloads != nullptr ? downloads->getReciterFileName(reciter, surah, ayah) : std::string();
 }
 
 void ReadScene::doAudioBackward() { stepRecitation(false); }
@@ -205,10 +246,24 @@ void ReadScene::nextAudioPlay(int first, int surah, int ayah) {
         engine::log("ReadScene: recitation report %d %d:%d is not an ayah of the Quran, dropped", first, surah, ayah);
         return;
     }
-    if (audioPlayButton != nullptr && audioPlayButton->getTag() == 0) {
-        showPicture(audioPlayButton, kPausePicture);
-        audioPlayButton->setTag(1);
+    followRecitation(first, surah, ayah);
+}
+
+void ReadScene::nextAudioPlay(int surah, int ayah) {
+    if (!isContentReady) return;
+    if (surah == 0 && ayah == 0) {
+        showPlaying(audioPlayButton);
+        return;
     }
+    if (ayah < 0 || !recitation_rules::isQuranAyah(surah, std::max(ayah, 1))) {
+        engine::log("ReadScene: recitation report %d:%d is not an ayah of the Quran, dropped", surah, ayah);
+        return;
+    }
+    followRecitation(ayah, surah, ayah);
+}
+
+void ReadScene::followRecitation(int leastRows, int surah, int ayah) {
+    showPlaying(audioPlayButton);
     const auto found = std::find_if(contentAyat.begin(), contentAyat.end(),
                                     [&](const NewAyat* a) { return a->surah == surah && a->ayah == ayah; });
     GlobalVariables* g = GlobalVariables::getInstance();
@@ -226,7 +281,7 @@ void ReadScene::nextAudioPlay(int first, int surah, int ayah) {
             }
             return;
         }
-    } else if (found != contentAyat.end() && contentAyat.size() >= static_cast<size_t>(first)) {
+    } else if (found != contentAyat.end() && contentAyat.size() >= static_cast<size_t>(leastRows)) {
         const int index = static_cast<int>(found - contentAyat.begin());
         dataSource->selectedIndex = index;
         ayahList->jumpToIndex(index);

@@ -39,7 +39,7 @@ public:
 
     // Full path of one ayah's recitation file; empty for a reciter index outside the list or
     // without a usable external root.
-    std::string getReciterFileName(int reciterIndex, int surah, int ayah) const;
+    std::string getReciterFileName(int reciterIndex, int surah, int ayah) const override;
     bool checkBismillahAlreadyDownloaded(int reciterIndex) const;
 
     bool checkTranslationFileAvailable(int translationId) override;

@@ -38,6 +38,9 @@ public:
         return ZRK_Downloader::getInstance()->checkReciterFileAvailable(reciter, ayat);
     }
     void cancelDownload() override { ZRK_Downloader::getInstance()->cancelDownload(); }
+    std::string getReciterFileName(int reciter, int surah, int ayah) const override {
+        return ZRK_Downloader::getInstance()->getReciterFileName(reciter, surah, ayah);
+    }
     long translationChecks = 0;
     long reciterChecks = 0;
 };

@@ -40,6 +40,9 @@ public:
     bool checkTranslationFileAvailable(int id) override { return available.count(id) != 0; }
     bool checkReciterFileAvailable(int, const std::vector<NewAyat*>&) override { return false; }
     void cancelDownload() override { state = kIdle; }
+    std::string getReciterFileName(int reciter, int surah, int ayah) const override {
+        return "reciter" + std::to_string(reciter) + "/" + std::to_string(surah) + "-" + std::to_string(ayah);
+    }
     std::set<int> available{27, 103};
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Layer.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -26,11 +27,26 @@ protected:
         environment.host.answerWith(
             host_classes::kHostActivity, "checkAudioAll", "(Ljava/lang/String;)Z",
             [this](const std::vector<engine::HostValue>&) { return engine::HostValue{filesPresent}; });
-        environment.host.answer(host_classes::kHostActivity, "playAudio", host_classes::kTakesString, std::monostate{});
+        // The host plays from playAudio until stopAudio; a step moves only while it plays.
+        const auto playing = [this](bool now, engine::HostValue reply) {
+            return [this, now, reply](const std::vector<engine::HostValue>&) {
+                hostPlaying = now;
+                return reply;
+            };
+        };
+        environment.host.answerWith(host_classes::kHostActivity, "playAudio", host_classes::kTakesString,
+                                    playing(true, std::monostate{}));
+        environment.host.answerWith(host_classes::kHostActivity, "stopAudio", "()I", playing(false, int32_t{0}));
+        for (const char* step : {"forward", "backward"}) {
+            environment.host.answerWith(host_classes::kHostActivity, step, "()I",
+                                        [this](const std::vector<engine::HostValue>&) {
+                                            return engine::HostValue{int32_t{hostPlaying ? 0 : -1}};
+                                        });
+        }
+        environment.host.answerWith(
+            "HostGlobals", "isAudioPlaying", "()Z",
+            [this](const std::vector<engine::HostValue>&) { return engine::HostValue{hostPlaying}; });
         environment.host.answer(host_classes::kHostActivity, "playPaused", "(Z)I", int32_t{0});
-        environment.host.answer(host_classes::kHostActivity, "stopAudio", "()I", int32_t{0});
-        environment.host.answer(host_classes::kHostActivity, "forward", "()I", int32_t{0});
-        environment.host.answer(host_classes::kHostActivity, "backward", "()I", int32_t{0});
         environment.host.answer(host_classes::kHostActivity, "areNotificationEnabled", "()Z", true);
         environment.host.answer(host_classes::kHostActivity, "startDownload", host_classes::kTakesString,
                                 std::monostate{});
@@ -85,6 +101,7 @@ protected:
     Dialog* shownDialog() const { return DialogUtils::getInstance()->dialog; }
 
     bool filesPresent = true;
+    bool hostPlaying = false;
 };
 
 TEST_F(RecitationTest, PlayPausePlayDrivesTheHostAndTheButton) {
@@ -283,6 +300,126 @@ TEST_F(RecitationTest, RepeatButtonsCycleAndSave) {
     }
 }
 
+TEST_F(RecitationTest, LeavingStopsTheRecitationAndARotationKeepsIt) {
+    // The rotated screen asks the host what it plays.
+    environment.host.answer("HostGlobals", "getAudioTask", host_classes::kReturnsString, request(1, 1, 1, 7));
+    engine::PreferenceStore::getInstance().setBool("LAST_DONT_SHOW", true);
+
+    const auto back = [](ReadScene* s) { s->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr); };
+    struct Case {
+        const char* name;
+        bool pause;
+        std::function<void(ReadScene*)> leave;  // from the open panel
+        const char* screenAfter;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"back key", false, back, "below", true},
+        {"close button", false, [this](ReadScene* s) { press(s, s->closeButton); }, "below", true},
+        {"paused, then back", true, back, "below", true},
+        {"scene replaced", false, [this](ReadScene*) { director()->replaceScene(namedScene("menu")); }, "menu", true},
+        {"rotation", false, [this](ReadScene* s) { press(s, s->rotateButton); }, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        director()->replaceScene(below = namedScene("below"));
+        seconds(0.5f);
+        g->isScreenLandScape = false;
+        hostPlaying = false;
+        ReadScene* screen = openWithPanel();
+        ASSERT_NE(screen, nullptr);
+        press(screen, screen->audioPlayButton);
+        ASSERT_TRUE(hostPlaying);
+        if (c.pause) press(screen, screen->audioPlayButton);
+        environment.host.clearCalls();
+        // The first back closes the audio panel; the second leaves.
+        c.leave(screen);
+        seconds(1.0f);
+        if (ReadScene::readInstance == screen) {
+            EXPECT_EQ(hostPlaying, !c.pause) << "closing the panel stops only a paused recitation";
+            c.leave(screen);
+        }
+        seconds(1.5f);
+        const std::vector<std::string> calls = recitationCalls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopAudio"), c.stopped ? 1 : 0);
+        EXPECT_EQ(hostPlaying, !c.stopped);
+        if (c.stopped) {
+            EXPECT_EQ(runningName(), c.screenAfter);
+            EXPECT_EQ(ReadScene::readInstance, nullptr);
+        } else {
+            ASSERT_NE(ReadScene::readInstance, nullptr);
+            EXPECT_NE(ReadScene::readInstance, screen);
+            EXPECT_TRUE(ReadScene::readInstance->isContentReady);
+        }
+    }
+    g->isScreenLandScape = false;
+}
+
+TEST_F(RecitationTest, SingleHostCallsAndTheScreensOwnReport) {
+    ReadScene* screen = openWithPanel();
+    ASSERT_NE(screen, nullptr);
+    screen->doPlayPauseVerse(true);
+    screen->doPlayPauseVerse(false);
+    EXPECT_EQ(recitationCalls(), (std::vector<std::string>{"playPaused true", "playPaused false"}));
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 0) << "only the host hears it";
+
+    EXPECT_EQ(screen->doForwardVerse(), -1) << "nothing plays";
+    hostPlaying = true;
+    EXPECT_EQ(screen->doForwardVerse(), 0);
+    EXPECT_EQ(screen->doBackwardVerse(), 0);
+    // A host without the step: -1, and the next button leaves the play button as it was.
+    environment.host.markAbsent(host_classes::kHostActivity, "forward", "()I");
+    EXPECT_EQ(screen->doForwardVerse(), -1);
+    press(screen, screen->audioNextButton);
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 0);
+    EXPECT_EQ(picture(screen), "button_audio_play.png");
+
+    EXPECT_EQ(screen->getReciterFileName(3, 2, 255), "reciter3/2-255");
+    ZRK_DownloaderService::setShared(nullptr);
+    EXPECT_EQ(screen->getReciterFileName(3, 2, 255), "");
+    ZRK_DownloaderService::setShared(&downloads);
+
+    // The screen's own report: 0:0 only turns the button to pause; an ayah is followed as the
+    // host's report is; one outside the Quran is dropped.
+    screen->dataSource->selectedIndex = 4;
+    screen->nextAudioPlay(0, 0);
+    EXPECT_EQ(screen->audioPlayButton->getTag(), 1);
+    EXPECT_EQ(picture(screen), "button_audio_pause.png");
+    EXPECT_EQ(screen->dataSource->selectedIndex, 4);
+    screen->nextAudioPlay(1, 3);
+    EXPECT_EQ(screen->dataSource->selectedIndex, 2);
+    {
+        engine::LogCapture capture;
+        screen->nextAudioPlay(115, 1);
+        EXPECT_TRUE(capture.contains("not an ayah of the Quran, dropped"));
+    }
+    EXPECT_EQ(screen->dataSource->selectedIndex, 2);
+    EXPECT_TRUE(screen->isContentReady);
+}
+
+TEST_F(RecitationTest, PlayClampsTheRowAndKnowsTheAyatWithoutTheOpeningFormula) {
+    struct Case {
+        int surah, selected, clamped;
+        bool withoutOpening;
+    };
+    for (const Case& c : {Case{1, -3, 0, true}, Case{1, 2, 2, false}, Case{9, 0, 0, true}, Case{2, 0, 0, false},
+                          Case{9, 1, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.surah) + " row " + std::to_string(c.selected));
+        director()->replaceScene(below = namedScene("below"));
+        seconds(0.5f);
+        g->currentSurah = c.surah;
+        g->currentAyah = 1;
+        ReadScene* screen = open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->contentAyat.front()->surah, c.surah);
+        screen->dataSource->selectedIndex = c.selected;
+        screen->isSelectedWithoutOpening = !c.withoutOpening;
+        screen->doPlay();
+        EXPECT_EQ(screen->dataSource->selectedIndex, c.clamped);
+        EXPECT_EQ(screen->isSelectedWithoutOpening, c.withoutOpening);
+    }
+}
+
 TEST_F(RecitationTest, GatesAndDispatchAsOneTable) {
     using Button = engine::ui::Button* ReadScene::*;
     struct Case {
@@ -293,6 +430,7 @@ TEST_F(RecitationTest, GatesAndDispatchAsOneTable) {
         TouchType type = TouchType::ENDED;
     };
     const auto none = [](ReadScene*) {};
+    const auto hostPlays = [this](ReadScene*) { hostPlaying = true; };
     const auto showBar = [](ReadScene* s) {
         s->actionBar->setTag(1);
         s->actionBar->setUserData(s->contentAyat.front());
@@ -308,6 +446,7 @@ TEST_F(RecitationTest, GatesAndDispatchAsOneTable) {
         if (s->jumpDialog->isVisible()) {
             out += " pad " + std::to_string(s->jumpDialog->mode) + "/" + std::to_string(s->jumpDialog->current);
         }
+        if (s->audioPlayButton->getTag() == 1) out += " playing";
         if (s->isPageChanging) out += " paging";
         if (s->isDialogShown) out += " dialog";
         if (s->actionBar->getTag() == 1) out += " bar";
@@ -330,7 +469,12 @@ TEST_F(RecitationTest, GatesAndDispatchAsOneTable) {
         {"audio over details", &ReadScene::audioButton, [](ReadScene* s) { s->panelState = 8; }, "anim 16"},
         {"next surah", &ReadScene::surahNextButton, none, "anim 2 paging"},
         {"next surah of the panel", &ReadScene::audioSurahNextButton, none, "anim 2 paging"},
-        {"play", &ReadScene::audioPlayButton, none, "anim 2 playAudio"},
+        {"play", &ReadScene::audioPlayButton, none, "anim 2 playAudio playing"},
+        // The steps move only while the host plays (a start waits for its first report with tag 0).
+        {"previous while nothing plays", &ReadScene::audioPrevButton, none, "anim 2 backward"},
+        {"next while nothing plays", &ReadScene::audioNextButton, none, "anim 2 forward"},
+        {"previous while playing", &ReadScene::audioPrevButton, hostPlays, "anim 2 backward playing"},
+        {"next while playing", &ReadScene::audioNextButton, hostPlays, "anim 2 forward playing"},
         {"stop", &ReadScene::audioStopButton, none, "anim 2 stopAudio"},
         {"close panel", &ReadScene::audioCloseButton, none, "anim 3"},
         {"reciter", &ReadScene::reciterButton, none, "anim 2 picker 1"},
