@@ -295,12 +295,12 @@ void DesktopRunner::setOrientation(bool landscape) {
     const int shortSide = std::min(options_.width, options_.height);
     const int width = landscape ? longSide : shortSide;
     const int height = landscape ? shortSide : longSide;
-    if (width == options_.width && height == options_.height) {
-        return;
+    // The frame may fit already while the app's design does not (a window opened landscape).
+    if (width != options_.width || height != options_.height) {
+        options_.width = width;
+        options_.height = height;
+        engine::log("DesktopRunner: frame turned to %dx%d", width, height);
     }
-    options_.width = width;
-    options_.height = height;
-    engine::log("DesktopRunner: frame turned to %dx%d", width, height);
     if (application_ != nullptr) {
         application_->changeScreenSize(width, height);
     }

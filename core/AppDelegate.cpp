@@ -170,7 +170,10 @@ void AppDelegate::onScreenSizeChanged(int width, int height) {
         return;
     }
     const engine::Size current = view->getFrameSize();
-    if (current.width == static_cast<float>(width) && current.height == static_cast<float>(height)) {
+    const engine::Size design = view->getDesignResolutionSize();
+    // A portrait design in a wide frame (a window opened landscape) still has to turn.
+    const bool designFits = (design.width > design.height) == (width > height);
+    if (current.width == static_cast<float>(width) && current.height == static_cast<float>(height) && designFits) {
         return;
     }
     view->setFrameSize(static_cast<float>(width), static_cast<float>(height));

@@ -26,6 +26,7 @@
 #include "engine/base/Log.h"
 #include "engine/bridge/HostBridge.h"
 #include "engine/director/Director.h"
+#include "engine/director/GLView.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/PreferenceStore.h"
@@ -213,7 +214,9 @@ bool ReadScene::loadLayout() {
         hostSetOrientation(true);
         layout = "4SceneRead_Land.csb";
     } else {
-        const engine::Size frame = engine::Director::getInstance()->getWinSize();
+        // The window, not the design size, which stays portrait in a landscape window.
+        const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+        const engine::Size frame = view != nullptr ? view->getFrameSize() : engine::Size();
         if (frame.width > frame.height) hostSetOrientation(false);
     }
     engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();

@@ -199,4 +199,16 @@ TEST_F(AppDelegateTest, ScreenSizeChanges) {
     EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::FIXED_WIDTH);
 }
 
+TEST_F(AppDelegateTest, AWideWindowTurnsTheDesignWhenAskedForItsOwnSize) {
+    CoreTestEnvironment environment;
+    launchOn(1024, 614);
+    auto* view = engine::Director::getInstance()->getOpenGLView();
+    ASSERT_EQ(view->getDesignResolutionSize(), engine::Size(614, 1024)) << "the app starts portrait";
+    delegate().changeScreenSize(1024, 614);
+    EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(1024, 614));
+    delegate().changeScreenSize(614, 1024);
+    EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(614, 1024));
+    EXPECT_EQ(view->getFrameSize(), engine::Size(614, 1024));
+}
+
 }  // namespace

@@ -136,4 +136,32 @@ TEST_F(ReadSceneLeaveTest, RotationKeepsTheFirstAyahAndTheReadingRate) {
     EXPECT_EQ(environment.host.callsTo("setOrientation").size(), 2u) << "back to portrait on leaving";
 }
 
+TEST_F(ReadSceneLeaveTest, APortraitScreenInAWideWindowAsksForPortrait) {
+    // The design size stays portrait in a landscape window: only the window tells.
+    struct Case {
+        int width, height;
+        bool landscapeSetting;
+        std::vector<std::string> asked;
+    };
+    for (const Case& c : {Case{1024, 614, false, {"setOrientation(false)"}}, Case{614, 1024, false, {}},
+                          Case{1024, 614, true, {"setOrientation(true)"}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        director()->reset();
+        view = engine::GLView::create("test", engine::Size(static_cast<float>(c.width), static_cast<float>(c.height)));
+        view->setDesignResolutionSize(614, 1024, engine::ResolutionPolicy::SHOW_ALL);
+        director()->setOpenGLView(view);
+        director()->runWithScene(below = namedScene("below"));
+        frames(1);
+        g->isScreenLandScape = c.landscapeSetting;
+        environment.host.clearCalls();
+        ASSERT_NE(open(), nullptr);
+        std::vector<std::string> asked;
+        for (const std::string& call : hostCalls()) {
+            if (call.rfind("setOrientation", 0) == 0) asked.push_back(call);
+        }
+        EXPECT_EQ(asked, c.asked);
+    }
+    g->isScreenLandScape = false;
+}
+
 }  // namespace
