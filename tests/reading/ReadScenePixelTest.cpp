@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Slider.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -175,6 +176,58 @@ TEST_F(ReadScenePixelTest, LandscapeAndTallFrames) {
         screen->playAnimation(6);
         seconds(1.0f);
         g->isTallScreen = false;
+    }
+}
+
+TEST_F(ReadScenePixelTest, TheAudioPanelReadsAsOneGroupWithCaptionedRepeatCounts) {
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        director()->reset();
+        useFrame(landscape ? 1024 : 614, landscape ? 614 : 1024);
+        director()->runWithScene(namedScene("below"));
+        frames(1);
+        ReadScene* screen = open();
+        ASSERT_NE(screen, nullptr);
+        screen->playAnimation(2);
+        seconds(0.7f);
+        draw(landscape ? "audio_panel_landscape" : "audio_panel");
+        // Left and right edges in the frame, and the middle height.
+        const auto box = [](const engine::Node* node) {
+            const engine::Size size = node->getContentSize();
+            const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
+            const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+            return std::array<float, 3>{low.x, high.x, (low.y + high.y) / 2};
+        };
+        const std::pair<engine::ui::Button*, const char*> counts[] = {
+            {screen->repeatAyahButton, "Repeat each ayah"},
+            {screen->repeatAllButton, "Repeat the range"},
+        };
+        const float rangeRight = box(screen->ayahToButton)[1];
+        float groupRight = 0;
+        for (const auto& [button, text] : counts) {
+            SCOPED_TRACE(text);
+            const std::string name =
+                button == screen->repeatAyahButton ? "Label_Repeat_Ayyah_Caption" : "Label_Repeat_All_Caption";
+            auto* caption = dynamic_cast<engine::ui::TextWidget*>(button->getParent()->getChildByName(name));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->getString(), text);
+            const auto counter = box(button);
+            const auto words = box(caption);
+            EXPECT_LT(counter[0] - rangeRight, 80) << "the counts sit next to the range";
+            EXPECT_GT(words[0], counter[1]) << "the caption follows its button";
+            EXPECT_LT(words[0] - counter[1], 30);
+            EXPECT_NEAR(words[2], counter[2], 2) << "on the button's line";
+            EXPECT_LE(words[1], designWidth);
+            EXPECT_GT(inked(static_cast<int>(words[0]), static_cast<int>(words[2]) - 8, static_cast<int>(words[1]),
+                            static_cast<int>(words[2]) + 8),
+                      40)
+                << "drawn";
+            groupRight = std::max(groupRight, words[1]);
+        }
+        const float groupLeft = box(screen->surahFromButton)[0];
+        EXPECT_NEAR((groupLeft + groupRight) / 2, designWidth / 2.0f, 40) << "the range and the counts are centred";
+        screen->playAnimation(6);
+        seconds(1.0f);
     }
 }
 
