@@ -81,6 +81,13 @@ void ArabicSpritePool::clearPool() {
     }
 }
 
+void ArabicSpritePool::clearAllSets() {
+    clearPool();
+    for (auto& bucket : newGlyphBuckets) {
+        bucket.clear();
+    }
+}
+
 size_t ArabicSpritePool::idleCount() const {
     size_t total = 0;
     for (const auto& bucket : oldGlyphBuckets)

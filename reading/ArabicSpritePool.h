@@ -26,6 +26,9 @@ public:
     void addToPool(engine::Sprite* sprite);
     // Empties the classic buckets (the sprites dropped keep the pool's reference).
     void clearPool();
+    // Empties the buckets of both sets: idle sprites keep the glyph pictures they were made with,
+    // so a sheet loaded anew needs fresh ones.
+    void clearAllSets();
 
     static bool isValidCode(int code) { return code >= baseCode && code < baseCode + kBucketCount; }
 

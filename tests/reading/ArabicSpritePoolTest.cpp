@@ -70,6 +70,28 @@ TEST_F(ArabicSpritePoolTest, ReusedSpriteComesBackReset) {
     word->release();
 }
 
+TEST_F(ArabicSpritePoolTest, ClearingBothSetsGivesSpritesOfTheGlyphPicturesLoadedSince) {
+    ArabicSpritePool* pool = ArabicSpritePool::getInstance();
+    for (const bool newSet : {false, true}) {
+        SCOPED_TRACE(newSet ? "new set" : "classic");
+        g->isNewGlyph = newSet;
+        engine::Sprite* old = pool->createArabicSprite(175);
+        ASSERT_NE(old, nullptr);
+        pool->addToPool(old);
+        ASSERT_GT(pool->idleCount(newSet, 175), 0u);
+        // The sheet is loaded anew with a wider picture for the code.
+        addFrames({{newSet ? "Ngliyph/175.png" : "glyph/175.png", 70, 130}});
+        pool->clearAllSets();
+        EXPECT_EQ(pool->idleCount(), 0u);
+        engine::Sprite* fresh = pool->createArabicSprite(175);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, old);
+        EXPECT_FLOAT_EQ(fresh->getContentSize().width, 70);
+        pool->addToPool(fresh);
+    }
+    g->isNewGlyph = false;
+}
+
 TEST_F(ArabicSpritePoolTest, CodeOutsideTheBucketsIsSkippedAndLoggedOnce) {
     engine::LogCapture capture;
     NewWords* word = makeWord({31, 40, 288, 288});

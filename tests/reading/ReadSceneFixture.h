@@ -8,6 +8,7 @@
 #include "core/i18n.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/QuranTables.h"
+#include "reading/ArabicSpritePool.h"
 #include "reading/ReadScene.h"
 #include "ui/dialogs/DialogListView.h"
 #include "ui/theme/SarvoniColors.h"
@@ -119,6 +120,10 @@ protected:
         engine::setLayoutMissHandler(nullptr);
         engine::LayoutLoader::getInstance().purgeCache();
         i18n::getInstance()->reset();
+        // The next test loads the sheet whole again, and its glyph sprites with it; its frames
+        // left behind would stand in for the pictures later tests make.
+        engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile("Sarvoni5Image.plist");
+        ArabicSpritePool::getInstance()->clearAllSets();
         engine::AutoreleasePool::instance().drain();
         engine::Clock::reset();
         SarvoniColors::destroyInstance();

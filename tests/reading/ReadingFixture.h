@@ -55,6 +55,8 @@ protected:
         }
         descs.push_back({"whitebox.png", 64, 64});
         addFrames(descs);
+        // Sprites pooled by an earlier test show that test's glyph pictures.
+        ArabicSpritePool::getInstance()->clearAllSets();
     }
     void TearDown() override {
         engine::setLayoutMissHandler(nullptr);
