@@ -639,8 +639,9 @@ void ReadScene::leave() {
         return;
     }
     if (isLandscape) hostSetOrientation(false);
-    // A recitation playing for a screen that is gone could not be paused or followed.
-    stopRunningRecitation();
+    // A playing recitation goes on without the screen (it follows it again when reopened); a paused
+    // one would have no control left.
+    if (isAudioPaused) doStop();
     g->isReadSceneShown = false;
     if (readInstance == this) readInstance = nullptr;
     isReadSceneExists(false);
@@ -707,7 +708,7 @@ void ReadScene::onExit() {
 
 void ReadScene::cleanup() {
     // The leave routes stopped it already; this catches a scene replaced from elsewhere.
-    if (!handedToRotatedScreen_) stopRunningRecitation();
+    if (!handedToRotatedScreen_ && isAudioPaused) doStop();
     Layer::cleanup();
 }
 

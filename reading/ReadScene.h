@@ -75,7 +75,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    // Leaving the stack for good (a back, a replace) ends the recitation this screen started.
+    // Leaving the stack for good (a back, a replace) ends a recitation paused on this screen.
     void cleanup() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event) override;
 
@@ -132,8 +132,6 @@ public:
 
     // Recitation (the host plays; the screen asks, follows its reports and keeps the panel in step).
     void doStop();
-    // Stops a recitation that plays or is paused; nothing is sent when none runs.
-    void stopRunningRecitation();
     void doPlayPaused();
     void doPlayVerese(int fromSurah, int fromAyah, int toSurah, int toAyah);
     void doAudioBackward();

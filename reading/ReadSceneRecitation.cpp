@@ -63,12 +63,6 @@ void ReadScene::doStop() {
     engine::callStaticInt(kHostActivity, "stopAudio", "()I");
 }
 
-void ReadScene::stopRunningRecitation() {
-    const bool started = audioPlayButton != nullptr && audioPlayButton->getTag() == 1;
-    const bool locked = audioDisablePanel != nullptr && audioDisablePanel->isVisible();
-    if (isAudioPaused || started || locked || engine::callStaticBool(kHostGlobals, "isAudioPlaying", "()Z")) doStop();
-}
-
 bool ReadScene::checkReciterFileAvailable(int /*spare*/, int fromSurah, int fromAyah, int toSurah, int toAyah) {
     AudioTask range(fromSurah, fromAyah, toSurah, toAyah, GlobalVariables::getInstance()->selectedReciter);
     range.currentAyyah = 0;

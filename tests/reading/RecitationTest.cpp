@@ -300,24 +300,29 @@ TEST_F(RecitationTest, RepeatButtonsCycleAndSave) {
     }
 }
 
-TEST_F(RecitationTest, LeavingStopsTheRecitationAndARotationKeepsIt) {
+TEST_F(RecitationTest, LeavingStopsOnlyAPausedRecitationAndARotationKeepsIt) {
     // The rotated screen asks the host what it plays.
     environment.host.answer("HostGlobals", "getAudioTask", host_classes::kReturnsString, request(1, 1, 1, 7));
     engine::PreferenceStore::getInstance().setBool("LAST_DONT_SHOW", true);
 
     const auto back = [](ReadScene* s) { s->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr); };
+    const auto close = [this](ReadScene* s) { press(s, s->closeButton); };
+    const auto replace = [this](ReadScene*) { director()->replaceScene(namedScene("menu")); };
     struct Case {
         const char* name;
         bool pause;
         std::function<void(ReadScene*)> leave;  // from the open panel
-        const char* screenAfter;
+        const char* screenAfter;                // "" for the rotated twin
         bool stopped;
     };
+    // A playing recitation goes on after the screen has gone; a paused one is stopped.
     const Case cases[] = {
-        {"back key", false, back, "below", true},
-        {"close button", false, [this](ReadScene* s) { press(s, s->closeButton); }, "below", true},
+        {"back key", false, back, "below", false},
+        {"close button", false, close, "below", false},
+        {"scene replaced", false, replace, "menu", false},
         {"paused, then back", true, back, "below", true},
-        {"scene replaced", false, [this](ReadScene*) { director()->replaceScene(namedScene("menu")); }, "menu", true},
+        {"paused, then close", true, close, "below", true},
+        {"paused, scene replaced", true, replace, "menu", true},
         {"rotation", false, [this](ReadScene* s) { press(s, s->rotateButton); }, "", false},
     };
     for (const Case& c : cases) {
@@ -343,7 +348,7 @@ TEST_F(RecitationTest, LeavingStopsTheRecitationAndARotationKeepsIt) {
         const std::vector<std::string> calls = recitationCalls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopAudio"), c.stopped ? 1 : 0);
         EXPECT_EQ(hostPlaying, !c.stopped);
-        if (c.stopped) {
+        if (*c.screenAfter != '\0') {
             EXPECT_EQ(runningName(), c.screenAfter);
             EXPECT_EQ(ReadScene::readInstance, nullptr);
         } else {
