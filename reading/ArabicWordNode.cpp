@@ -204,6 +204,7 @@ void ArabicWordNode::generateWordTranslation() {
     GlobalVariables* g = GlobalVariables::getInstance();
     const float scale = zoom();
     translationLabel = engine::Label::createWithTTF(word->wordTranslation, g->arabicTtfFont, g->latinzoom);
+    const engine::Label::Batch batch(translationLabel);
     translationLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     translationLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Color3B color = SarvoniColors::getInstance()->getColor(ColorTextTerjemahan);

@@ -9,6 +9,7 @@
 #include "reading/ArabicSpritePool.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -41,6 +42,8 @@ void BM_SurahTwoAyahRows(benchmark::State& state) {
         for (NewAyat* ayah : content.surah) {
             row->setAyatAndTranslation(ayah, ayah->transliteration, ayah->translation, false);
             benchmark::DoNotOptimize(row->height);
+            // The running list empties the pool after each frame's binds; the old nodes go then.
+            engine::AutoreleasePool::instance().drain();
         }
     }
     row->removeFromListView();
@@ -74,6 +77,7 @@ void BM_AllPagesPageRows(benchmark::State& state) {
             row->setAyats(ayat);
             row->setPage(static_cast<int>(page));
             benchmark::DoNotOptimize(row->height);
+            engine::AutoreleasePool::instance().drain();
         }
     }
     row->removeFromListView();

@@ -200,13 +200,46 @@ void Label::setOverflow(Overflow overflow) {
     updateLayout();
 }
 
+Label::Batch::Batch(Label* label) : label_(label) {
+    if (label_ != nullptr) {
+        label_->retain();
+        ++label_->batches_;
+    }
+}
+
+Label::Batch::~Batch() {
+    if (label_ == nullptr) {
+        return;
+    }
+    if (--label_->batches_ == 0 && label_->layoutPending_) {
+        label_->updateLayout();
+    }
+    label_->release();
+}
+
 void Label::updateLayout() {
+    if (batches_ > 0) {
+        layoutPending_ = true;
+        return;
+    }
+    layoutPending_ = false;
     if (font_ == nullptr) {
         layout_ = TextLayoutResult{};
         setContentSize(dimensions_);
         return;
     }
+    layout_ = layoutText(*font_, layoutRequest());
+    setContentSize(layout_.contentSize);
+    for (auto& [index, letter] : letters_) {
+        placeLetter(letter, static_cast<size_t>(index));
+    }
+}
+
+TextLayoutRequest Label::layoutRequest() const {
     TextLayoutRequest request;
+    if (font_ == nullptr) {
+        return request;
+    }
     request.text = codePoints_;
     if (font_->bitmap) {
         // The map's face stands in for the bitmap font at the map's size and line height.
@@ -225,11 +258,7 @@ void Label::updateLayout() {
     request.wrap = wrap_;
     request.breakWithoutSpace = breakWithoutSpace_;
     request.overflow = overflow_;
-    layout_ = layoutText(*font_, request);
-    setContentSize(layout_.contentSize);
-    for (auto& [index, letter] : letters_) {
-        placeLetter(letter, static_cast<size_t>(index));
-    }
+    return request;
 }
 
 void Label::placeLetter(Sprite* letter, size_t index) const {

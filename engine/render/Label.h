@@ -88,9 +88,25 @@ public:
     // itself draws the text.
     Sprite* getLetter(int index);
     const TextLayoutResult& getLayout() const { return layout_; }
+    // What the label lays out and with which font (null while the font is missing).
+    TextLayoutRequest layoutRequest() const;
+    const ResolvedFont* getResolvedFont() const { return font_; }
 
     void draw(NodeVisitor& visitor, const AffineTransform& nodeToWorld) override;
     void paint(Painter& painter, const AffineTransform& nodeToWorld) override;
+
+    // Holds the layout while several properties change: the label lays out once, when the last
+    // batch on it ends, and only if something changed.
+    class Batch {
+    public:
+        explicit Batch(Label* label);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Label* label_;
+    };
 
 protected:
     Label() = default;
@@ -117,6 +133,8 @@ private:
     const ResolvedFont* font_ = nullptr;
     TextLayoutResult layout_;
     std::map<int, Sprite*> letters_;
+    int batches_ = 0;
+    bool layoutPending_ = false;
 };
 
 }  // namespace engine

@@ -4,12 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
+
+// Latin, Greek and Cyrillic with their marks, phonetic and extended Latin letters, punctuation and
+// symbols: scripts whose words shape alike alone and in a line.
+bool shapesWordByWord(char32_t c) { return c < 0x0590 || (c >= 0x1D00 && c < 0x2C00); }
 
 // Glyphs of one stretch of a paragraph set in one face, in the shaper's (visual) order. Values are
 // in font units, so the same shaping serves every size the shrink search tries.
@@ -19,6 +26,52 @@ struct ShapedGlyph {
     float advance;
     float offsetX;
     float offsetY;
+};
+
+// The glyphs of one word in one face and script, clusters counted from the word's start. Kept per
+// thread; the table is emptied when it grows past its bound.
+class WordShapes {
+public:
+    static WordShapes& forThisThread() {
+        thread_local WordShapes shapes;
+        return shapes;
+    }
+
+    const std::vector<ShapedGlyph>& get(const FontFace* face, const hb_segment_properties_t& properties,
+                                        std::u32string_view word, hb_buffer_t* buffer) {
+        key_.assign(reinterpret_cast<const char*>(word.data()), word.size() * sizeof(char32_t));
+        key_.append(reinterpret_cast<const char*>(&face), sizeof face);
+        key_.append(reinterpret_cast<const char*>(&properties.script), sizeof properties.script);
+        key_.append(reinterpret_cast<const char*>(&properties.direction), sizeof properties.direction);
+        if (auto found = table_.find(key_); found != table_.end()) {
+            return found->second;
+        }
+        if (table_.size() >= kMaxWords) {
+            table_.clear();
+        }
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+        hb_buffer_set_segment_properties(buffer, &properties);
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(word.data()), static_cast<int>(word.size()), 0,
+                            static_cast<int>(word.size()));
+        hb_shape(face->shaper(), buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        std::vector<ShapedGlyph> glyphs;
+        glyphs.reserve(count);
+        for (unsigned g = 0; g < count; ++g) {
+            const uint32_t cluster = std::min<uint32_t>(infos[g].cluster, static_cast<uint32_t>(word.size() - 1));
+            glyphs.push_back({infos[g].codepoint, cluster, static_cast<float>(positions[g].x_advance),
+                              static_cast<float>(positions[g].x_offset), static_cast<float>(positions[g].y_offset)});
+        }
+        return table_.emplace(key_, std::move(glyphs)).first->second;
+    }
+
+private:
+    static constexpr size_t kMaxWords = 32768;
+    std::unordered_map<std::string, std::vector<ShapedGlyph>> table_;
+    std::string key_;
 };
 
 struct Segment {
@@ -43,8 +96,8 @@ struct Line {
 
 class Shaped {
 public:
-    Shaped(const ResolvedFont& font, const std::u32string& text)
-        : text_(text), advances_(text.size(), 0.0f), units_(text.size(), 1000.0f) {
+    Shaped(const ResolvedFont& font, const std::u32string& text, bool reuseWordShapes)
+        : text_(text), advances_(text.size(), 0.0f), units_(text.size(), 1000.0f), reuseWordShapes_(reuseWordShapes) {
         std::vector<const FontFace*> faceOf(text.size(), font.faces.front());
         for (size_t i = 0; i < text.size(); ++i) {
             const char32_t c = text[i];
@@ -98,6 +151,15 @@ private:
         hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text_.data()), static_cast<int>(text_.size()),
                             static_cast<unsigned>(start), static_cast<int>(end - start));
         hb_buffer_guess_segment_properties(buffer);
+        hb_segment_properties_t properties;
+        hb_buffer_get_segment_properties(buffer, &properties);
+        if (reuseWordShapes_ && HB_DIRECTION_IS_FORWARD(properties.direction) &&
+            std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(start),
+                        text_.begin() + static_cast<std::ptrdiff_t>(end), shapesWordByWord)) {
+            shapeWordByWord(segment, properties, buffer);
+            hb_buffer_destroy(buffer);
+            return segment;
+        }
         hb_shape(face->shaper(), buffer, nullptr, 0);
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
@@ -117,10 +179,35 @@ private:
         return segment;
     }
 
+    // Words and the blanks between them are shaped apart, each taken from the kept shapes.
+    void shapeWordByWord(Segment& segment, const hb_segment_properties_t& properties, hb_buffer_t* buffer) {
+        WordShapes& shapes = WordShapes::forThisThread();
+        const std::u32string_view text(text_);
+        for (size_t wordStart = segment.start; wordStart < segment.end;) {
+            const bool blank = isBlank(text[wordStart]);
+            size_t wordEnd = wordStart + 1;
+            while (wordEnd < segment.end && isBlank(text[wordEnd]) == blank) {
+                ++wordEnd;
+            }
+            const std::vector<ShapedGlyph>& glyphs =
+                shapes.get(segment.face, properties, text.substr(wordStart, wordEnd - wordStart), buffer);
+            for (const ShapedGlyph& glyph : glyphs) {
+                const auto cluster = static_cast<uint32_t>(wordStart + glyph.cluster);
+                segment.glyphs.push_back({glyph.glyph, cluster, glyph.advance, glyph.offsetX, glyph.offsetY});
+                advances_[cluster] += glyph.advance;
+            }
+            wordStart = wordEnd;
+        }
+        for (size_t i = segment.start; i < segment.end; ++i) {
+            units_[i] = segment.face->unitsPerEm();
+        }
+    }
+
     const std::u32string& text_;
     std::vector<float> advances_;
     std::vector<float> units_;
     std::vector<Paragraph> paragraphs_;
+    bool reuseWordShapes_;
 };
 
 std::vector<Line> breakLines(const Shaped& shaped, const std::u32string& text, float size, float limit, bool wrap,
@@ -205,7 +292,7 @@ TextLayoutResult layoutText(const ResolvedFont& font, const TextLayoutRequest& r
     if (font.faces.empty() || !(request.fontSize > 0)) {
         return result;
     }
-    const Shaped shaped(font, request.text);
+    const Shaped shaped(font, request.text, request.reuseWordShapes);
     float size = request.fontSize;
     Measured measured = measure(shaped, font, request, size);
     if (request.overflow == Overflow::SHRINK && !fits(measured, request)) {

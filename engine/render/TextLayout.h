@@ -37,6 +37,9 @@ struct TextLayoutRequest {
     // Breaks a line at any letter instead of only after blanks.
     bool breakWithoutSpace = false;
     Overflow overflow = Overflow::NONE;
+    // Left-to-right text in scripts without joining is shaped a word at a time, each word once per
+    // face (the shapes are kept); false shapes every run whole, as a reference.
+    bool reuseWordShapes = true;
 };
 
 struct PlacedGlyph {

@@ -47,6 +47,7 @@ public:
 };
 
 void applyLabelStyle(Label* label, const TextStyle& style, const std::string& text) {
+    const Label::Batch batch(label);
     if (!style.font.empty()) {
         label->setFontName(style.font);
     }
