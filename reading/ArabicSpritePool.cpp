@@ -7,11 +7,12 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include <cstdio>
+#include <typeinfo>
 
 namespace {
 
 // The glyph code rides along as the sprite's user object.
-class GlyphCode : public engine::Ref {
+class GlyphCode final : public engine::Ref {
 public:
     explicit GlyphCode(int value) : code(value) {}
     int code;
@@ -57,7 +58,9 @@ void ArabicSpritePool::addToPool(engine::Sprite* sprite) {
     if (sprite == nullptr) {
         return;
     }
-    auto* code = dynamic_cast<GlyphCode*>(sprite->getUserObject());
+    // The exact type, not a cast through the hierarchy: this runs for every sprite a row gives back.
+    engine::Ref* object = sprite->getUserObject();
+    auto* code = object != nullptr && typeid(*object) == typeid(GlyphCode) ? static_cast<GlyphCode*>(object) : nullptr;
     if (code == nullptr || !isValidCode(code->code)) {
         return;
     }

@@ -75,6 +75,12 @@ void ArabicWordNode::createWord() {
     const float scale = zoom();
     const engine::Vec2 markAnchor = g->mushaf_type == 1 ? engine::Vec2(0.5f, 0.0f) : engine::Vec2(0.5f, 0.5f);
     float penX = 0;
+    size_t pictures = word->letters.size();
+    for (const NewHuruf* letter : word->letters) {
+        pictures += letter->marks.size();
+    }
+    letterSprites.reserve(word->letters.size());
+    allSprites.reserve(allSprites.size() + pictures);
     for (NewHuruf* letter : word->letters) {
         engine::Sprite* sprite = pool->createArabicSprite(letter->code);
         if (sprite == nullptr) {

@@ -214,6 +214,12 @@ void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion
         source.size.width <= 0 || source.size.height <= 0) {
         return;
     }
+    // A picture wholly off the surface changes no pixel (its edge pixels lie within a pixel of it).
+    const Rect onDevice = nodeToWorld.concat(worldToDevice_).apply(destination);
+    if (onDevice.getMaxX() < -1 || onDevice.getMaxY() < -1 || onDevice.getMinX() > static_cast<float>(width_) + 1 ||
+        onDevice.getMinY() > static_cast<float>(height_) + 1) {
+        return;
+    }
     const double scaleU = source.size.width / destination.size.width;
     const double scaleV = source.size.height / destination.size.height;
     // Node space (y up) to the upright frame's pixels (y down).

@@ -28,8 +28,10 @@ struct ShapedGlyph {
     float offsetY;
 };
 
-// The glyphs of one word in one face and script, clusters counted from the word's start. Kept per
-// thread; the table is emptied when it grows past its bound.
+// The glyphs of one word and the blanks after it in one face and script, clusters counted from the
+// word's start. The word is shaped with the letter that follows its blanks, so a pair kerned across
+// the blank comes out as in the whole line; that letter's own glyphs are left out. Kept per thread;
+// the table is emptied when it grows past its bound.
 class WordShapes {
 public:
     static WordShapes& forThisThread() {
@@ -37,9 +39,12 @@ public:
         return shapes;
     }
 
+    // `piece` is the word with its blanks and then the letter after them, if any (`kept` code points
+    // are the word's).
     const std::vector<ShapedGlyph>& get(const FontFace* face, const hb_segment_properties_t& properties,
-                                        std::u32string_view word, hb_buffer_t* buffer) {
-        key_.assign(reinterpret_cast<const char*>(word.data()), word.size() * sizeof(char32_t));
+                                        std::u32string_view piece, size_t kept, hb_buffer_t* buffer) {
+        key_.assign(reinterpret_cast<const char*>(piece.data()), piece.size() * sizeof(char32_t));
+        key_.append(reinterpret_cast<const char*>(&kept), sizeof kept);
         key_.append(reinterpret_cast<const char*>(&face), sizeof face);
         key_.append(reinterpret_cast<const char*>(&properties.script), sizeof properties.script);
         key_.append(reinterpret_cast<const char*>(&properties.direction), sizeof properties.direction);
@@ -52,17 +57,16 @@ public:
         hb_buffer_clear_contents(buffer);
         hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
         hb_buffer_set_segment_properties(buffer, &properties);
-        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(word.data()), static_cast<int>(word.size()), 0,
-                            static_cast<int>(word.size()));
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(piece.data()), static_cast<int>(piece.size()), 0,
+                            static_cast<int>(piece.size()));
         hb_shape(face->shaper(), buffer, nullptr, 0);
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
         std::vector<ShapedGlyph> glyphs;
         glyphs.reserve(count);
-        for (unsigned g = 0; g < count; ++g) {
-            const uint32_t cluster = std::min<uint32_t>(infos[g].cluster, static_cast<uint32_t>(word.size() - 1));
-            glyphs.push_back({infos[g].codepoint, cluster, static_cast<float>(positions[g].x_advance),
+        for (unsigned g = 0; g < count && infos[g].cluster < kept; ++g) {
+            glyphs.push_back({infos[g].codepoint, infos[g].cluster, static_cast<float>(positions[g].x_advance),
                               static_cast<float>(positions[g].x_offset), static_cast<float>(positions[g].y_offset)});
         }
         return table_.emplace(key_, std::move(glyphs)).first->second;
@@ -179,18 +183,22 @@ private:
         return segment;
     }
 
-    // Words and the blanks between them are shaped apart, each taken from the kept shapes.
+    // Each word with its blanks is taken from the kept shapes.
     void shapeWordByWord(Segment& segment, const hb_segment_properties_t& properties, hb_buffer_t* buffer) {
         WordShapes& shapes = WordShapes::forThisThread();
         const std::u32string_view text(text_);
         for (size_t wordStart = segment.start; wordStart < segment.end;) {
-            const bool blank = isBlank(text[wordStart]);
-            size_t wordEnd = wordStart + 1;
-            while (wordEnd < segment.end && isBlank(text[wordEnd]) == blank) {
+            size_t wordEnd = wordStart;
+            while (wordEnd < segment.end && !isBlank(text[wordEnd])) {
                 ++wordEnd;
             }
+            while (wordEnd < segment.end && isBlank(text[wordEnd])) {
+                ++wordEnd;
+            }
+            const size_t kept = wordEnd - wordStart;
+            const size_t piece = kept + (wordEnd < segment.end ? 1 : 0);
             const std::vector<ShapedGlyph>& glyphs =
-                shapes.get(segment.face, properties, text.substr(wordStart, wordEnd - wordStart), buffer);
+                shapes.get(segment.face, properties, text.substr(wordStart, piece), kept, buffer);
             for (const ShapedGlyph& glyph : glyphs) {
                 const auto cluster = static_cast<uint32_t>(wordStart + glyph.cluster);
                 segment.glyphs.push_back({glyph.glyph, cluster, glyph.advance, glyph.offsetX, glyph.offsetY});

@@ -37,8 +37,9 @@ struct TextLayoutRequest {
     // Breaks a line at any letter instead of only after blanks.
     bool breakWithoutSpace = false;
     Overflow overflow = Overflow::NONE;
-    // Left-to-right text in scripts without joining is shaped a word at a time, each word once per
-    // face (the shapes are kept); false shapes every run whole, as a reference.
+    // Left-to-right text in scripts without joining is shaped a word at a time (with the letter after
+    // its blanks, for pairs kerned across them), each such piece once per face: the shapes are kept.
+    // False shapes every run whole, as a reference.
     bool reuseWordShapes = true;
 };
 

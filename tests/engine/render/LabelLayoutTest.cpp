@@ -1,4 +1,5 @@
 #include "RenderFixtures.h"
+#include "support/SameTextLayout.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
@@ -209,6 +210,61 @@ TEST_F(Labels, UnknownFontsFallBackOnceAndBadTextStaysDrawable) {
     Label* empty = Label::createWithTTF("", kFont, kSize);
     EXPECT_EQ(empty->getStringNumLines(), 0);
     EXPECT_EQ(empty->getContentSize(), Size::ZERO);
+}
+
+// Words are shaped one at a time and kept; a line must come out as when each run is shaped whole:
+// kerned pairs, blanks of every kind, marks, extended Latin, a run in another face and wrapping.
+TEST_F(Labels, KeptWordShapesLayOutAsShapingEachRunWhole) {
+    const char* const texts[] = {
+        "AVAYA To Tell Ta. Yo, \"LT\" Wa Av",
+        "Dia berkata: \"Wahai Tuhanku, (Aku) tidak tahu...\"\tya\u00a0T\u3000A",
+        "Al-\u1e24amdu lill\u0101hi rabbil-\u2018\u0101lam\u012bn a\u0301 e\u0323",
+        "Surah \u0627\u0644\u0641\u0627\u062a\u062d\u0629 Ya T\nA  V\n\nAVA",
+        "\u0394\u03b1 \u0416\u0436 \u00c5V \u0141 T\u00e9 fi fl ffi",
+    };
+    for (const char* name : {kFont, "fonts/arial.fnt"}) {
+        for (const char* text : texts) {
+            for (float width : {0.0f, 90.0f}) {
+                Label* label = Label::createWithTTF(text, name, kSize, Size(width, 0));
+                const ResolvedFont* font = label->getResolvedFont();
+                ASSERT_NE(font, nullptr);
+                // Twice: the second layout takes every word from the kept shapes.
+                for (int round = 0; round < 2; ++round) {
+                    TextLayoutRequest request = label->layoutRequest();
+                    ASSERT_TRUE(request.reuseWordShapes);
+                    const TextLayoutResult kept = layoutText(*font, request);
+                    request.reuseWordShapes = false;
+                    EXPECT_TRUE(sameTextLayout(kept, layoutText(*font, request)))
+                        << name << " \"" << text << "\" width " << width;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Labels, ABatchLaysOutOnceWithTheLastValues) {
+    Label* plain = Label::createWithTTF("Bismillah ar-Rahman ar-Rahim", kFont, 30);
+    plain->setHorizontalAlignment(TextHAlignment::CENTER);
+    plain->setOverflow(Overflow::SHRINK);
+    plain->setDimensions(120, 40);
+
+    Label* batched = Label::createWithTTF("Bismillah ar-Rahman ar-Rahim", kFont, 30);
+    const Size before = batched->getContentSize();
+    {
+        const Label::Batch outer(batched);
+        batched->setHorizontalAlignment(TextHAlignment::CENTER);
+        {
+            const Label::Batch inner(batched);
+            batched->setOverflow(Overflow::SHRINK);
+            batched->setDimensions(120, 40);
+        }
+        // The inner batch ending does not lay out while the outer one holds.
+        EXPECT_EQ(batched->getContentSize(), before);
+        EXPECT_FLOAT_EQ(batched->getRenderedFontSize(), 30);
+    }
+    EXPECT_EQ(batched->getContentSize(), Size(120, 40));
+    EXPECT_LT(batched->getRenderedFontSize(), 30);
+    EXPECT_TRUE(sameTextLayout(batched->getLayout(), plain->getLayout()));
 }
 
 TEST_F(Labels, ArabicTheFaceLacksComesFromTheFallbackFace) {
