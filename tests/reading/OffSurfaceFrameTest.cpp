@@ -1,6 +1,7 @@
 // Pictures wholly off the surface are skipped: a frame cut out of the middle of a tall page or a
 // stack of ayah rows must draw what the same rows of a surface tall enough for everything show.
 
+#include "FrameSteps.h"
 #include "qurandata/QuranGenerator.h"
 #include "reading/ArabicReadPageNode.h"
 #include "tools/readpreview/ReadingShowcase.h"
@@ -14,8 +15,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <set>
 #include <string>
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 struct CutCase {
     std::string name;
     int pageIndex;  // -1 for ayah rows of surah 2
-    float above;    // how far the frame's top lies below the content's top
+    int above;      // how many pixels of content lie above the frame
 };
 
 class OffSurfaceFrameTest : public testing::TestWithParam<CutCase> {
@@ -38,7 +38,7 @@ protected:
     engine::LogCapture quiet;
 };
 
-TEST_P(OffSurfaceFrameTest, AFrameCutFromTallContentEqualsTheSameRowsDrawnWhole) {
+TEST_P(OffSurfaceFrameTest, AFrameCutFromTallContentDrawsTheRowsOfOneDrawnWhole) {
     const CutCase& cut = GetParam();
     const AyatList ayat = cut.pageIndex < 0 ? QuranGenerator::getInstance()->generateSurah(2)
                                             : QuranGenerator::getInstance()->generateSurahByPage(cut.pageIndex);
@@ -56,7 +56,7 @@ TEST_P(OffSurfaceFrameTest, AFrameCutFromTallContentEqualsTheSameRowsDrawnWhole)
     const int width = readingshowcase::kWidth;
     const int frameHeight = readingshowcase::kHeight;
     // The frame must leave content above and below it, or nothing is skipped.
-    ASSERT_GT(height, cut.above + static_cast<float>(frameHeight) + 200);
+    ASSERT_GT(height, static_cast<float>(cut.above + frameHeight + 200));
     const int wholeHeight = static_cast<int>(height) + frameHeight;
 
     // Content hangs below its origin. The frame shows it from `above` down, the whole surface from its
@@ -65,50 +65,23 @@ TEST_P(OffSurfaceFrameTest, AFrameCutFromTallContentEqualsTheSameRowsDrawnWhole)
     engine::Canvas frame(width, frameHeight);
     engine::Canvas whole(width, wholeHeight);
     frame.clear(background);
-    frame.drawTree(content, engine::AffineTransform{1, 0, 0, 1, 0, static_cast<float>(frameHeight) + cut.above});
+    frame.drawTree(content, engine::AffineTransform{1, 0, 0, 1, 0, static_cast<float>(frameHeight + cut.above)});
     whole.clear(background);
     whole.drawTree(content, engine::AffineTransform{1, 0, 0, 1, 0, static_cast<float>(wholeHeight)});
 
-    const int firstRow = static_cast<int>(cut.above);
-    const unsigned char* framePixels = cairo_image_surface_get_data(frame.surface());
-    const unsigned char* wholePixels = cairo_image_surface_get_data(whole.surface());
-    const int frameStride = cairo_image_surface_get_stride(frame.surface());
-    const int wholeStride = cairo_image_surface_get_stride(whole.surface());
-    int differing = 0;
-    int worst = 0;
-    int worstX = -1, worstY = -1;
-    int inkRows = 0;
     const uint32_t plain = (uint32_t{background.r} << 16) | (uint32_t{background.g} << 8) | uint32_t{background.b};
-    for (int y = 0; y < frameHeight; ++y) {
-        const unsigned char* got = framePixels + y * frameStride;
-        const unsigned char* want = wholePixels + (firstRow + y) * wholeStride;
-        bool ink = false;
-        for (int x = 0; x < width; ++x) {
-            uint32_t a, b;
-            std::memcpy(&a, got + x * 4, 4);
-            std::memcpy(&b, want + x * 4, 4);
-            ink = ink || (a & 0xffffff) != plain;
-            if (a == b) continue;
-            ++differing;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int step =
-                    std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
-                if (step > worst) {
-                    worst = step;
-                    worstX = x;
-                    worstY = y;
-                }
-            }
-        }
-        inkRows += ink ? 1 : 0;
-    }
+    std::set<int> inkRows;
+    const FrameSteps steps =
+        compareFrames(frame.surface(), 0, whole.surface(), cut.above, width, frameHeight, [&](uint32_t pixel, int row) {
+            if ((pixel & 0xffffff) != plain) inkRows.insert(row);
+        });
     // The frame shows text, or the comparison would prove little.
-    EXPECT_GT(inkRows, frameHeight / 4);
+    EXPECT_GT(inkRows.size(), static_cast<size_t>(frameHeight / 4));
     // Filter weights are fixed point from the absolute position on the surface, so the two surfaces may
     // round a blended edge pixel by a few steps; a picture left out is off by far more.
     constexpr int kRoundingSteps = 4;
-    EXPECT_LE(worst, kRoundingSteps) << differing << " pixels differ, the most at (" << worstX << ", " << worstY
-                                     << ") counted from the frame's top";
+    EXPECT_LE(steps.worst, kRoundingSteps) << steps.differing << " pixels differ, the most at (" << steps.worstX << ", "
+                                           << steps.worstY << ") counted from the frame's top";
 
     if (page != nullptr) {
         page->removeFromListView();

@@ -7,6 +7,7 @@
 // on the glyph sheet of the present letter sizes);
 // anything wrong in the copy (a missing neighbour, a shifted origin, a wrong tint) is off by far more.
 
+#include "FrameSteps.h"
 #include "qurandata/QuranGenerator.h"
 #include "reading/ArabicReadPageNode.h"
 #include "tools/readpreview/ReadingShowcase.h"
@@ -75,36 +76,12 @@ TEST_P(TintedFrameTest, DrawsTheSamePixelsAsTintingTheWholePicture) {
     // The frame shows glyphs in several colours, or the comparison would prove little.
     constexpr int kRoundingSteps = 4;
     std::set<uint32_t> inks;
-    int differing = 0;
-    int worst = 0;
-    int worstX = -1, worstY = -1;
-    const unsigned char* drawnBytes = cairo_image_surface_get_data(drawn.surface());
-    const unsigned char* referenceBytes = cairo_image_surface_get_data(reference.surface());
-    const int stride = cairo_image_surface_get_stride(drawn.surface());
-    for (int y = 0; y < readingshowcase::kHeight; ++y) {
-        for (int x = 0; x < readingshowcase::kWidth; ++x) {
-            uint32_t got, want;
-            std::memcpy(&got, drawnBytes + y * stride + x * 4, 4);
-            std::memcpy(&want, referenceBytes + y * stride + x * 4, 4);
-            inks.insert(got);
-            if (got == want) {
-                continue;
-            }
-            ++differing;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int step =
-                    std::abs(static_cast<int>((got >> shift) & 0xff) - static_cast<int>((want >> shift) & 0xff));
-                if (step > worst) {
-                    worst = step;
-                    worstX = x;
-                    worstY = y;
-                }
-            }
-        }
-    }
+    const FrameSteps steps =
+        compareFrames(drawn.surface(), 0, reference.surface(), 0, readingshowcase::kWidth, readingshowcase::kHeight,
+                      [&inks](uint32_t pixel, int) { inks.insert(pixel); });
     EXPECT_GT(inks.size(), 20u);
-    EXPECT_LE(worst, kRoundingSteps) << differing << " pixels differ, the most at (" << worstX << ", " << worstY
-                                     << ") counted from the top";
+    EXPECT_LE(steps.worst, kRoundingSteps) << steps.differing << " pixels differ, the most at (" << steps.worstX << ", "
+                                           << steps.worstY << ") counted from the top";
 
     if (pageIndex < 0) {
         readingshowcase::removeAyahRows(content);
