@@ -110,7 +110,7 @@ std::optional<std::string_view> LineIndex::lineOfAyah(int32_t ayah) const {
 
 void SurahLines::attachTo(NewAyat& ayah) const {
     if (const auto line = transliteration.lineOfAyah(ayah.ayah)) {
-        ayah.transliteration = Functions::removeHtmlTags(std::string(*line));
+        ayah.transliteration = Functions::removeHtmlTags(*line);
     }
     if (wordView) {
         if (const auto line = wordByWord.lineOfAyah(ayah.ayah)) {
