@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -101,18 +102,35 @@ std::string Functions::replace(const std::string& text, const std::string& searc
     return result;
 }
 
-std::string Functions::removeHtmlTags(const std::string& text) {
+std::string Functions::removeHtmlTags(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    bool insideTag = false;
-    for (char c : text) {
-        if (insideTag) {
-            insideTag = c != '>';
-        } else if (c == '<') {
-            insideTag = true;
-        } else if (c != '\r') {
-            result.push_back(c);
+    // Whole runs between tags and carriage returns, found by the library's byte search.
+    size_t nextTag = text.find('<');
+    size_t nextReturn = text.find('\r');
+    size_t position = 0;
+    while (position < text.size()) {
+        if (nextTag < position) {
+            nextTag = text.find('<', position);
         }
+        if (nextReturn < position) {
+            nextReturn = text.find('\r', position);
+        }
+        const size_t stop = std::min(nextTag, nextReturn);
+        if (stop == std::string_view::npos) {
+            result.append(text.substr(position));
+            break;
+        }
+        result.append(text.substr(position, stop - position));
+        if (stop == nextReturn) {
+            position = stop + 1;
+            continue;
+        }
+        const size_t close = text.find('>', stop + 1);
+        if (close == std::string_view::npos) {
+            break;  // an unclosed tag runs to the end
+        }
+        position = close + 1;
     }
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TaskGroupEntity;
@@ -19,7 +20,8 @@ public:
     static bool stringEquals(const std::string& left, const std::string& right);
     static bool isNumber(const std::string& text);
     static std::string replace(const std::string& text, const std::string& search, const std::string& replacement);
-    static std::string removeHtmlTags(const std::string& text);
+    // Drops every "<...>" (an unclosed one to the end) and every carriage return.
+    static std::string removeHtmlTags(std::string_view text);
     static std::string escape(const char* text, const std::string& escapedBytes, char escapeByte);
     // Keeps empty pieces except after a final separator.
     static std::vector<std::string> splitString(const std::string& text, char separator);

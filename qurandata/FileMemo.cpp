@@ -19,7 +19,7 @@ std::optional<FileMemo::Identity> FileMemo::identityOf(const std::string& path) 
     return identity;
 }
 
-std::optional<std::vector<uint8_t>> FileMemo::read(const std::string& path) {
+std::shared_ptr<const std::vector<uint8_t>> FileMemo::read(const std::string& path) {
     const std::optional<Identity> identity = identityOf(path);
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
     if (found != entries_.end()) {
@@ -28,13 +28,17 @@ std::optional<std::vector<uint8_t>> FileMemo::read(const std::string& path) {
         }
         entries_.erase(found);
     }
-    std::optional<std::vector<uint8_t>> bytes = engine::FileUtils::getInstance().readBytes(path);
+    std::optional<std::vector<uint8_t>> read = engine::FileUtils::getInstance().readBytes(path);
+    if (!read) {
+        return nullptr;
+    }
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(*read));
     // Kept only when the file stayed the same one while it was read.
-    if (bytes && identity && identityOf(path) == identity && static_cast<int64_t>(bytes->size()) == identity->size) {
+    if (identity && identityOf(path) == identity && static_cast<int64_t>(bytes->size()) == identity->size) {
         if (entries_.size() >= capacity_) {
             entries_.pop_back();
         }
-        entries_.push_front(Entry{path, *identity, *bytes});
+        entries_.push_front(Entry{path, *identity, bytes});
     }
     return bytes;
 }

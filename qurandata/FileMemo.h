@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@ class FileMemo {
 public:
     explicit FileMemo(size_t capacity = 8) : capacity_(capacity) {}
 
-    // The file's bytes, or nothing when it cannot be read.
-    std::optional<std::vector<uint8_t>> read(const std::string& path);
+    // The file's bytes, shared with the memo (never written), or null when it cannot be read.
+    std::shared_ptr<const std::vector<uint8_t>> read(const std::string& path);
     void clear() { entries_.clear(); }
 
 private:
@@ -30,7 +31,7 @@ private:
     struct Entry {
         std::string path;
         Identity identity;
-        std::vector<uint8_t> bytes;
+        std::shared_ptr<const std::vector<uint8_t>> bytes;
     };
     static std::optional<Identity> identityOf(const std::string& path);
 

@@ -8,6 +8,23 @@ using namespace glyphstream;
 
 namespace {
 
+// Steps over `count` ayat from `position` without reading them (`count` is what is left when the
+// data ends first). An item cut short at the end leaves the position past the data.
+size_t skipAyahsFrom(std::span<const uint8_t> data, size_t position, int32_t& count) {
+    while (count > 0 && position < data.size()) {
+        const uint8_t operation = data[position];
+        if (operation == kLetter) {
+            position += kLetterLength;
+        } else if (operation == kMark) {
+            position += kMarkLength;
+        } else {
+            count -= operation == kAyahEnd ? 1 : 0;
+            ++position;
+        }
+    }
+    return position;
+}
+
 // The walk's state: the record under construction, its current word and current letter.
 class GlyphWalk {
 public:
@@ -61,21 +78,7 @@ public:
 private:
     // Steps over the first `count` ayat without reading them; a page of a long surah starts late in
     // its stream. An item cut short at the end leaves the position past the data, which ends the walk.
-    size_t skipAyahs(int32_t& count) const {
-        size_t position = 0;
-        while (count > 0 && position < data_.size()) {
-            const uint8_t operation = data_[position];
-            if (operation == kLetter) {
-                position += kLetterLength;
-            } else if (operation == kMark) {
-                position += kMarkLength;
-            } else {
-                count -= operation == kAyahEnd ? 1 : 0;
-                ++position;
-            }
-        }
-        return position;
-    }
+    size_t skipAyahs(int32_t& count) const { return skipAyahsFrom(data_, 0, count); }
 
     void startAyah() {
         const auto appended = static_cast<int32_t>(result_.size());
@@ -173,6 +176,20 @@ private:
 };
 
 }  // namespace
+
+std::vector<size_t> glyphAyahStarts(std::span<const uint8_t> data) {
+    std::vector<size_t> starts{0};
+    size_t position = 0;
+    while (position < data.size()) {
+        int32_t one = 1;
+        position = skipAyahsFrom(data, position, one);
+        if (one > 0 || position > data.size()) {
+            break;  // no further ayah end, or one cut short
+        }
+        starts.push_back(position);
+    }
+    return starts;
+}
 
 AyatList parseGlyphStream(std::span<const uint8_t> data, const GlyphWalkHooks& hooks) {
     return GlyphWalk(data, hooks).run();

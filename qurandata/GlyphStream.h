@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 // The glyph-stream format: a flat byte sequence of operation codes, with no header or count.
 namespace glyphstream {
@@ -31,6 +32,11 @@ struct GlyphWalkHooks {
     // set when it is made, so that is the same as asking before every code.
     std::function<bool(const NewAyat& current)> stopBefore;
 };
+
+// Where each ayah's first operation code lies: entry k follows the k-th ayah end (entry 0 is 0). An
+// item cut short at the end of the data ends the list. Walking `data.subspan(starts[k])` is walking
+// the data with k skipped ayat.
+std::vector<size_t> glyphAyahStarts(std::span<const uint8_t> data);
 
 // Walks the stream once. The result holds one ayah per ayah-end code; whatever follows the last
 // one is dropped, and an item whose operands run past the end of the data ends the walk.

@@ -63,28 +63,38 @@ const std::string* lineOfAyah(const std::vector<std::string>& lines, int32_t aya
     return &lines[static_cast<size_t>(ayah) - 1];
 }
 
-LineIndex::LineIndex(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) { index(); }
+LineIndex::LineIndex(std::vector<uint8_t> bytes)
+    : LineIndex(std::make_shared<const std::vector<uint8_t>>(std::move(bytes))) {}
+
+LineIndex::LineIndex(std::shared_ptr<const std::vector<uint8_t>> bytes) : bytes_(std::move(bytes)) {
+    if (bytes_ != nullptr) {
+        index();
+    }
+}
 
 LineIndex::LineIndex(const std::vector<std::string>& lines) {
+    std::vector<uint8_t> joined;
     for (const std::string& line : lines) {
-        lines_.push_back({static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(line.size())});
-        bytes_.insert(bytes_.end(), line.begin(), line.end());
+        lines_.push_back({static_cast<uint32_t>(joined.size()), static_cast<uint32_t>(line.size())});
+        joined.insert(joined.end(), line.begin(), line.end());
     }
+    bytes_ = std::make_shared<const std::vector<uint8_t>>(std::move(joined));
 }
 
 void LineIndex::index() {
     // Cut as splitLines cuts: at every line feed, with a carriage return before it; the piece
     // after a final line feed is no line, and a last line without one keeps what it ends with.
-    const size_t size = bytes_.size();
+    const std::vector<uint8_t>& bytes = *bytes_;
+    const size_t size = bytes.size();
     size_t start = 0;
     while (start < size) {
-        const void* found = std::memchr(bytes_.data() + start, '\n', size - start);
+        const void* found = std::memchr(bytes.data() + start, '\n', size - start);
         if (found == nullptr) {
             lines_.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(size - start)});
             break;
         }
-        const auto feed = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes_.data());
-        const size_t end = feed > start && bytes_[feed - 1] == '\r' ? feed - 1 : feed;
+        const auto feed = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes.data());
+        const size_t end = feed > start && bytes[feed - 1] == '\r' ? feed - 1 : feed;
         lines_.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(end - start)});
         start = feed + 1;
     }
@@ -95,12 +105,12 @@ std::optional<std::string_view> LineIndex::lineOfAyah(int32_t ayah) const {
         return std::nullopt;
     }
     const Span& line = lines_[static_cast<size_t>(ayah) - 1];
-    return std::string_view(reinterpret_cast<const char*>(bytes_.data()) + line.start, line.length);
+    return std::string_view(reinterpret_cast<const char*>(bytes_->data()) + line.start, line.length);
 }
 
 void SurahLines::attachTo(NewAyat& ayah) const {
     if (const auto line = transliteration.lineOfAyah(ayah.ayah)) {
-        ayah.transliteration = Functions::removeHtmlTags(std::string(*line));
+        ayah.transliteration = Functions::removeHtmlTags(*line);
     }
     if (wordView) {
         if (const auto line = wordByWord.lineOfAyah(ayah.ayah)) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,6 +43,8 @@ class LineIndex {
 public:
     LineIndex() = default;
     explicit LineIndex(std::vector<uint8_t> bytes);
+    // The bytes are shared, not copied (a memo's file read again for the next page).
+    explicit LineIndex(std::shared_ptr<const std::vector<uint8_t>> bytes);
     // Lines given one by one (none may hold a line feed); converts implicitly, as the lists it
     // stands for did.
     LineIndex(const std::vector<std::string>& lines);
@@ -58,7 +61,7 @@ private:
     };
     void index();
 
-    std::vector<uint8_t> bytes_;
+    std::shared_ptr<const std::vector<uint8_t>> bytes_;
     std::vector<Span> lines_;
 };
 

@@ -10,14 +10,20 @@
 
 namespace {
 
-std::vector<uint8_t> readThroughFileUtils(const std::string& name) {
+// Empty bytes when a file is missing or unreadable.
+std::shared_ptr<const std::vector<uint8_t>> sharedThroughFileUtils(const std::string& name) {
     static FileMemo memo;
+    static const auto nothing = std::make_shared<const std::vector<uint8_t>>();
     const std::string path = engine::FileUtils::getInstance().fullPathForFilename(name);
     if (path.empty()) {
-        return engine::FileUtils::getInstance().readBytes(name).value_or(std::vector<uint8_t>());
+        std::optional<std::vector<uint8_t>> bytes = engine::FileUtils::getInstance().readBytes(name);
+        return bytes ? std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)) : nothing;
     }
-    return memo.read(path).value_or(std::vector<uint8_t>());
+    std::shared_ptr<const std::vector<uint8_t>> bytes = memo.read(path);
+    return bytes != nullptr ? bytes : nothing;
 }
+
+std::vector<uint8_t> readThroughFileUtils(const std::string& name) { return *sharedThroughFileUtils(name); }
 
 bool folderThroughFileUtils(const std::string& folder) {
     return engine::FileUtils::getInstance().isDirectoryExist(folder);
@@ -56,7 +62,13 @@ QuranGenerator* QuranGenerator::getInstance() {
 }
 
 void QuranGenerator::setAssetReader(AssetReader reader) {
+    defaultReader_ = !reader;
     readAsset_ = reader ? std::move(reader) : readThroughFileUtils;
+}
+
+QuranGenerator::SharedBytes QuranGenerator::readShared(const std::string& assetPath) const {
+    return defaultReader_ ? sharedThroughFileUtils(assetPath)
+                          : std::make_shared<const std::vector<uint8_t>>(readAsset_(assetPath));
 }
 
 void QuranGenerator::setAssetFolderCheck(AssetFolderCheck check) {
@@ -72,7 +84,7 @@ AyatList QuranGenerator::generateDoa(const std::string& name) const { return gen
 AyatList QuranGenerator::generateQuran(const std::string& path) const { return generateNumbered(path); }
 
 AyatList QuranGenerator::generateNumbered(const std::string& path) const {
-    const std::vector<uint8_t> data = readAsset_(path);
+    const SharedBytes data = readShared(path);
     GlyphWalkHooks hooks;
     hooks.createAyah = [](int32_t appended) {
         auto* ayah = new NewAyat();
@@ -80,7 +92,7 @@ AyatList QuranGenerator::generateNumbered(const std::string& path) const {
         ayah->pageStart = appended == 0;
         return ayah;
     };
-    return parseGlyphStream(data, hooks);
+    return parseGlyphStream(*data, hooks);
 }
 
 std::string QuranGenerator::getChapsFolder(int32_t mushafType, bool isNewGlyph) {

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -108,13 +110,22 @@ private:
     // The file and lines of the surah in the current translation, or in its fall-back.
     TranslationSource translationOf(int32_t surah, bool logPaths);
     void tellMissingTranslation(int32_t translationId, int32_t surah, const std::string& problem, int32_t shownId);
-    std::vector<uint8_t> readSurahStream(int32_t surah) const;
+    // A file through the asset reader; the default reader's memo shares its bytes instead of copying.
+    using SharedBytes = std::shared_ptr<const std::vector<uint8_t>>;
+    SharedBytes readShared(const std::string& assetPath) const;
+    SharedBytes readSurahStream(int32_t surah) const;
+    // The stream from the ayah after `skipped` ayat on. The ayah starts of the last stream asked
+    // for are kept: pages of one surah read the memo's same bytes one after another.
+    std::span<const uint8_t> afterAyahs(const SharedBytes& stream, int32_t skipped);
     // A record with its position, bookmark flag and juz values.
     NewAyat* newRecord(int32_t surah, int32_t ayah);
     void emptyBookmarkCache();
     static void markSajdah(const AyatList& ayat);
 
     AssetReader readAsset_;
+    bool defaultReader_ = true;
+    SharedBytes indexedStream_;
+    std::vector<size_t> ayahStarts_;
     AssetFolderCheck hasAssetFolder_;
     GlyphFolderSource glyphFolder_;
     std::vector<OwnedRef<BookmarkEntity>> bookmarkCache_;

@@ -69,7 +69,7 @@ AyatList QuranGenerator::generateSurahBrutal(int32_t surah) {
     if (!isSurah(surah)) {
         return {};
     }
-    const std::vector<uint8_t> stream = readSurahStream(surah);
+    const SharedBytes stream = readSurahStream(surah);
     const linefiles::SurahLines lines = readSurahLines(surah);
     PageCursor cursor(QuranTables::shared().pageList, getSurahPageIndex(surah, 1));
     GlyphWalkHooks hooks;
@@ -80,7 +80,7 @@ AyatList QuranGenerator::generateSurahBrutal(int32_t surah) {
         return record;
     };
     hooks.finishAyah = [&lines](NewAyat& ayah) { lines.attachTo(ayah); };
-    return parseGlyphStream(stream, hooks);
+    return parseGlyphStream(*stream, hooks);
 }
 
 AyatList QuranGenerator::generateSurahByPageBrutal(int32_t pageIndex) {
@@ -100,10 +100,9 @@ AyatList QuranGenerator::generateSurahByPageBrutal(int32_t pageIndex) {
     AyatList result;
     for (int32_t surah = start.surah; surah <= lastSurah; ++surah) {
         const int32_t firstAyah = surah == start.surah ? start.ayah : 1;
-        const std::vector<uint8_t> stream = readSurahStream(surah);
+        const SharedBytes stream = readSurahStream(surah);
         const linefiles::SurahLines lines = readSurahLines(surah);
         GlyphWalkHooks hooks;
-        hooks.skippedAyahs = firstAyah - 1;
         hooks.createAyah = [&](int32_t appended) {
             NewAyat* record = newRecord(surah, firstAyah + appended);
             record->page = pageIndex + 1;
@@ -114,7 +113,7 @@ AyatList QuranGenerator::generateSurahByPageBrutal(int32_t pageIndex) {
         hooks.stopBefore = [&](const NewAyat& current) {
             return end && surah == end->surah && current.ayah >= end->ayah;
         };
-        appendAll(result, parseGlyphStream(stream, hooks));
+        appendAll(result, parseGlyphStream(afterAyahs(stream, firstAyah - 1), hooks));
     }
     return result;
 }
@@ -136,10 +135,9 @@ AyatList QuranGenerator::generateSurahByTaskEntityBrutal(const TaskEntity* task)
     AyatList result;
     for (int32_t surah = fromSurah; surah <= toSurah; ++surah) {
         const int32_t firstAyah = surah == fromSurah ? fromAyah : 1;
-        const std::vector<uint8_t> stream = readSurahStream(surah);
+        const SharedBytes stream = readSurahStream(surah);
         const linefiles::SurahLines lines = readSurahLines(surah);
         GlyphWalkHooks hooks;
-        hooks.skippedAyahs = firstAyah - 1;
         hooks.createAyah = [&](int32_t appended) {
             NewAyat* record = newRecord(surah, firstAyah + appended);
             // A surah's first record opens a block whether or not it also opens a page.
@@ -152,7 +150,7 @@ AyatList QuranGenerator::generateSurahByTaskEntityBrutal(const TaskEntity* task)
         hooks.stopBefore = [&](const NewAyat& current) {
             return surah == toSurah && toAyah != -1 && current.ayah > toAyah;
         };
-        appendAll(result, parseGlyphStream(stream, hooks));
+        appendAll(result, parseGlyphStream(afterAyahs(stream, firstAyah - 1), hooks));
     }
     return result;
 }
@@ -206,6 +204,19 @@ NewAyat* QuranGenerator::newRecord(int32_t surah, int32_t ayah) {
     return record;
 }
 
-std::vector<uint8_t> QuranGenerator::readSurahStream(int32_t surah) const {
-    return readAsset_(glyphFolder_() + std::to_string(surah) + ".res");
+std::span<const uint8_t> QuranGenerator::afterAyahs(const SharedBytes& stream, int32_t skipped) {
+    if (skipped <= 0) {
+        return *stream;
+    }
+    if (stream != indexedStream_) {
+        indexedStream_ = stream;
+        ayahStarts_ = glyphAyahStarts(*stream);
+    }
+    const auto index = static_cast<size_t>(skipped);
+    return index < ayahStarts_.size() ? std::span<const uint8_t>(*stream).subspan(ayahStarts_[index])
+                                      : std::span<const uint8_t>();
+}
+
+QuranGenerator::SharedBytes QuranGenerator::readSurahStream(int32_t surah) const {
+    return readShared(glyphFolder_() + std::to_string(surah) + ".res");
 }

@@ -28,17 +28,17 @@ std::string QuranGenerator::downloadedTranslationFolder(int32_t translationId) {
 }
 
 std::vector<std::string> QuranGenerator::readLines(const std::string& path) const {
-    return linefiles::splitLines(readAsset_(path));
+    return linefiles::splitLines(*readShared(path));
 }
 
 linefiles::SurahLines QuranGenerator::readSurahLines(int32_t surah) {
     const GlobalVariables* state = GlobalVariables::getInstance();
     linefiles::SurahLines lines;
     lines.transliteration =
-        linefiles::LineIndex(readAsset_(linefiles::transliterationPath(surah, state->isTransliterationIna)));
+        linefiles::LineIndex(readShared(linefiles::transliterationPath(surah, state->isTransliterationIna)));
     lines.wordView = state->isWordView;
     if (lines.wordView) {
-        lines.wordByWord = linefiles::LineIndex(readAsset_(linefiles::wordByWordPath(surah)));
+        lines.wordByWord = linefiles::LineIndex(readShared(linefiles::wordByWordPath(surah)));
     }
     lines.translation = translationOf(surah, true).lines;
     return lines;
@@ -72,7 +72,7 @@ QuranGenerator::TranslationSource QuranGenerator::translationOf(int32_t surah, b
     const int32_t id = state->translation;
     const auto fromAssets = [&](int32_t assetId) {
         const std::string name = linefiles::assetTranslationPath(assetId, surah);
-        return TranslationSource{name, linefiles::LineIndex(readAsset_(name))};
+        return TranslationSource{name, linefiles::LineIndex(readShared(name))};
     };
     if (isTranslationShipped(id)) {
         const std::string name = linefiles::assetTranslationPath(id, surah);
@@ -109,8 +109,8 @@ QuranGenerator::TranslationSource QuranGenerator::translationOf(int32_t surah, b
         }
         problem = "missing";
         if (exists) {
-            std::vector<uint8_t> bytes = readAsset_(file);
-            problem = linefiles::downloadedLineFileProblem(bytes, QuranTables::shared().ayahCount(surah));
+            SharedBytes bytes = readShared(file);
+            problem = linefiles::downloadedLineFileProblem(*bytes, QuranTables::shared().ayahCount(surah));
             if (problem.empty()) {
                 return {file, linefiles::LineIndex(std::move(bytes))};
             }

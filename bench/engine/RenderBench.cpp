@@ -1,4 +1,9 @@
-// One 614 x 1024 frame of a reading page: 2000 glyph sprites in the tajweed colours and 50 labels.
+// One 614 x 1024 frame of a reading page: 2000 glyph sprites in the tajweed colours and 50 labels,
+// beside its floor, the same frame replayed by Cairo alone (see CairoFloor.h). Counters:
+// ms_per_frame (the engine), floor_ms and x_floor (their ratio).
+#include "bench/reading/BenchTiming.h"
+#include "bench/reading/CairoFloor.h"
+
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Canvas.h"
@@ -10,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -70,13 +76,21 @@ void BM_ReadingPageFrame(benchmark::State& state) {
     const std::vector<Texture2D*> pictures = glyphPictures();
     Node* page = readingPage(pictures);
     page->retain();
-    Canvas canvas(614, 1024);
-    for (auto _ : state) {
+    const auto draw = [page](Canvas& canvas) {
         canvas.clear(Color4B::BLACK);
         canvas.drawTree(page);
+    };
+    CairoFloor floor(614, 1024, draw);
+    const double floorMillis = floor.replayMillis(20);
+    Canvas canvas(614, 1024);
+    double engineMillis = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        draw(canvas);
         benchmark::DoNotOptimize(canvas.surface());
+        engineMillis += millisSince(start);
     }
-    state.SetLabel("ms per frame in the time column");
+    reportBesideFloor(state, engineMillis, "ms_per_frame", floorMillis, "floor_ms", "x_floor");
     page->release();
     for (Texture2D* picture : pictures) {
         picture->release();

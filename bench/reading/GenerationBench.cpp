@@ -62,7 +62,7 @@ void BM_AllPagesOneByOneBuilt(benchmark::State& state) {
     ReadingBenchContent::get();
     engine::LogCapture quiet;
     TaskEntity wholeQuran("khatam", 1, 1, 114, -1, false, "finishing-1", 1);
-    const double wholeMillis = meanMillis(3, [&wholeQuran] {
+    const double wholeMillis = meanMillis(10, [&wholeQuran] {
         const AyatList ayat = QuranGenerator::getInstance()->generateSurahByTaskEntity(&wholeQuran);
         benchmark::DoNotOptimize(ayat.size());
     });

@@ -88,12 +88,37 @@ void Canvas::setTintWholePictures(bool whole) {
 }
 
 void Canvas::clear(const Color4B& color) {
+    pendingClear_.reset();
     cairo_save(cr_);
     cairo_reset_clip(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
     cairo_paint(cr_);
     cairo_restore(cr_);
+}
+
+void Canvas::finishClear() {
+    if (pendingClear_) {
+        clear(*pendingClear_);
+    }
+}
+
+bool Canvas::fillHidesWholeSurface(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) const {
+    const AffineTransform toDevice = nodeToWorld.concat(worldToDevice_);
+    if (color.a != 255 || openClips_ > 0 || toDevice.b != 0 || toDevice.c != 0) {
+        return false;
+    }
+    const Rect device = toDevice.apply(rect);
+    if (device.getMinX() > 0 || device.getMinY() > 0 || device.getMaxX() < width_ || device.getMaxY() < height_) {
+        return false;
+    }
+    // A viewport limit smaller than the surface leaves bands the fill does not reach.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_clip_extents(cr_, &left, &top, &right, &bottom);
+    cairo_restore(cr_);
+    return left <= 0 && top <= 0 && right >= width_ && bottom >= height_;
 }
 
 void Canvas::limitDrawingTo(const Rect& designRect) {
@@ -116,6 +141,7 @@ void Canvas::drawTree(Node* root, const AffineTransform& parentToWorld) {
         popClip();
     }
     clipOwners_.clear();
+    finishClear();
     cairo_surface_flush(surface_);
 }
 
@@ -198,6 +224,10 @@ void Canvas::fillRect(const AffineTransform& nodeToWorld, const Rect& rect, cons
     if (color.a == 0 || rect.size.width <= 0 || rect.size.height <= 0) {
         return;
     }
+    if (pendingClear_ && fillHidesWholeSurface(nodeToWorld, rect, color)) {
+        pendingClear_.reset();
+    }
+    finishClear();
     cairo_save(cr_);
     setTransform(nodeToWorld);
     cairo_rectangle(cr_, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
@@ -220,6 +250,7 @@ void Canvas::drawTexture(const AffineTransform& nodeToWorld, const TextureRegion
         onDevice.getMinY() > static_cast<float>(height_) + 1) {
         return;
     }
+    finishClear();
     const double scaleU = source.size.width / destination.size.width;
     const double scaleV = source.size.height / destination.size.height;
     // Node space (y up) to the upright frame's pixels (y down).
@@ -336,6 +367,7 @@ void Canvas::drawGlyphs(const AffineTransform& nodeToWorld, const GlyphRun& run,
     if (run.face == nullptr || run.glyphs.empty() || color.a == 0 || !(run.size > 0)) {
         return;
     }
+    finishClear();
     cairo_save(cr_);
     // The layout's y runs down from the top of the box.
     setTransform(AffineTransform{1, 0, 0, -1, 0, boxHeight}.concat(nodeToWorld));

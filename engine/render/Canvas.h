@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +77,17 @@ public:
                         float sweepDegrees) override;
     void popClip() override;
 
+protected:
+    // Like clear, but left undone when the first drawing is an opaque fill over the whole surface
+    // with nothing clipped, which hides it anyway (a screen's background): one full-surface fill a
+    // frame instead of two. Any other drawing, and drawTree's end, clear first. Whoever reads the
+    // surface without drawing a tree calls finishClear() first.
+    void clearUnderFirstFill(const Color4B& color) { pendingClear_ = color; }
+    void finishClear();
+
 private:
+    // Whether an opaque fill of `rect` hides every pixel of the surface.
+    bool fillHidesWholeSurface(const AffineTransform& nodeToWorld, const Rect& rect, const Color4B& color) const;
     void createSurface(int width, int height);
     void drawOn(cairo_surface_t* surface, int width, int height);
     void setTransform(const AffineTransform& nodeToWorld);
@@ -91,6 +102,7 @@ private:
     std::map<std::pair<Texture2D*, uint32_t>, cairo_surface_t*> wholeTints_;
     std::vector<const Node*> clipOwners_;
     int openClips_ = 0;
+    std::optional<Color4B> pendingClear_;
 };
 
 }  // namespace engine

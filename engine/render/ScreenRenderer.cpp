@@ -101,7 +101,7 @@ void ScreenRenderer::beginFrame() {
                                         static_cast<float>(height()) - viewPort.origin.y};
     }
     setWorldToDevice(designToFrame);
-    clear(clearColor_);
+    clearUnderFirstFill(clearColor_);
     if (view != nullptr) {
         // As a GL viewport does: the bands beside a letterboxed design area stay clear.
         limitDrawingTo(Rect(Vec2::ZERO, view->getDesignResolutionSize()));
@@ -114,6 +114,7 @@ void ScreenRenderer::endFrame() {
         drawTree(overlay_);
         overlayPass_ = false;
     }
+    finishClear();
     ++framesDrawn_;
     cairo_surface_flush(surface());
     for (Capture& capture : captures_) {

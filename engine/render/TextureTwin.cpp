@@ -6,9 +6,11 @@
 #include <cairo.h>
 #include <lz4.h>
 #include <lz4hc.h>
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,31 @@ uint32_t crcOf(const char* data, size_t length) {
 }
 
 uint32_t crcOf(const std::vector<char>& bytes) { return crcOf(bytes.data(), bytes.size()); }
+
+// Pixel memory for a large surface in 2 MiB-aligned blocks the kernel may back with huge pages: a
+// sheet of 32 MiB then takes a few dozen page faults instead of thousands.
+constexpr size_t kHugePage = size_t{2} << 20;
+
+cairo_user_data_key_t kPixelMemoryKey;
+
+cairo_surface_t* surfaceOnLargePages(int width, int height) {
+    const size_t length = static_cast<size_t>(width) * 4 * static_cast<size_t>(height);
+    const size_t rounded = (length + kHugePage - 1) / kHugePage * kHugePage;
+    void* pixels = std::aligned_alloc(kHugePage, rounded);
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    ::madvise(pixels, rounded, MADV_HUGEPAGE);  // advice only: without it the memory still works
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kPixelMemoryKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        std::free(pixels);
+        return nullptr;
+    }
+    return surface;
+}
 
 }  // namespace
 
@@ -146,12 +173,10 @@ cairo_surface_t* readTextureTwin(const std::string& pngPath) {
     }
     const int width = static_cast<int>(header.width);
     const int height = static_cast<int>(header.height);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_stride(surface) != width * 4) {
-        cairo_surface_destroy(surface);
+    cairo_surface_t* surface = surfaceOnLargePages(width, height);
+    if (surface == nullptr) {
         return refuse("no surface");
     }
-    cairo_surface_flush(surface);
     const int rawLength = width * 4 * height;
     const int decoded = LZ4_decompress_safe(twin->data() + sizeof header,
                                             reinterpret_cast<char*>(cairo_image_surface_get_data(surface)),

@@ -54,6 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             check(walked[i]->ayah == hooks.skippedAyahs + static_cast<int32_t>(i) + 1);
             check(stopAt == 0 || walked[i]->ayah < stopAt || hooks.skippedAyahs + 1 > stopAt);
         }
+        // The same walk begun at the ayah's start instead of skipping to it.
+        const std::span<const uint8_t> rest = bytes.subspan(1);
+        const std::vector<size_t> starts = glyphAyahStarts(rest);
+        const auto skipped = static_cast<size_t>(hooks.skippedAyahs);
+        GlyphWalkHooks fromStart = hooks;
+        fromStart.skippedAyahs = 0;  // its records are still numbered after the skipped ayat
+        const AyatList begun = parseGlyphStream(
+            skipped < starts.size() ? rest.subspan(starts[skipped]) : std::span<const uint8_t>(), fromStart);
+        check(begun.size() == walked.size());
+        for (size_t i = 0; i < begun.size() && i < walked.size(); ++i) {
+            check(begun[i]->ayah == walked[i]->ayah && begun[i]->words.size() == walked[i]->words.size());
+        }
     }
     return 0;
 }

@@ -136,6 +136,9 @@ TEST(FunctionsTest, RemoveHtmlTagsAndEscape) {
     EXPECT_EQ(Functions::removeHtmlTags("a<b>c</b>\r\nd"), "ac\nd");
     EXPECT_EQ(Functions::removeHtmlTags("x<y"), "x");
     EXPECT_EQ(Functions::removeHtmlTags("1 > 0"), "1 > 0");
+    EXPECT_EQ(Functions::removeHtmlTags("\r\r<u>a\r</u><b\r>\rb<"), "ab");
+    EXPECT_EQ(Functions::removeHtmlTags("<>no<i>th</i>ing<a href=\"x\">"), "nothing");
+    EXPECT_EQ(Functions::removeHtmlTags(""), "");
 
     const std::string quoteAndBackslash = "\"\\";
     EXPECT_EQ(Functions::escape("say \"hi\"\nok", quoteAndBackslash, '\\'), "say \\\"hi\\\"nok");

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string text(const std::optional<std::vector<uint8_t>>& bytes) {
+std::string text(const std::shared_ptr<const std::vector<uint8_t>>& bytes) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
 }
 

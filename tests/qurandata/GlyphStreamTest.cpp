@@ -230,4 +230,41 @@ TEST(GlyphStreamTest, HooksNumberFinishAndStop) {
     }
 }
 
+// The words of each ayah as letter codes, a record per line.
+std::vector<std::vector<int32_t>> letterCodes(const AyatList& ayat) {
+    std::vector<std::vector<int32_t>> codes;
+    for (const NewAyat* ayah : ayat) {
+        codes.emplace_back();
+        for (const NewWords* word : ayah->words) {
+            for (const NewHuruf* letter : word->letters) {
+                codes.back().push_back(letter->code * 1000 + static_cast<int32_t>(letter->marks.size()));
+            }
+            codes.back().push_back(-1);
+        }
+    }
+    return codes;
+}
+
+TEST(GlyphStreamTest, WalkingFromAnAyahStartIsWalkingWithThoseAyatSkipped) {
+    const std::vector<uint8_t> whole = qurantest::surahStream(2, 6);
+    // Cut inside the last item, and cut after an ayah end.
+    const std::vector<uint8_t> cutShort(whole.begin(), whole.end() - 2);
+    const std::vector<uint8_t> twoAyat = qurantest::surahStream(2, 2);
+    for (const std::vector<uint8_t>* stream : {&whole, &cutShort, &twoAyat}) {
+        const std::vector<size_t> starts = glyphAyahStarts(*stream);
+        ASSERT_FALSE(starts.empty());
+        EXPECT_EQ(starts[0], 0u);
+        EXPECT_EQ(starts.size() - 1, parseGlyphStream(*stream).size());
+        for (int32_t skipped = 0; skipped <= 8; ++skipped) {
+            GlyphWalkHooks skipping;
+            skipping.skippedAyahs = skipped;
+            const auto k = static_cast<size_t>(skipped);
+            const std::span<const uint8_t> rest =
+                k < starts.size() ? std::span<const uint8_t>(*stream).subspan(starts[k]) : std::span<const uint8_t>();
+            EXPECT_EQ(letterCodes(parseGlyphStream(rest)), letterCodes(parseGlyphStream(*stream, skipping)))
+                << "stream of " << stream->size() << " bytes, " << skipped << " skipped";
+        }
+    }
+}
+
 }  // namespace

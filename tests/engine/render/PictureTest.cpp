@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace engine;
 using namespace renderfixtures;
@@ -207,6 +208,76 @@ TEST_F(Pictures, NothingIsDrawnOutsideTheViewportOfALetterboxedDesign) {
         screen.detach();
         director->reset();
     }
+}
+
+// How many pixels of two canvases of the same size differ in any byte.
+int differingPixels(const Canvas& one, const Canvas& other) {
+    cairo_surface_flush(one.surface());
+    cairo_surface_flush(other.surface());
+    int differing = 0;
+    for (int row = 0; row < one.height(); ++row) {
+        const auto* a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(one.surface()) +
+                                                          row * cairo_image_surface_get_stride(one.surface()));
+        const auto* b = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(other.surface()) +
+                                                          row * cairo_image_surface_get_stride(other.surface()));
+        for (int x = 0; x < one.width(); ++x) {
+            differing += a[x] != b[x] ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+TEST_F(Pictures, EveryScreenFrameEqualsTheSameFrameDrawnOnAClearedCanvas) {
+    // The screen leaves its clear undone under a first fill that hides the whole surface; each
+    // frame here follows a red one, which shows wherever a needed clear was left out.
+    struct Case {
+        const char* name;
+        std::function<void(Scene*)> fill;
+    };
+    const auto layer = [](Scene* scene, Color4B color, Size size, Vec2 position = Vec2::ZERO) {
+        LayerColor* background = LayerColor::create(color, size.width, size.height);
+        background->setPosition(position);
+        scene->addChild(background);
+    };
+    const Case cases[] = {
+        {"an opaque background, then a square",
+         [&](Scene* scene) {
+             layer(scene, Color4B(20, 90, 70, 255), Size(100, 100));
+             layer(scene, kBlue, Size(10, 10), Vec2(40, 40));
+         }},
+        {"a larger opaque background", [&](Scene* scene) { layer(scene, kGreen, Size(300, 300), Vec2(-100, -100)); }},
+        {"a translucent background", [&](Scene* scene) { layer(scene, Color4B(0, 255, 0, 128), Size(100, 100)); }},
+        {"a background one pixel short", [&](Scene* scene) { layer(scene, kGreen, Size(100, 99)); }},
+        {"a background half a pixel off", [&](Scene* scene) { layer(scene, kGreen, Size(100, 100), Vec2(0.5f, 0)); }},
+        {"a square first, then a background",
+         [&](Scene* scene) {
+             layer(scene, kBlue, Size(10, 10), Vec2(40, 40));
+             layer(scene, Color4B(0, 255, 0, 128), Size(100, 100));
+         }},
+        {"nothing", [](Scene*) {}},
+    };
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLView::create("test", Size(100, 100)));
+    ScreenRenderer screen;
+    screen.setClearColor(Color4B(0, 0, 0, 255));
+    screen.attach();
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        layer(scene, kRed, Size(100, 100));
+        director->tick(1.0f / 60);
+        scene->removeAllChildren();
+        c.fill(scene);
+        director->tick(1.0f / 60);
+
+        Canvas cleared(100, 100);
+        cleared.clear(Color4B(0, 0, 0, 255));
+        cleared.drawTree(scene);
+        EXPECT_EQ(differingPixels(screen, cleared), 0);
+    }
+    screen.detach();
 }
 
 TEST_F(Pictures, TheNullRendererWalksTheFrameAndDrawsNothing) {
