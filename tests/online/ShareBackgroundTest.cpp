@@ -40,7 +40,9 @@ TEST(ShareBackgroundRulesTest, RequestBodyAnswersAndKeptPaths) {
         SCOPED_TRACE(a.body);
         const std::optional<std::string> address = pictureAddress(a.body);
         EXPECT_EQ(address.has_value(), a.address != nullptr);
-        if (address && a.address != nullptr) EXPECT_EQ(*address, a.address);
+        if (address && a.address != nullptr) {
+            EXPECT_EQ(*address, a.address);
+        }
     }
 }
 
