@@ -78,16 +78,28 @@ void ArabicSpritePool::addToPool(engine::Sprite* sprite) {
     buckets[static_cast<size_t>(code->code - baseCode)].push_back(sprite);
 }
 
+namespace {
+
+// Idle sprites hold the retain taken when they were made.
+void releaseAll(std::vector<engine::Sprite*>& bucket) {
+    for (engine::Sprite* sprite : bucket) {
+        sprite->release();
+    }
+    bucket.clear();
+}
+
+}  // namespace
+
 void ArabicSpritePool::clearPool() {
     for (auto& bucket : oldGlyphBuckets) {
-        bucket.clear();
+        releaseAll(bucket);
     }
 }
 
 void ArabicSpritePool::clearAllSets() {
     clearPool();
     for (auto& bucket : newGlyphBuckets) {
-        bucket.clear();
+        releaseAll(bucket);
     }
 }
 

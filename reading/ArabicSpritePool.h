@@ -24,7 +24,7 @@ public:
     // Puts the sprite back in the bucket its code and set name, reset to a fresh state. It stays
     // attached to its parent; the caller detaches it.
     void addToPool(engine::Sprite* sprite);
-    // Empties the classic buckets (the sprites dropped keep the pool's reference).
+    // Empties the classic buckets, releasing the idle sprites.
     void clearPool();
     // Empties the buckets of both sets: idle sprites keep the glyph pictures they were made with,
     // so a sheet loaded anew needs fresh ones.

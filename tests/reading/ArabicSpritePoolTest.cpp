@@ -83,9 +83,10 @@ TEST_F(ArabicSpritePoolTest, ClearingBothSetsGivesSpritesOfTheGlyphPicturesLoade
         addFrames({{newSet ? "Ngliyph/175.png" : "glyph/175.png", 70, 130}});
         pool->clearAllSets();
         EXPECT_EQ(pool->idleCount(), 0u);
+        const size_t made = pool->created();
         engine::Sprite* fresh = pool->createArabicSprite(175);
         ASSERT_NE(fresh, nullptr);
-        EXPECT_NE(fresh, old);
+        EXPECT_EQ(pool->created(), made + 1) << "made anew, not an idle sprite";
         EXPECT_FLOAT_EQ(fresh->getContentSize().width, 70);
         pool->addToPool(fresh);
     }
