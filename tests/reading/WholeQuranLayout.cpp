@@ -1,6 +1,7 @@
 // Every ayah of the built content as a reading row and every mushaf page, in both glyph sets and
-// both mushaf types, at the smallest, default and largest Arabic zoom: an ayah ornament (number
-// or sajdah marker) never starts a line, so its number never reads as the next ayah's.
+// both mushaf types, at every Arabic zoom the settings allow: an ayah ornament (number or sajdah
+// marker) never starts a line, so its number never reads as the next ayah's, and never passes the
+// line's margin.
 #include "WholeQuranFixture.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
@@ -18,7 +19,7 @@
 namespace {
 
 using namespace wholequran;
-using WholeQuranLayout = WholeQuranFixture;
+class WholeQuranLayout : public WholeQuranFixture, public testing::WithParamInterface<float> {};
 
 // Ornaments of every ayah node below `node` that start their line (shown but linked to nothing
 // before them on the line) or reach past the line's left margin, where they would be cut.
@@ -36,7 +37,8 @@ void collectLoneOrnaments(engine::Node* node, const std::string& where, std::vec
         collectLoneOrnaments(child, where, out);
 }
 
-TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
+TEST_P(WholeQuranLayout, AnOrnamentNeverStartsALine) {
+    const float zoom = GetParam();
     engine::LogCapture quiet;
     GlobalVariables* g = GlobalVariables::getInstance();
     g->showtranslation = false;
@@ -46,22 +48,23 @@ TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
     for (const Style& style : kStyles) {
         g->mushaf_type = style.mushafType;
         g->isNewGlyph = style.newGlyphs;
-        for (float zoom : kZooms) {
-            g->arabiczoom = zoom;
-            const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
-            forEveryPageAndRow([&](engine::Node* root, const std::string& what) {
-                collectLoneOrnaments(root, where + " " + what, lone);
-                ++(what == "row" ? rows : pages);
-            });
-        }
+        g->arabiczoom = zoom;
+        const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
+        forEveryPageAndRow([&](engine::Node* root, const std::string& what) {
+            collectLoneOrnaments(root, where + " " + what, lone);
+            ++(what == "row" ? rows : pages);
+        });
     }
     if (kStride == 1) {
-        EXPECT_EQ(rows, 3u * 3u * 6236u);
+        EXPECT_EQ(rows, 3u * 6236u);
     }
-    EXPECT_EQ(pages, 3u * 3u * ((604u + kStride - 1) / kStride));
+    EXPECT_EQ(pages, 3u * ((604u + kStride - 1) / kStride));
     for (size_t i = 0; i < lone.size() && i < 10; ++i)
         ADD_FAILURE() << lone[i];
     EXPECT_TRUE(lone.empty()) << lone.size() << " ornaments start a line or pass its margin";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryZoom, WholeQuranLayout, testing::ValuesIn(everyZoom()),
+                         [](const testing::TestParamInfo<float>& info) { return zoomName(info.param); });
 
 }  // namespace
