@@ -15,6 +15,8 @@
 namespace {
 
 constexpr float kWrapX = 30;
+// The ornaments' art is centred this far (in units of zoom 1) below the top of their line.
+constexpr float kOrnamentMiddle = 65;
 
 std::vector<std::string> splitAtBar(const std::string& text) {
     std::vector<std::string> parts;
@@ -124,8 +126,8 @@ void ArabicAyatNode::createAyat(bool showNumber) {
         lastWord = node;
     }
     // An ornament never starts a line: when the ornaments do not fit after the last word, that
-    // word moves down with them (unless it already starts its line).
-    const float ornaments = (ayat->sajdah ? scale * 50 : 0) + (showNumber ? scale * 120 : 0);
+    // word moves down with them.
+    const float ornaments = (ayat->sajdah ? scale * 50 : 0) + (showNumber ? scale * AyatNumberNode::kReach : 0);
     if (ornaments > 0 && lastWord != nullptr && lastWord->prev != nullptr && x - ornaments < kWrapX) {
         LinkedListNode* left = lastWord->prev;
         left->next = nullptr;
@@ -140,13 +142,27 @@ void ArabicAyatNode::createAyat(bool showNumber) {
         lastWord->setPosition(x, y);
         x -= lastWord->width;
     }
+    // A word that starts its line and still has no room beside its ornaments is drawn together
+    // with them a little smaller, just enough to fit the line.
+    float fit = 1;
+    fit_ = 1;
+    if (ornaments > 0 && lastWord != nullptr && x - ornaments < kWrapX) {
+        const float start = lastWord->getPositionX();
+        fit = (start - kWrapX) / (lastWord->width + ornaments);
+        fitLastWord(fit, scale);
+        fit_ = fit;
+        x = start - lastWord->width;
+    }
+    const float ornamentScale = scale * fit;
+    const float ornamentY = y - (1 - fit) * kOrnamentMiddle * scale;
+    numberNode->width = ornamentScale * 130;
     if (ayat->sajdah) {
-        x += scale * 10;
-        sajdahNode->setPosition(x, y);
-        sajdahNode->setScale(scale);
+        x += ornamentScale * 10;
+        sajdahNode->setPosition(x, ornamentY);
+        sajdahNode->setScale(ornamentScale);
         sajdahNode->setVisible(true);
-        x -= scale * 60;
-        if (x < kWrapX) {
+        x -= ornamentScale * 60;
+        if (fit == 1 && x < kWrapX) {
             x = lineStartX;
             y -= lineStep;
             sajdahNode->setPosition(x, y);
@@ -161,11 +177,11 @@ void ArabicAyatNode::createAyat(bool showNumber) {
     if (showNumber) {
         numberNode->setNumber(ayat->ayah);
         numberNode->setVisible(true);
-        numberNode->setPosition(x, y);
-        numberNode->setScale(scale);
+        numberNode->setPosition(x, ornamentY);
+        numberNode->setScale(ornamentScale);
         link(before, numberNode);
-        x -= scale * 120;
-        if (x < kWrapX) {
+        x -= ornamentScale * AyatNumberNode::kReach;
+        if (fit == 1 && x < kWrapX) {
             x = lineStartX;
             y -= lineStep;
             numberNode->setPosition(x, y);
@@ -180,6 +196,16 @@ void ArabicAyatNode::createAyat(bool showNumber) {
     endX = x;
     endY = y;
     textHeight = lineStep - y;
+}
+
+void ArabicAyatNode::fitLastWord(float fit, float scale) {
+    // Scaled about the middle of the line, where the ornaments' art is centred, so the smaller
+    // pair keeps the line's middle and its right edge.
+    lastWord->setScale(fit);
+    lastWord->setPositionY(lastWord->getPositionY() - (1 - fit) * kOrnamentMiddle * scale);
+    lastWord->width *= fit;
+    // Its line is full: justification must not stretch the word again.
+    lastWord->justifyRounds = LinkedListNode::kMaxJustifyRounds;
 }
 
 void ArabicAyatNode::justify(float) {
@@ -225,8 +251,11 @@ void ArabicAyatNode::createHighLightSprite(LinkedListNode* from, LinkedListNode*
     box->setCapInsets(engine::Scale9Sprite::centerFromEdges(box->getOriginalSize(), 30, 30, 30, 30));
     box->setAnchorPoint(engine::Vec2(0, 1));
     const float left = to->getPositionX() - to->width;
-    box->setContentSize(engine::Size(from->getPositionX() + 10 - left, scale * lineHeight));
-    box->setPosition(left, to->getPositionY() + scale * 27);
+    // The line of a word drawn smaller with its ornaments gets a box as small as what it draws.
+    const bool fitted = to == lastWord || to == numberNode || to == sajdahNode;
+    const float drawn = scale * (fitted ? fit_ : 1);
+    box->setContentSize(engine::Size(from->getPositionX() + 10 - left, drawn * lineHeight));
+    box->setPosition(left, to->getPositionY() + drawn * 27);
     box->setColor(engine::Color3B(198, 196, 253));
     box->setOpacity(0);
     addChild(box, -1);

@@ -66,6 +66,9 @@ protected:
 
 private:
     void createHighLightSprite(LinkedListNode* from, LinkedListNode* to);
+    void fitLastWord(float fit, float scale);
     void setHighlightLook(bool visible, const engine::Color3B* color);
     bool showNumber_ = true;
+    // Below 1 when the last word and its ornaments are drawn smaller to fit their line.
+    float fit_ = 1;
 };

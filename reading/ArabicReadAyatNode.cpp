@@ -131,11 +131,11 @@ void ArabicReadAyatNode::setAyatAndTranslation(NewAyat* ayah, const std::string&
     SarvoniColors* colors = SarvoniColors::getInstance();
     const bool wasNight = colors->isNightMode();
     if (panel != nullptr) panel->setPositionX(0);
+    if (night) colors->setNightMode(true);
     if (!noHeader && headerNode != nullptr) {
         headerNode->setAyat(ayah);
         headerNode->animate();
     }
-    if (night) colors->setNightMode(true);
     const float arabic = arabicWidth(landscape);
     GlobalVariables* g = GlobalVariables::getInstance();
     engine::log("==== MASUK SINI Frame LAND =  %.f,%.f", g->adjustedSize.width, g->adjustedSize.height);

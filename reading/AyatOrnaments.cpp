@@ -81,7 +81,7 @@ LinkedListNode::JustifyStep AyatNumberNode::justifyStep(float slack) {
         return {};
     }
     if (next == nullptr) {
-        slack = getPositionX() - 65 - kLeftMargin - slack;
+        slack = getPositionX() - kReach * getScaleX() - kLeftMargin - slack;
         if (prev == nullptr) {
             return {};
         }
@@ -124,7 +124,7 @@ LinkedListNode::JustifyStep AyatSajdahNode::justifyStep(float slack) {
     if (next == nullptr) {
         // As the last node it measures its own slack, so the argument is not a stop signal here.
         if (prev == nullptr) return {};
-        return {prev, getPositionX() - 40 - kLeftMargin - slack};
+        return {prev, getPositionX() - kReach * getScaleX() - kLeftMargin - slack};
     }
     if (slack <= 0 || justifyRounds >= kMaxJustifyRounds) {
         return {};

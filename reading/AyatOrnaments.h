@@ -13,10 +13,12 @@ class TextBMFont;
 }  // namespace ui
 }  // namespace engine
 
-// The ornament with the ayah number that ends an ayah. Its art reaches about 65 units left of its
-// position, which justification leaves free.
+// The ornament with the ayah number that ends an ayah. Its art reaches kReach units (times its
+// scale) left of its position, which the line leaves free of words and justification keeps free.
 class AyatNumberNode : public LinkedListNode {
 public:
+    static constexpr float kReach = 120;
+
     static AyatNumberNode* create();
 
     void setNumber(int value);
@@ -42,9 +44,12 @@ private:
     int number = 1;
 };
 
-// The prostration marker placed after a sajdah ayah; its art reaches about 40 units left.
+// The prostration marker placed after a sajdah ayah; its art reaches kReach units (times its
+// scale) left of its position.
 class AyatSajdahNode : public LinkedListNode {
 public:
+    static constexpr float kReach = 60;
+
     static AyatSajdahNode* create();
 
     void remove() override;

@@ -82,14 +82,21 @@ void NodeSurahNameBismillah::setAyat(NewAyat* ayah) {
         // A plain sprite takes no colour token from the layout.
         bismillah->setColor(SarvoniColors::getInstance()->getColor(ColorArabicText));
     }
+    // At night the plate takes the theme's night box colour and the name its night text colour,
+    // as the boxes and text around it do; by day the light plate carries the dark name.
+    SarvoniColors* colors = SarvoniColors::getInstance();
+    const bool night = colors->isNightMode();
+    if (surahButton != nullptr) {
+        surahButton->setColor(
+            colors->getColor(night ? ColorBackgroundSelectedNightMode : ColorBackgroundListItemHeader));
+    }
     if (surahNameNode != nullptr) {
         surahNameNode->removeAllChildren();
         if (ayah->surah >= 1 && ayah->surah <= 114) {
             char name[40];
             std::snprintf(name, sizeof name, "suraharabic/sa_%d.png", ayah->surah);
             engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(name);
-            // The day colour on purpose: the header art keeps its colour at night.
-            picture->setColor(SarvoniColors::getInstance()->getColor(ColorButtonImage, false));
+            picture->setColor(night ? colors->getColor(ColorArabicText) : colors->getColor(ColorButtonImage));
             surahNameNode->addChild(picture);
         }
     }

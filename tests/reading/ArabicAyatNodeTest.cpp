@@ -39,14 +39,14 @@ TEST_F(ArabicAyatNodeTest, LineTable) {
     };
     // 599 - 4 x 120 = 119 leaves no room for the number (119 - 120 < 30): an ornament never starts
     // a line, so the last word moves down with it. A word of nine letters (470) alone on its line
-    // has no word to take along: only then the number starts the next line.
+    // has no word to take along: it is drawn smaller with its number, filling the line to 30.
     const Case cases[] = {
         {"two words and the number", 2, false, 0, 599 - 240 - 120, -40},
         {"last word moves down with its number", 4, false, 1, 599 - 120 - 120, -170},
         {"last word moves down with the sajdah marker and number", 4, true, 1, 599 - 120 + 10 - 60 - 120, -170},
         {"three words leave room for both ornaments", 3, true, 0, 599 - 360 + 10 - 60 - 120, -40},
         {"fifth word wraps", 5, false, 1, 599 - 120 - 120, -170},
-        {"number alone after a word that fills its line", 1, false, 1, 599 - 130, -170, 9},
+        {"a word that fills its line is drawn smaller with its number", 1, false, 0, 30, -40, 9},
         {"sajdah marker before the number", 2, true, 0, 599 - 240 + 10 - 60 - 120, -40},
         {"wordless ayah", 0, false, 0, 599 - 120, -40},
         {"wordless sajdah ayah", 0, true, 0, 599 + 10 - 60 - 120, -40},
@@ -56,11 +56,84 @@ TEST_F(ArabicAyatNodeTest, LineTable) {
         ayah->sajdah = c.sajdah;
         ArabicAyatNode* node = layout(ayah);
         EXPECT_EQ(node->lineTails.size(), c.tails) << c.name;
-        EXPECT_FLOAT_EQ(node->endX, c.endX) << c.name;
+        EXPECT_NEAR(node->endX, c.endX, 1e-3) << c.name;
         EXPECT_FLOAT_EQ(node->endY, c.endY) << c.name;
         EXPECT_FLOAT_EQ(node->textHeight, 130 - c.endY) << c.name;
         node->justify(0);  // must end for a chain of ornaments too
         node->createHighlight();
+        node->remove();
+    }
+}
+
+TEST_F(ArabicAyatNodeTest, AWordTooWideForItsOrnamentsIsDrawnSmallerWithThemOnItsLine) {
+    struct Case {
+        const char* name;
+        float zoom;
+        int wordsBefore;  // words of 120 (x zoom) before the wide last word
+        bool sajdah;
+    };
+    // The last word has nine letters: 470 x zoom, and 599 - 470 - 120 < 30 at every zoom here.
+    const Case cases[] = {
+        {"alone in its ayah", 1, 0, false},
+        {"after a full line", 1, 4, false},
+        {"with the sajdah marker", 1, 0, true},
+        {"at a large zoom, after a line", 1.1f, 3, false},
+    };
+    for (const Case& c : cases) {
+        g->arabiczoom = c.zoom;
+        NewAyat* ayah = makeAyat(2, 3, c.wordsBefore + 1, 2);
+        ayah->words[ayah->words.size() - 1]->letters.clear();
+        for (int j = 0; j < 9; ++j) {
+            auto* letter = new NewHuruf();
+            letter->code = 89;
+            ayah->words[ayah->words.size() - 1]->letters.pushBack(letter);
+            letter->release();
+        }
+        ayah->sajdah = c.sajdah;
+        ArabicAyatNode* node = layout(ayah);
+        auto* word = static_cast<ArabicWordNode*>(node->lastWord);
+        const float ornaments = c.zoom * (120 + (c.sajdah ? 50 : 0));
+        const float fit = (599 - 30) / (c.zoom * 470 + ornaments);
+        const float lineY = c.wordsBefore == 0 ? -40 : -40 - c.zoom * 130;
+        ASSERT_LT(fit, 1) << c.name;
+        EXPECT_FLOAT_EQ(word->getScale(), fit) << c.name;
+        EXPECT_FLOAT_EQ(word->getPositionX(), 599) << c.name;
+        EXPECT_FLOAT_EQ(node->numberNode->getScale(), c.zoom * fit) << c.name;
+        // The number closes the word's line (the line pitch is kept) and ends at the margin.
+        EXPECT_EQ(node->numberNode->prev, c.sajdah ? static_cast<LinkedListNode*>(node->sajdahNode) : word) << c.name;
+        EXPECT_FLOAT_EQ(node->endY, lineY) << c.name;
+        EXPECT_NEAR(node->endX, 30, 1e-3) << c.name;
+        // Every word before it keeps its size.
+        for (engine::Node* child : node->getChildren()) {
+            auto* other = dynamic_cast<ArabicWordNode*>(child);
+            if (other != nullptr && other != word) EXPECT_FLOAT_EQ(other->getScale(), 1) << c.name;
+        }
+        // The pair keeps the middle of its line, where the number's art is centred.
+        const float middle = lineY - c.zoom * 65;
+        EXPECT_FLOAT_EQ(node->numberNode->getPositionY() - c.zoom * fit * 65, middle) << c.name;
+        EXPECT_FLOAT_EQ(word->getPositionY() - fit * c.zoom * 65, middle) << c.name;
+
+        // A following ayah closes the line: justification must not stretch the fitted word again.
+        ArabicAyatNode* after = layout(makeAyat(2, 4, 1), node->numberNode, node->endX);
+        node->next = after;
+        after->prev = node;
+        const size_t letters = word->letterSprites.size();
+        const float width = word->width;
+        node->justify(0);
+        EXPECT_EQ(word->letterSprites.size(), letters) << c.name;
+        EXPECT_FLOAT_EQ(word->width, width) << c.name;
+        node->createHighlight();
+        // Its box is the drawn pair's: from the word's right edge to the number's left end, and a
+        // tap on the drawn number reaches this ayah.
+        ASSERT_FALSE(node->highlights.empty()) << c.name;
+        engine::Scale9Sprite* box = node->highlights.back();
+        EXPECT_NEAR(box->getPositionX(), node->numberNode->getPositionX() - c.zoom * fit * 130, 1e-3) << c.name;
+        EXPECT_NEAR(box->getPositionX() + box->getContentSize().width, 609, 1e-3) << c.name;
+        EXPECT_FLOAT_EQ(box->getContentSize().height, c.zoom * fit * 130) << c.name;
+        EXPECT_GE(box->getPositionY() - box->getContentSize().height, lineY + c.zoom * (27 - 130) - 1e-3) << c.name;
+        const engine::Vec2 number =
+            node->convertToWorldSpace(node->numberNode->getPosition() + engine::Vec2(-60, -65) * (c.zoom * fit));
+        EXPECT_EQ(node->getClicked(number), node) << c.name;
         node->remove();
     }
 }

@@ -34,11 +34,11 @@ protected:
     }
 
     // A row hung from the top of a 614 by 1024 picture, after its header's fade-in has run.
-    ArabicReadAyatNode* row(NewAyat* ayah) {
+    ArabicReadAyatNode* row(NewAyat* ayah, bool night = false) {
         ArabicReadAyatNode* node = ArabicReadAyatNode::create(false, false);
         node->setPosition(0, 1024);
         scene->addChild(node);
-        node->setAyatAndTranslation(ayah, "translit", "terjemah", false);
+        node->setAyatAndTranslation(ayah, "translit", "terjemah", night);
         frames(30);
         canvas.clear(engine::Color4B(0, 0, 0, 0));
         canvas.drawTree(scene);
@@ -106,6 +106,42 @@ TEST_F(HeaderDrawTest, BismillahAndJuzRowReachThePicture) {
         EXPECT_FALSE(namePixel.r == platePixel.r && namePixel.g == platePixel.g && namePixel.b == platePixel.b) << name;
         node->removeFromParent();
     }
+}
+
+TEST_F(HeaderDrawTest, ThePlateAndItsNameTakeTheNightColoursAtNight) {
+    struct Case {
+        bool night;
+        ColorThemeIndex plate, name;
+    };
+    const Case cases[] = {
+        {false, ColorBackgroundListItemHeader, ColorButtonImage},
+        {true, ColorBackgroundSelectedNightMode, ColorArabicTextNightMode},
+        {false, ColorBackgroundListItemHeader, ColorButtonImage},  // a reused header goes back to day
+    };
+    ArabicReadAyatNode* node = nullptr;
+    for (const Case& c : cases) {
+        if (node == nullptr) {
+            node = row(makeAyat(2, 1, 3), c.night);
+        } else {
+            node->setAyatAndTranslation(makeAyat(c.night ? 9 : 2, 1, 3), "translit", "terjemah", c.night);
+            frames(30);
+            canvas.clear(engine::Color4B(0, 0, 0, 0));
+            canvas.drawTree(scene);
+        }
+        NodeSurahNameBismillah* header = node->headerNode;
+        ASSERT_NE(header, nullptr);
+        const engine::Vec2 plateEdge = header->surahButton->convertToWorldSpace(
+            engine::Vec2(20, header->surahButton->getContentSize().height / 2));
+        const engine::Color3B plate = SarvoniColors::getInstance()->getColor(c.plate, false);
+        EXPECT_TRUE(same(canvas.pixel(static_cast<int>(plateEdge.x), static_cast<int>(plateEdge.y)), plate))
+            << (c.night ? "night" : "day");
+        ASSERT_EQ(header->surahNameNode->getChildrenCount(), 1u);
+        const engine::Color3B name = SarvoniColors::getInstance()->getColor(c.name, false);
+        EXPECT_TRUE(same(centerOf(header->surahNameNode->getChildren().at(0)), name)) << (c.night ? "night" : "day");
+        // The row leaves the mode as it found it.
+        EXPECT_FALSE(SarvoniColors::getInstance()->isNightMode());
+    }
+    node->removeFromParent();
 }
 
 TEST_F(HeaderDrawTest, FreshHeaderFadesInWithItsSurahName) {

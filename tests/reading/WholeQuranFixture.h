@@ -1,12 +1,13 @@
 #pragma once
 // A scene that reads the built content: every glyph picture, stream and ornament of the app, in
-// both glyph sets and both mushaf types, at the smallest, default and largest Arabic zoom.
+// both glyph sets and both mushaf types, at every Arabic zoom the settings allow.
 
 #include "core/GlobalVariables.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
+#include "settings/SettingChoices.h"
 #include "ui/theme/SarvoniColors.h"
 
 #include "engine/director/Director.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,7 +36,15 @@ struct Style {
 inline const Style kStyles[] = {{"Indonesian mushaf, classic set", 1, false},
                                 {"Indonesian mushaf, new set", 1, true},
                                 {"Madinah mushaf", 0, false}};
-inline const float kZooms[] = {0.3f, 0.7f, 2.0f};
+// Every position of the settings' Arabic zoom slider, 0.3 to 2.0.
+inline std::vector<float> everyZoom() {
+    std::vector<float> zooms;
+    for (int position = 0; position <= setting_choices::kArabicSliderMax; ++position)
+        zooms.push_back(setting_choices::arabicZoomForPosition(position));
+    return zooms;
+}
+// A test name's part for a zoom: "Zoom3" for 0.3.
+inline std::string zoomName(float zoom) { return "Zoom" + std::to_string(static_cast<int>(std::lround(zoom * 10))); }
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizers make a sweep many times slower: there it takes every fifth surah and page.
 inline constexpr int kStride = 5;

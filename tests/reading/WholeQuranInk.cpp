@@ -1,7 +1,8 @@
 // Every mushaf page and every ayah row of the built content, drawn with the real nodes in both
-// glyph sets and both mushaf types at the smallest, default and largest Arabic zoom: no ink pixel
-// of one line touches an ink pixel of the next. Tall letters may reach between the descenders of
-// the line above; only ink on ink counts.
+// glyph sets and both mushaf types at every Arabic zoom the settings allow: no ink pixel of one
+// line's text touches an ink pixel of the next line's text, and an ayah ornament's ink touches
+// the text of neither the line above nor the line below. Tall letters may reach between the
+// descenders of the line above; only ink on ink counts.
 #include "WholeQuranFixture.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
@@ -9,6 +10,7 @@
 #include "reading/ArabicReadAyatNode.h"
 #include "reading/ArabicReadPageNode.h"
 #include "reading/ArabicWordNode.h"
+#include "reading/AyatOrnaments.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
@@ -45,37 +47,52 @@ constexpr int kMarginX = 40;  // marks may hang past the line's right edge
 float drawingScale(float zoom) { return zoom > 1 ? 1 / zoom : 1; }
 
 struct LineNodes {
-    float top = 0;                                               // world y of the line top
-    std::vector<std::pair<engine::Node*, engine::Node*>> nodes;  // node and its parent
+    float top = 0;  // world y of the line top
+    // Text and ornaments, each node with its parent.
+    std::vector<std::pair<engine::Node*, engine::Node*>> text, ornaments;
     std::string where;
 };
 
-// The words of every ayah node below `node`, by the line they sit on. The ayah ornaments keep
-// their own fixed size whatever the letter size, so only the text's ink is compared.
-void collectLines(engine::Node* node, std::map<int, LineNodes>& lines) {
+// A word or ornament drawn smaller to fit its line is scaled about the middle of the line.
+float lineTop(engine::Node* node, engine::Node* parent, float relativeScale, float zoom) {
+    return parent->convertToWorldSpace(node->getPosition()).y + (1 - relativeScale) * 65 * zoom;
+}
+
+// The words and ornaments of every ayah node below `node`, by the line they sit on.
+void collectLines(engine::Node* node, float zoom, std::map<int, LineNodes>& lines) {
     if (auto* ayah = dynamic_cast<ArabicAyatNode*>(node); ayah != nullptr && ayah->ayat != nullptr) {
         for (engine::Node* child : ayah->getChildren()) {
-            if (dynamic_cast<ArabicWordNode*>(child) == nullptr || !child->isVisible()) continue;
-            const float top = ayah->convertToWorldSpace(child->getPosition()).y;
+            if (!child->isVisible()) continue;
+            const bool word = dynamic_cast<ArabicWordNode*>(child) != nullptr;
+            const bool ornament = child == ayah->numberNode || child == ayah->sajdahNode;
+            if (!word && !ornament) continue;
+            const float top = lineTop(child, ayah, word ? child->getScale() : child->getScale() / zoom, zoom);
             LineNodes& line = lines[static_cast<int>(std::lround(top * 4))];
-            if (line.nodes.empty())
+            if (line.text.empty() && line.ornaments.empty())
                 line.where = std::to_string(ayah->ayat->surah) + ":" + std::to_string(ayah->ayat->ayah);
             line.top = top;
-            line.nodes.emplace_back(child, ayah);
+            (word ? line.text : line.ornaments).emplace_back(child, ayah);
         }
         return;
     }
     for (engine::Node* child : node->getChildren())
-        collectLines(child, lines);
+        collectLines(child, zoom, lines);
 }
 
 // One line's ink as a mask of whole pixels, rows counted down from scaled world y `originY`.
 struct InkMask {
     int originY = 0, width = 0, height = 0;
     std::vector<uint8_t> ink;
+    // Each row's first and one-past-last ink column (equal when the row has none), so that the
+    // comparison skips empty stretches.
+    std::vector<std::pair<int, int>> spans;
     bool at(int x, int worldRow) const {
         const int r = worldRow - (-originY);
         return x >= 0 && x < width && r >= 0 && r < height && ink[size_t(r) * width + x] != 0;
+    }
+    std::pair<int, int> span(int worldRow) const {
+        const int r = worldRow - (-originY);
+        return r >= 0 && r < height ? spans[size_t(r)] : std::pair<int, int>{0, 0};
     }
 };
 
@@ -86,13 +103,20 @@ void paintWhite(engine::Node* node) {
         paintWhite(child);
 }
 
-void drawLine(const LineNodes& line, float step, float scale, engine::Canvas& canvas, InkMask& mask) {
+void drawNodes(const std::vector<std::pair<engine::Node*, engine::Node*>>& nodes, float top, float step, float scale,
+               engine::Canvas& canvas, InkMask& mask) {
+    if (nodes.empty()) {
+        mask.width = mask.height = 0;
+        mask.ink.clear();
+        mask.spans.clear();
+        return;
+    }
     canvas.clear(engine::Color4B(0, 0, 0, 0));
-    mask.originY = static_cast<int>(std::floor((line.top + kBandAbove * step) * scale));
+    mask.originY = static_cast<int>(std::floor((top + kBandAbove * step) * scale));
     canvas.setWorldToDevice(engine::AffineTransform{scale, 0, 0, -scale, float(kMarginX), float(mask.originY)});
-    for (const auto& [node, parent] : line.nodes)
+    for (const auto& [node, parent] : nodes)
         paintWhite(node);
-    for (const auto& [node, parent] : line.nodes)
+    for (const auto& [node, parent] : nodes)
         canvas.drawTree(node, parent->getNodeToWorldTransform());
     cairo_surface_t* surface = canvas.surface();
     cairo_surface_flush(surface);
@@ -100,11 +124,29 @@ void drawLine(const LineNodes& line, float step, float scale, engine::Canvas& ca
     const int stride = cairo_image_surface_get_stride(surface);
     mask.width = canvas.width(), mask.height = canvas.height();
     mask.ink.assign(size_t(mask.width) * mask.height, 0);
+    mask.spans.assign(size_t(mask.height), {0, 0});
     for (int y = 0; y < mask.height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < mask.width; ++x)
-            mask.ink[size_t(y) * mask.width + x] = (row[x] >> 24) >= kInkAlpha;
+        uint8_t* out = &mask.ink[size_t(y) * mask.width];
+        int first = mask.width, last = 0;
+        for (int x = 0; x < mask.width; ++x) {
+            if ((row[x] >> 24) < kInkAlpha) continue;
+            out[x] = 1;
+            first = std::min(first, x);
+            last = x + 1;
+        }
+        if (last > 0) mask.spans[size_t(y)] = {first, last};
     }
+}
+
+// A line's text ink and its ornaments' ink, apart.
+struct LineInk {
+    InkMask text, ornaments;
+};
+
+void drawLine(const LineNodes& line, float step, float scale, engine::Canvas& canvas, LineInk& ink) {
+    drawNodes(line.text, line.top, step, scale, canvas, ink.text);
+    drawNodes(line.ornaments, line.top, step, scale, canvas, ink.ornaments);
 }
 
 // The first pixel of `lower`'s ink on `upper`'s ink, as (x, scaled world row down), or false.
@@ -112,14 +154,16 @@ bool firstTouch(const InkMask& upper, const InkMask& lower, int& atX, int& atRow
     // World rows down (-y): both masks cover their own band; only the shared rows can touch.
     const int from = std::max(-upper.originY, -lower.originY),
               to = std::min(-upper.originY + upper.height, -lower.originY + lower.height);
-    for (int row = from; row < to; ++row)
-        for (int x = 0; x < lower.width; ++x) {
-            if (!lower.at(x, row)) continue;
-            if (upper.at(x, row)) {
+    for (int row = from; row < to; ++row) {
+        const auto [lowerFirst, lowerLast] = lower.span(row);
+        const auto [upperFirst, upperLast] = upper.span(row);
+        for (int x = std::max(lowerFirst, upperFirst); x < std::min(lowerLast, upperLast); ++x) {
+            if (lower.at(x, row) && upper.at(x, row)) {
                 atX = x - kMarginX, atRow = row;
                 return true;
             }
         }
+    }
     return false;
 }
 
@@ -133,24 +177,34 @@ struct Findings {
 void checkTree(engine::Node* root, float step, float scale, const std::string& where, engine::Canvas& canvas,
                Findings& out) {
     std::map<int, LineNodes> lines;
-    collectLines(root, lines);
+    collectLines(root, step / 130, lines);
     std::vector<const LineNodes*> ordered;
     for (const auto& [key, line] : lines)
         ordered.push_back(&line);
     std::sort(ordered.begin(), ordered.end(), [](const LineNodes* a, const LineNodes* b) { return a->top > b->top; });
-    InkMask upper, lower;
+    LineInk upper, lower;
     for (size_t i = 0; i + 1 < ordered.size(); ++i) {
         if (std::fabs(ordered[i]->top - ordered[i + 1]->top - step) > 0.5f) continue;
-        if (i == 0 || upper.ink.empty() || std::fabs(ordered[i - 1]->top - ordered[i]->top - step) > 0.5f)
+        if (i == 0 || upper.text.ink.empty() || std::fabs(ordered[i - 1]->top - ordered[i]->top - step) > 0.5f)
             drawLine(*ordered[i], step, scale, canvas, upper);
         drawLine(*ordered[i + 1], step, scale, canvas, lower);
         ++out.pairs;
-        int x = 0, row = 0;
-        if (firstTouch(upper, lower, x, row))
-            out.touches.push_back(where + ": the line of " + ordered[i]->where + " touches the line of " +
-                                  ordered[i + 1]->where + " at x " + std::to_string(int(std::lround(x / scale))) +
-                                  ", " + std::to_string(int(std::lround(row / scale + ordered[i]->top))) +
-                                  " below its top");
+        // Text on text, and an ornament on the text of the line above or below it.
+        const struct {
+            const InkMask &above, &below;
+            const char* what;
+        } pairs[] = {{upper.text, lower.text, "text"},
+                     {upper.ornaments, lower.text, "an ornament"},
+                     {upper.text, lower.ornaments, "text over an ornament"}};
+        for (const auto& pair : pairs) {
+            int x = 0, row = 0;
+            if (!firstTouch(pair.above, pair.below, x, row)) continue;
+            out.touches.push_back(where + ": " + pair.what + " of the line of " + ordered[i]->where +
+                                  " touches the line of " + ordered[i + 1]->where + " at x " +
+                                  std::to_string(int(std::lround(x / scale))) + ", " +
+                                  std::to_string(int(std::lround(row / scale + ordered[i]->top))) + " below its top");
+            break;
+        }
         std::swap(upper, lower);
     }
 }
@@ -192,7 +246,7 @@ TEST_P(WholeQuranInk, NoLineTouchesTheNextOnAnyPageOrRow) {
 std::vector<Case> allCases() {
     std::vector<Case> out;
     for (const Style& style : kStyles)
-        for (float zoom : kZooms)
+        for (float zoom : everyZoom())
             out.push_back({style, zoom});
     return out;
 }
@@ -203,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStyleAndZoom, WholeQuranInk, testing::ValuesIn(all
                              return std::string(c.style.mushafType == 0 ? "Madinah"
                                                 : c.style.newGlyphs     ? "NewSet"
                                                                         : "ClassicSet") +
-                                    "Zoom" + std::to_string(int(std::lround(c.zoom * 10)));
+                                    zoomName(c.zoom);
                          });
 
 }  // namespace

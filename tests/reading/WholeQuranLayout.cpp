@@ -1,6 +1,7 @@
 // Every ayah of the built content as a reading row and every mushaf page, in both glyph sets and
-// both mushaf types, at the smallest, default and largest Arabic zoom: an ayah ornament (number
-// or sajdah marker) never starts a line, so its number never reads as the next ayah's.
+// both mushaf types, at every Arabic zoom the settings allow: an ayah ornament (number or sajdah
+// marker) never starts a line, so its number never reads as the next ayah's, and never passes the
+// line's margin.
 #include "WholeQuranFixture.h"
 #include "qurandata/QuranGenerator.h"
 #include "qurandata/TextModel.h"
@@ -13,65 +14,57 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
 using namespace wholequran;
-using WholeQuranLayout = WholeQuranFixture;
+class WholeQuranLayout : public WholeQuranFixture, public testing::WithParamInterface<float> {};
 
 // Ornaments of every ayah node below `node` that start their line (shown but linked to nothing
-// before them on the line) although the ayah's last word and its ornaments fit one line. At the
-// largest zooms a long word with its number may be wider than the line: that is counted apart.
-void collectLoneOrnaments(engine::Node* node, const std::string& where, std::vector<std::string>& out,
-                          size_t& tooWide) {
+// before them on the line) or reach past the line's left margin, where they would be cut.
+void collectLoneOrnaments(engine::Node* node, const std::string& where, std::vector<std::string>& out) {
     if (auto* ayah = dynamic_cast<ArabicAyatNode*>(node); ayah != nullptr && ayah->ayat != nullptr) {
         const std::string at = where + " " + std::to_string(ayah->ayat->surah) + ":" + std::to_string(ayah->ayat->ayah);
-        const float scale = GlobalVariables::getInstance()->arabiczoom;
         const bool number = ayah->numberNode->isVisible(), sajdah = ayah->sajdahNode->isVisible();
-        const float need = (ayah->lastWord != nullptr ? ayah->lastWord->width : 0) + (number ? scale * 120 : 0) +
-                           (sajdah ? scale * 50 : 0);
-        const bool fits = need <= ayah->lineStartX - 30;
         LinkedListNode* first = sajdah ? static_cast<LinkedListNode*>(ayah->sajdahNode) : ayah->numberNode;
-        if ((number || sajdah) && first->prev == nullptr) {
-            if (fits)
-                out.push_back(at + (sajdah ? " sajdah marker" : " number"));
-            else
-                ++tooWide;
-        }
+        if ((number || sajdah) && first->prev == nullptr) out.push_back(at + (sajdah ? " sajdah marker" : " number"));
+        if (number &&
+            ayah->numberNode->getPositionX() - ayah->numberNode->getScale() * AyatNumberNode::kReach < 30 - 1e-3f)
+            out.push_back(at + " number past the margin");
     }
     for (engine::Node* child : node->getChildren())
-        collectLoneOrnaments(child, where, out, tooWide);
+        collectLoneOrnaments(child, where, out);
 }
 
-TEST_F(WholeQuranLayout, AnOrnamentNeverStartsALine) {
+TEST_P(WholeQuranLayout, AnOrnamentNeverStartsALine) {
+    const float zoom = GetParam();
     engine::LogCapture quiet;
     GlobalVariables* g = GlobalVariables::getInstance();
     g->showtranslation = false;
     g->showtransliteration = false;
     std::vector<std::string> lone;
-    size_t rows = 0, pages = 0, tooWide = 0;
+    size_t rows = 0, pages = 0;
     for (const Style& style : kStyles) {
         g->mushaf_type = style.mushafType;
         g->isNewGlyph = style.newGlyphs;
-        for (float zoom : kZooms) {
-            g->arabiczoom = zoom;
-            const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
-            forEveryPageAndRow([&](engine::Node* root, const std::string& what) {
-                collectLoneOrnaments(root, where + " " + what, lone, tooWide);
-                ++(what == "row" ? rows : pages);
-            });
-        }
+        g->arabiczoom = zoom;
+        const std::string where = std::string(style.name) + " zoom " + std::to_string(zoom);
+        forEveryPageAndRow([&](engine::Node* root, const std::string& what) {
+            collectLoneOrnaments(root, where + " " + what, lone);
+            ++(what == "row" ? rows : pages);
+        });
     }
     if (kStride == 1) {
-        EXPECT_EQ(rows, 3u * 3u * 6236u);
+        EXPECT_EQ(rows, 3u * 6236u);
     }
-    EXPECT_EQ(pages, 3u * 3u * ((604u + kStride - 1) / kStride));
+    EXPECT_EQ(pages, 3u * ((604u + kStride - 1) / kStride));
     for (size_t i = 0; i < lone.size() && i < 10; ++i)
-        ADD_FAILURE() << lone[i] << " starts its line";
-    EXPECT_TRUE(lone.empty()) << lone.size() << " ornaments start a line";
-    std::printf("ayat whose last word and number are wider than a line: %zu\n", tooWide);
+        ADD_FAILURE() << lone[i];
+    EXPECT_TRUE(lone.empty()) << lone.size() << " ornaments start a line or pass its margin";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryZoom, WholeQuranLayout, testing::ValuesIn(everyZoom()),
+                         [](const testing::TestParamInfo<float>& info) { return zoomName(info.param); });
 
 }  // namespace

@@ -24,10 +24,10 @@ constexpr int kLinePitch = 130;  // lines are this far apart, in picture pixels 
 constexpr double kBoxTop = 27;   // a line's highlight box starts this far above its top
 
 // Pixels per em of each set: the largest tried at which no ink pixel of one line lies on the next
-// line's on any page or row (tests/reading/WholeQuranInk.cpp draws them all). Tall letters reach
-// between the descenders of the line above; the next sizes up (56, 88) touch somewhere.
-constexpr double kClassicPixelsPerEm = 54;
-constexpr double kNewPixelsPerEm = 86;
+// line's on any page or row at any zoom (tests/reading/WholeQuranInk.cpp draws them all). Tall
+// letters reach between the descenders of the line above; 53 and 86 touch at a few zooms.
+constexpr double kClassicPixelsPerEm = 52;
+constexpr double kNewPixelsPerEm = 84;
 
 // Opens a set at its size, with the cell top placed so that the ink of every text (letters and
 // marks) is centred on the line's box.
